@@ -1,0 +1,11 @@
+#include "tools/partart/canvas.h"
+#include "tools/partart/pages.h"
+
+namespace gridcraft::art {
+
+Page drawPage2() {
+    Page page;
+    return page;
+}
+
+}  // namespace gridcraft::art
