@@ -1,6 +1,11 @@
+#include "shell/program.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(QStringLiteral("Gridcraft"));
+    gridcraft::Program program;
+    program.start();
+    return app.exec();
 }

@@ -1,0 +1,9 @@
+#include "filedialog/fileinfo.h"
+
+#include "shell/program.h"
+
+namespace gridcraft {
+
+FileInfo::FileInfo(Program& program) : ProgramWindow(program, Id) {}
+
+}  // namespace gridcraft

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace gridcraft {
+
+// The services the program takes from the desktop: the beep, the standard message box, the
+// hourglass pointer and the program's own folder. Tests watch beeps and message boxes here.
+class Platform {
+public:
+    struct Message {
+        QString title;
+        QString text;
+    };
+    using MessageHandler = std::function<void(const Message&)>;
+
+    Platform();
+    virtual ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    void beep();
+    int beepCount() const { return beeps_; }
+
+    // The desktop's standard message box with a single OK button, shown modally.
+    // A handler set by a test takes the place of the box.
+    void messageBox(QWidget* owner, const QString& title, const QString& text);
+    const QList<Message>& messages() const { return messages_; }
+    void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
+
+    // The screen-wide pointer: the hourglass while the program is busy.
+    void setHourglass(bool on);
+    bool hourglass() const { return hourglass_; }
+
+    // The folder that holds the program's executable.
+    QString programFolder() const;
+    void setProgramFolder(const QString& folder) { folder_ = folder; }
+    // Makes the program's folder the current directory; false when that fails.
+    bool enterProgramFolder() const;
+
+private:
+    int beeps_ = 0;
+    QList<Message> messages_;
+    MessageHandler handler_;
+    bool hourglass_ = false;
+    QString folder_;
+};
+
+}  // namespace gridcraft

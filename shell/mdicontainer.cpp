@@ -1,0 +1,137 @@
+#include "shell/mdicontainer.h"
+
+#include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace gridcraft {
+
+namespace containerrules {
+
+int layoutHeightFor(int containerHeightTwips) {
+    return containerHeightTwips > LayoutThreshold ? LargeLayout : SmallLayout;
+}
+
+std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) {
+    if (activeTag == QLatin1String("MDIContainer")) return std::nullopt;
+    if (!isLargeLayout(layoutHeight)) return QPoint(-15, -15);
+    return activeTag == QLatin1String("Display") ? QPoint(0, 600) : QPoint(1000, 1000);
+}
+
+PaletteAction paletteActionFor(bool minimized, int gridMode) {
+    if (gridMode != 1) return PaletteAction::Keep;
+    return minimized ? PaletteAction::Hide : PaletteAction::Show;
+}
+
+}  // namespace containerrules
+
+namespace {
+// Design values, twips.
+constexpr int DesignLeft = 60;
+constexpr int DesignTop = 345;
+constexpr int DesignWidth = 9510;
+constexpr int DesignHeight = 6825;
+}  // namespace
+
+MDIContainer::MDIContainer(Program& program)
+    : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
+    setTag(QStringLiteral("MDIContainer"));
+    setWindowTitle(QStringLiteral("Gridcraft Menu"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area_);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (!sub) return;
+        if (auto* child = qobject_cast<ProgramWindow*>(sub->widget())) child->activateStep();
+    });
+    // The client area holds a full-size child window (the work area is as large as the
+    // container's design size), so the frame comes on top of it.
+    move(px(DesignLeft), px(DesignTop));
+    resize(px(DesignWidth), px(DesignHeight));
+
+    // Load step: the main menu, without waiting for it.
+    program.show(WindowId::MainMenu);
+}
+
+QMdiSubWindow* MDIContainer::holdChild(ProgramWindow* child) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget())) return sub;
+    auto* sub = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
+    sub->setWidget(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setObjectName(child->objectName() + QStringLiteral("Frame"));
+    area_->addSubWindow(sub, Qt::FramelessWindowHint);
+    sub->resize(child->size());
+    return sub;
+}
+
+void MDIContainer::failed() {
+    program().platform().messageBox(this, QStringLiteral("Gridcraft"), QStringLiteral(" error "));
+}
+
+void MDIContainer::resizeStep() {
+    ProgramState& s = program().state();
+
+    // 1. The tag of the active window: the active child, or the container itself.
+    QMdiSubWindow* activeSub = area_->currentSubWindow();
+    QString tag = this->tag();
+    if (activeSub) {
+        auto* child = qobject_cast<ProgramWindow*>(activeSub->widget());
+        if (!child) return failed();
+        tag = child->tag();
+    }
+
+    // 2. The palette follows the container while the grid is shown.
+    switch (containerrules::paletteActionFor(isMinimized(), s.GridMode)) {
+        case containerrules::PaletteAction::Hide: program().hide(WindowId::Shapes); break;
+        case containerrules::PaletteAction::Show:
+            if (program().isOpen(WindowId::Shapes)) program().show(WindowId::Shapes);
+            break;
+        case containerrules::PaletteAction::Keep: break;
+    }
+
+    // 3. The layout, from the container's outer height.
+    s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));
+
+    // 4 and 5. The active child to its standard place, keeping its size.
+    if (const auto place = containerrules::childPlaceFor(tag, s.LayoutHeight)) {
+        if (!activeSub) return failed();
+        activeSub->move(px(place->x()), px(place->y()));
+    }
+}
+
+void MDIContainer::resizeEvent(QResizeEvent* event) {
+    ProgramWindow::resizeEvent(event);
+    if (isVisible()) resizeStep();
+}
+
+void MDIContainer::changeEvent(QEvent* event) {
+    ProgramWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible()) resizeStep();
+}
+
+void MDIContainer::showEvent(QShowEvent* event) {
+    ProgramWindow::showEvent(event);
+    resizeStep();
+}
+
+void MDIContainer::closeEvent(QCloseEvent* event) {
+    // The child windows go first; any of them may refuse, and then the container stays.
+    for (WindowId child : {WindowId::Display, WindowId::MainMenu}) {
+        if (!program().close(child)) {
+            event->ignore();
+            return;
+        }
+    }
+    for (WindowId other : {WindowId::Shapes, WindowId::FileInfo, WindowId::AllYesNo, WindowId::AMsgbox,
+                           WindowId::HelpAll, WindowId::Licence})
+        program().close(other);
+    event->accept();
+}
+
+}  // namespace gridcraft

@@ -1,0 +1,173 @@
+#include "shell/program.h"
+
+#include "shell/mdicontainer.h"
+#include "shell/placement.h"
+#include "shell/programwindow.h"
+#include "shell/twips.h"
+#include "shell/windows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace gridcraft {
+
+namespace {
+
+std::size_t slot(WindowId id) { return static_cast<std::size_t>(id); }
+
+// Ends a wait as soon as the window it watches is hidden or destroyed.
+class WaitForHide : public QObject {
+public:
+    WaitForHide(QWidget* window, QEventLoop& loop) : loop_(loop) {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+QString windowName(WindowId id) {
+    switch (id) {
+        case WindowId::MDIContainer: return QStringLiteral("MDIContainer");
+        case WindowId::MainMenu: return QStringLiteral("MainMenu");
+        case WindowId::Display: return QStringLiteral("Display");
+        case WindowId::Shapes: return QStringLiteral("Shapes");
+        case WindowId::FileInfo: return QStringLiteral("FileInfo");
+        case WindowId::AllYesNo: return QStringLiteral("AllYesNo");
+        case WindowId::AMsgbox: return QStringLiteral("AMsgbox");
+        case WindowId::HelpAll: return QStringLiteral("HelpAll");
+        case WindowId::Licence: return QStringLiteral("Licence");
+    }
+    return {};
+}
+
+Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) { installWindowFactories(*this); }
+
+Program::~Program() {
+    // Windows first, the container (which holds the child windows) last.
+    for (std::size_t i = WindowCount; i-- > 0;)
+        if (windows_[i]) {
+            QPointer<ProgramWindow> w = windows_[i];
+            windows_[i] = nullptr;
+            if (i != slot(WindowId::MDIContainer) && w) {
+                QWidget* frame = isChildWindow(static_cast<WindowId>(i)) ? w->parentWidget() : w.data();
+                delete (qobject_cast<QMdiSubWindow*>(frame) ? frame : w.data());
+            }
+        }
+    delete container();
+}
+
+void Program::start() {
+    ProgramWindow* c = window(WindowId::MDIContainer);
+    c->show();
+}
+
+void Program::setFactory(WindowId id, Factory factory) { factories_[slot(id)] = std::move(factory); }
+
+void Program::adopt(WindowId id, ProgramWindow* window) { windows_[slot(id)] = window; }
+
+ProgramWindow* Program::find(WindowId id) const { return windows_[slot(id)].data(); }
+
+ProgramWindow* Program::window(WindowId id) {
+    if (ProgramWindow* w = find(id)) return w;
+    const Factory& factory = factories_[slot(id)];
+    if (!factory) qFatal("Gridcraft: no window named %s", qPrintable(windowName(id)));
+    ProgramWindow* w = factory(*this);
+    windows_[slot(id)] = w;
+    return w;
+}
+
+MDIContainer* Program::container() const {
+    return static_cast<MDIContainer*>(windows_[slot(WindowId::MDIContainer)].data());
+}
+
+QPoint Program::containerTopLeft() const {
+    const MDIContainer* c = container();
+    if (!c) return {};
+    const QPoint p = c->frameGeometry().topLeft();
+    return {twips(p.x()), twips(p.y())};
+}
+
+QWidget* Program::frameOf(WindowId id) const {
+    ProgramWindow* w = find(id);
+    if (w && isChildWindow(id))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
+    return w;
+}
+
+void Program::show(WindowId id) {
+    ProgramWindow* w = window(id);
+    if (isChildWindow(id)) {
+        MDIContainer& c = get<MDIContainer>();
+        QMdiSubWindow* sub = c.holdChild(w);
+        w->show();
+        sub->show();
+        c.mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
+    w->show();
+}
+
+void Program::showModal(WindowId id) {
+    ProgramWindow* w = window(id);
+    w->setWindowModality(Qt::ApplicationModal);
+    QPointer<ProgramWindow> guard(w);
+    QEventLoop loop;
+    WaitForHide watch(w, loop);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (guard && guard->isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void Program::hide(WindowId id) {
+    if (QWidget* f = frameOf(id)) f->hide();
+}
+
+void Program::forget(WindowId id) {
+    QWidget* frame = frameOf(id);
+    windows_[slot(id)] = nullptr;
+    if (frame) {
+        frame->hide();
+        frame->deleteLater();
+    }
+    emit windowClosed(id);
+}
+
+bool Program::close(WindowId id) {
+    ProgramWindow* w = find(id);
+    if (!w) return true;
+    if (!w->close()) return false;
+    // The closing check may itself have closed the window.
+    if (find(id) == w) forget(id);
+    return true;
+}
+
+void Program::endProgram() {
+    for (std::size_t i = 0; i < WindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        if (id != WindowId::MDIContainer && find(id)) forget(id);
+    }
+    if (container()) forget(WindowId::MDIContainer);
+    if (endHandler_) endHandler_();
+}
+
+void Program::place(WindowId id) {
+    QWidget* frame = frameOf(id);
+    if (!frame) return;
+    const auto at = placeFor(id, state_.LayoutHeight, containerTopLeft());
+    if (!at) return;
+    frame->move(px(at->x()), px(at->y()));
+}
+
+}  // namespace gridcraft

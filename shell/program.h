@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/programstate.h"
+#include "shell/windowid.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QMdiSubWindow;
+
+namespace gridcraft {
+
+class ProgramWindow;
+class MDIContainer;
+
+// The program: its shared state, the desktop services and the registry of its windows.
+// There is one per run (and one per test); nothing else is global.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<ProgramWindow*(Program&)>;
+
+    // Installs the factories of all the program's windows.
+    Program();
+    ~Program() override;
+
+    ProgramState& state() { return state_; }
+    const ProgramState& state() const { return state_; }
+    Platform& platform() { return platform_; }
+
+    // Starts the program: creates the container, whose load step shows the main menu, and
+    // shows it on the desktop.
+    void start();
+
+    // The window, created (its load step run) if it does not exist yet.
+    ProgramWindow* window(WindowId id);
+    // The window if it exists, else nullptr; never creates.
+    ProgramWindow* find(WindowId id) const;
+    template <class W>
+    W& get() {
+        return *static_cast<W*>(window(W::Id));
+    }
+    template <class W>
+    W* existing() const {
+        return static_cast<W*>(find(W::Id));
+    }
+    bool isOpen(WindowId id) const { return find(id) != nullptr; }
+
+    // Show: create if needed, make visible, go on at once. Child windows go into the container.
+    void show(WindowId id);
+    // Show and wait: as show, modal; returns when the window has been hidden or closed.
+    void showModal(WindowId id);
+    // Hide: keeps the window and its contents.
+    void hide(WindowId id);
+    // Close: the window's closing check may refuse (false); otherwise the window is destroyed
+    // and the next show builds it afresh. Closing a window that is not open does nothing (true).
+    bool close(WindowId id);
+    // Ends the program at once: every window goes, no closing check runs.
+    void endProgram();
+
+    // Moves the window to its place from the placement table for the current LayoutHeight.
+    void place(WindowId id);
+
+    MDIContainer* container() const;
+    // Left and top of the container's frame in twips, screen coordinates.
+    QPoint containerTopLeft() const;
+
+    // Called by every window's constructor, before its load step does anything else, so that
+    // the load step can already find the window by its name.
+    void adopt(WindowId id, ProgramWindow* window);
+
+    void setFactory(WindowId id, Factory factory);
+    // What endProgram does after the windows are gone; quits the application by default.
+    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
+
+signals:
+    void windowClosed(WindowId id);
+
+private:
+    QWidget* frameOf(WindowId id) const;  // the window, or its sub-window in the container
+    void forget(WindowId id);
+
+    ProgramState state_;
+    Platform platform_;
+    std::array<QPointer<ProgramWindow>, WindowCount> windows_;
+    std::array<Factory, WindowCount> factories_;
+    std::function<void()> endHandler_;
+};
+
+}  // namespace gridcraft

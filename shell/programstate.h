@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace gridcraft {
+
+// One row of the model table: the part in the back layer, the part in the front layer and a
+// reserved value that is kept as read from a model file.
+using ModelRow = std::array<std::int16_t, 3>;
+constexpr std::size_t BackLayer = 0;
+constexpr std::size_t FrontLayer = 1;
+constexpr std::size_t Reserved = 2;
+
+constexpr int BoxCount = 247;   // 19 columns by 13 rows
+constexpr int EraseMarker = 1000;
+
+// The program-wide values through which the windows talk to one another.
+// They live as long as the Program; each starts at 0 or the empty text.
+struct ProgramState {
+    int LayoutHeight = 0;     // 8670 (large layout) or 6810; compared with 8500
+    int GridMode = 0;         // 0 no work area, 1 grid and palette shown, 2 both hidden
+    int CurrentPart = 0;      // part picked last in the palette, 1000 while an erase is pending
+    int SavedPart = 0;        // the picked part, kept while CurrentPart holds 1000
+    int SkipNextRelease = 0;  // 1 = the next release on a box is swallowed
+    std::vector<ModelRow> ModelGrid;  // one row per box; empty until the work area opens
+    int LastBox = 0;          // highest box number, 246 once the work area is open
+    int ModelChanged = 0;     // 1 = changes not saved
+    QString ModelFileName;    // model file open in the work area, without directory
+    QString ChosenDir;        // directory chosen in the file dialog, ending with "/"
+    QString ChosenFile;       // name offered to and chosen in the file dialog
+    int FileDialogMode = 0;   // 0 idle, 1 leaving the work area, 2 model files, 6 cancelled
+    int YesNoCode = 0;        // question number in, 6 (Yes) or 0 (No) out
+    int MessageNumber = 0;    // message the message box shows
+    int CurrentPage = 0;      // palette page on view, 0..5
+    QString ProgramTitle;     // "Gridcraft Win3 "
+};
+
+// Layout values written by the container and compared by every window.
+constexpr int LayoutThreshold = 8500;
+constexpr int LargeLayout = 8670;
+constexpr int SmallLayout = 6810;
+constexpr bool isLargeLayout(int layoutHeight) { return layoutHeight > LayoutThreshold; }
+
+}  // namespace gridcraft

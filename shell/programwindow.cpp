@@ -1,0 +1,24 @@
+#include "shell/programwindow.h"
+
+#include "shell/program.h"
+
+#include <QEvent>
+
+namespace gridcraft {
+
+ProgramWindow::ProgramWindow(Program& program, WindowId id, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), program_(program), id_(id) {
+    setObjectName(windowName(id));
+    program.adopt(id, this);
+}
+
+void ProgramWindow::activateStep() { program_.place(id_); }
+
+bool ProgramWindow::event(QEvent* event) {
+    // Child windows are activated by the container when they become its active child;
+    // the activation of the container itself reaches them too and is not theirs.
+    if (event->type() == QEvent::WindowActivate && !isChildWindow(id_)) activateStep();
+    return QWidget::event(event);
+}
+
+}  // namespace gridcraft

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace gridcraft::testing {
+
+// Answers modal windows as a user would, in order, while the code under test waits in them.
+// Create it before the call that opens the first window; after the call, check done().
+//
+//   ModalAnswers answers({[](QWidget* box) { clickButton(box, "AllNo"); }});
+//   display.ClearAll->click();
+//   QVERIFY2(answers.done(), qPrintable(answers.error()));
+//
+// Each step waits for a modal window (QApplication::activeModalWidget()) other than the one
+// the previous step acted on, unless the step says it acts on the same window again. A window
+// that does not come within the time bound fails the answers and closes whatever modal window
+// is up, so the test ends instead of hanging.
+class ModalAnswers : public QObject {
+    Q_OBJECT
+public:
+    struct Step {
+        std::function<void(QWidget*)> act;
+        bool sameWindow = false;
+    };
+
+    explicit ModalAnswers(std::vector<Step> steps, int timeoutMs = 5000);
+    ModalAnswers(std::function<void(QWidget*)> act, int timeoutMs = 5000)
+        : ModalAnswers(std::vector<Step>{{std::move(act), false}}, timeoutMs) {}
+    ~ModalAnswers() override;
+
+    bool done() const { return next_ == steps_.size() && error_.isEmpty(); }
+    int answered() const { return static_cast<int>(next_); }
+    QString error() const;
+    // The class names of the windows answered, in order (to check which windows came up).
+    const QStringList& windows() const { return seen_; }
+
+private:
+    void poll();
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+    int remainingMs_;
+    QString error_;
+    QStringList seen_;
+};
+
+// Clicks the named button (objectName) inside the window, failing loudly if it is not there.
+void clickButton(QWidget* window, const QString& name);
+
+// Every top-level window whose objectName is `name` and which is visible.
+QWidget* visibleWindow(const QString& name);
+
+}  // namespace gridcraft::testing
