@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace gridcraft {
+
+// The 240 part pictures and their numbering. Part 0 is the empty picture; so is any number that
+// names no part (the erase marker 1000 in a model, for one), so a layer holding it shows nothing.
+class Catalogue {
+public:
+    static constexpr int PartCount = 240;
+    static constexpr int PageCount = 6;
+    static constexpr int Columns = 4;
+    static constexpr int Rows = 10;
+
+    // Loads every picture from the program's resources. A picture that is missing or unreadable
+    // is a fault of the build, reported by error() and shown as empty.
+    Catalogue();
+
+    // The picture of part n as a 32 x 32 image with an alpha channel (fully transparent for
+    // part 0 and for numbers that name no part).
+    const QImage& picture(int n) const;
+    QString error() const { return error_; }
+
+    // page 1..6, column 0..3, row 0..9 of part n (1..240); and back.
+    static int pageOf(int n) { return (n - 1) / 40 + 1; }
+    static int columnOf(int n) { return ((n - 1) % 40) / 10; }
+    static int rowOf(int n) { return (n - 1) % 10; }
+    static int partAt(int page, int column, int row) { return 40 * (page - 1) + 10 * column + row + 1; }
+
+    // Reads one icon file through the program's codec; nullopt (and a reason) when it is not one.
+    static std::optional<QImage> readIcon(const QString& path, QString* error = nullptr);
+
+private:
+    std::array<QImage, PartCount + 1> pictures_;
+    QString error_;
+};
+
+}  // namespace gridcraft

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace gridcraft {
+
+class Program;
+
+// The commands of the work area's buttons. Each runs to its end on the one thread; those that
+// ask a question or show a dialog wait for it there.
+namespace commands {
+
+// Open File and Save File: the file dialog, reading and writing model files (filecommands.cpp).
+void FileOpen(Program& program);
+void FileSave(Program& program);
+
+// Print, Clear All, Show/Hide Grid - Shapes, Exit to Menu and the question about unsaved
+// changes (commands.cpp).
+void PrintAll(Program& program);
+void ClearAll(Program& program);
+void HideShowGrids(Program& program);
+void Exit1(Program& program);
+void AskSaveChanges(Program& program);
+
+// The work area's closing check; false refuses the closing.
+bool QueryClose(Program& program);
+
+}  // namespace commands
+
+}  // namespace gridcraft
