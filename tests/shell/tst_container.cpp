@@ -1,0 +1,235 @@
+// The container: its start-up size, the resize step and closing with its children.
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace gridcraft;
+using namespace gridcraft::containerrules;
+
+namespace {
+
+// Stands in for a window of the program; can refuse to close.
+class Probe : public ProgramWindow {
+public:
+    Probe(Program& program, WindowId id, const QString& tag) : ProgramWindow(program, id) {
+        setTag(tag);
+        resize(px(9510), px(6825));
+    }
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (refuse) event->ignore();
+    }
+};
+
+void useProbes(Program& program) {
+    program.setFactory(WindowId::MainMenu, [](Program& p) { return new Probe(p, WindowId::MainMenu, {}); });
+    program.setFactory(WindowId::Display, [](Program& p) { return new Probe(p, WindowId::Display, "Display"); });
+    program.setFactory(WindowId::Shapes, [](Program& p) { return new Probe(p, WindowId::Shapes, {}); });
+}
+
+QPoint childPos(Program& program, WindowId id) { return program.find(id)->parentWidget()->pos(); }
+
+// Sets the container's outer height (frame included) in twips.
+bool setHeight(MDIContainer* c, int heightTwips) {
+    const int frame = c->frameGeometry().height() - c->height();
+    c->resize(c->width(), px(heightTwips) - frame);
+    return twips(c->frameGeometry().height()) == heightTwips;
+}
+
+}  // namespace
+
+class TestContainer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutRule_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("design height") << 6825 << SmallLayout;
+        QTest::newRow("just below the threshold") << 8499 << SmallLayout;
+        QTest::newRow("exactly 8500 is small") << 8500 << SmallLayout;
+        QTest::newRow("just above") << 8501 << LargeLayout;
+        QTest::newRow("tall") << 12000 << LargeLayout;
+    }
+    void layoutRule() {
+        QFETCH(int, height);
+        QFETCH(int, layout);
+        QCOMPARE(layoutHeightFor(height), layout);
+    }
+
+    void childPlace_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("work area, large") << "Display" << LargeLayout << true << QPoint(0, 600);
+        QTest::newRow("main menu, large") << "" << LargeLayout << true << QPoint(1000, 1000);
+        QTest::newRow("work area, small") << "Display" << SmallLayout << true << QPoint(-15, -15);
+        QTest::newRow("main menu, small") << "" << SmallLayout << true << QPoint(-15, -15);
+        QTest::newRow("container itself, large") << "MDIContainer" << LargeLayout << false << QPoint();
+        QTest::newRow("container itself, small") << "MDIContainer" << SmallLayout << false << QPoint();
+    }
+    void childPlace() {
+        QFETCH(QString, tag);
+        QFETCH(int, layout);
+        QFETCH(bool, moved);
+        QFETCH(QPoint, place);
+        const auto at = childPlaceFor(tag, layout);
+        QCOMPARE(at.has_value(), moved);
+        if (moved) QCOMPARE(*at, place);
+    }
+
+    void startsWithTheMainMenuInAClientAreaThatHoldsAFullSizeChild() {
+        Program program;
+        useProbes(program);
+        program.start();
+        MDIContainer* c = program.container();
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->windowTitle(), QStringLiteral("Gridcraft Menu"));
+        QCOMPARE(c->tag(), QStringLiteral("MDIContainer"));
+        QCOMPARE(c->frameGeometry().topLeft(), QPoint(px(60), px(345)));
+        QVERIFY(c->mdiArea()->width() >= px(9510));
+        QVERIFY(c->mdiArea()->height() >= px(6825));
+        QVERIFY(program.isOpen(WindowId::MainMenu));
+        // The first resize step ran: small layout, the main menu at -15, -15.
+        QCOMPARE(program.state().LayoutHeight, SmallLayout);
+        QCOMPARE(childPos(program, WindowId::MainMenu), QPoint(px(-15), px(-15)));
+    }
+
+    void resizeMovesTheActiveChild_data() {
+        QTest::addColumn<int>("child");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("main menu, tall") << int(WindowId::MainMenu) << 9000 << LargeLayout << QPoint(1000, 1000);
+        QTest::newRow("main menu, 8505") << int(WindowId::MainMenu) << 8505 << LargeLayout << QPoint(1000, 1000);
+        QTest::newRow("main menu, 8490") << int(WindowId::MainMenu) << 8490 << SmallLayout << QPoint(-15, -15);
+        QTest::newRow("work area, tall") << int(WindowId::Display) << 9000 << LargeLayout << QPoint(0, 600);
+        QTest::newRow("work area, short") << int(WindowId::Display) << 7500 << SmallLayout << QPoint(-15, -15);
+    }
+    void resizeMovesTheActiveChild() {
+        QFETCH(int, child);
+        QFETCH(int, height);
+        QFETCH(int, layout);
+        QFETCH(QPoint, place);
+        Program program;
+        useProbes(program);
+        program.start();
+        const auto id = static_cast<WindowId>(child);
+        if (id == WindowId::Display) {
+            program.show(WindowId::Display);
+            program.close(WindowId::MainMenu);
+        }
+        const QSize size = program.find(id)->size();
+        QVERIFY(setHeight(program.container(), height));
+        QCOMPARE(program.state().LayoutHeight, layout);
+        QCOMPARE(childPos(program, id), QPoint(px(place.x()), px(place.y())));
+        QCOMPARE(program.find(id)->size(), size);
+    }
+
+    void withNoChildOnlyTheLayoutChanges() {
+        Program program;
+        useProbes(program);
+        program.start();
+        QVERIFY(program.close(WindowId::MainMenu));
+        QTRY_VERIFY(program.container()->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(setHeight(program.container(), 9000));
+        QCOMPARE(program.state().LayoutHeight, LargeLayout);
+        QVERIFY(setHeight(program.container(), 7005));
+        QCOMPARE(program.state().LayoutHeight, SmallLayout);
+        QVERIFY(program.platform().messages().isEmpty());
+    }
+
+    void minimizeAndRestoreThePalette_data() {
+        QTest::addColumn<int>("gridMode");
+        QTest::addColumn<bool>("shownAtFirst");
+        QTest::addColumn<bool>("whileMinimized");
+        QTest::addColumn<bool>("afterRestore");
+        QTest::newRow("grid shown") << 1 << true << false << true;
+        QTest::newRow("grid hidden") << 2 << false << false << false;
+        QTest::newRow("no work area, palette left shown") << 0 << true << true << true;
+        QTest::newRow("no work area, palette left hidden") << 0 << false << false << false;
+    }
+    void minimizeAndRestoreThePalette() {
+        QFETCH(int, gridMode);
+        QFETCH(bool, shownAtFirst);
+        QFETCH(bool, whileMinimized);
+        QFETCH(bool, afterRestore);
+        Program program;
+        useProbes(program);
+        program.start();
+        program.window(WindowId::Shapes);
+        if (shownAtFirst) program.show(WindowId::Shapes);
+        program.state().GridMode = gridMode;
+        MDIContainer* c = program.container();
+        c->showMinimized();
+        QVERIFY(c->isMinimized());
+        QCOMPARE(program.find(WindowId::Shapes)->isVisible(), whileMinimized);
+        c->showNormal();
+        QCOMPARE(program.find(WindowId::Shapes)->isVisible(), afterRestore);
+    }
+
+    void maximizedTallGivesTheLargeLayout() {
+        Program program;
+        useProbes(program);
+        program.start();
+        program.container()->showMaximized();
+        QTRY_VERIFY2(twips(program.container()->frameGeometry().height()) > 8500,
+                     "the test screen is taller than 8500 twips");
+        QCOMPARE(program.state().LayoutHeight, LargeLayout);
+        QCOMPARE(childPos(program, WindowId::MainMenu), QPoint(px(1000), px(1000)));
+    }
+
+    void aFailedStepShowsErrorAndSkipsTheRest() {
+        Program program;
+        useProbes(program);
+        program.start();
+        program.window(WindowId::Shapes);
+        program.show(WindowId::Shapes);
+        program.state().GridMode = 1;
+        program.state().LayoutHeight = 1234;  // must stay as it is
+        // An active child whose window cannot be read.
+        MDIContainer* c = program.container();
+        QMdiSubWindow* broken = c->mdiArea()->addSubWindow(new QWidget);
+        broken->show();
+        delete broken->widget();
+        c->mdiArea()->setActiveSubWindow(broken);
+        QCOMPARE(c->mdiArea()->currentSubWindow(), broken);
+        program.platform().setMessageHandler([](const Platform::Message&) {});
+        c->showMinimized();
+        QCOMPARE(program.platform().messages().size(), 1);
+        QCOMPARE(program.platform().messages().first().title, QStringLiteral("Gridcraft"));
+        QCOMPARE(program.platform().messages().first().text, QStringLiteral(" error "));
+        QCOMPARE(program.state().LayoutHeight, 1234);
+        QVERIFY(program.find(WindowId::Shapes)->isVisible());
+    }
+
+    void closingAsksTheChildrenAndAChildMayRefuse() {
+        Program program;
+        useProbes(program);
+        program.start();
+        program.show(WindowId::Display);
+        program.close(WindowId::MainMenu);
+        program.show(WindowId::Shapes);
+        auto* display = static_cast<Probe*>(program.find(WindowId::Display));
+        display->refuse = true;
+        QVERIFY(!program.container()->close());
+        QVERIFY(program.container()->isVisible());
+        QVERIFY(program.isOpen(WindowId::Display));
+        QVERIFY(program.isOpen(WindowId::Shapes));
+        display->refuse = false;
+        QVERIFY(program.container()->close());
+        QVERIFY(!program.isOpen(WindowId::Display));
+        QVERIFY(!program.isOpen(WindowId::Shapes));
+    }
+};
+
+QTEST_MAIN(TestContainer)
+#include "tst_container.moc"
