@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/printer.h"
+
 #include <QList>
 #include <QString>
 
@@ -43,12 +45,16 @@ public:
     // Makes the program's folder the current directory; false when that fails.
     bool enterProgramFolder() const;
 
+    // The desktop's printer (tests send its pages to a PDF file).
+    Printer& printer() { return printer_; }
+
 private:
     int beeps_ = 0;
     QList<Message> messages_;
     MessageHandler handler_;
     bool hourglass_ = false;
     QString folder_;
+    Printer printer_;
 };
 
 }  // namespace gridcraft

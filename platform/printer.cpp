@@ -1,0 +1,38 @@
+#include "platform/printer.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <memory>
+
+namespace gridcraft {
+
+QString Printer::printImage(const QImage& image, QSizeF inches) {
+    std::unique_ptr<QPrinter> printer;
+    if (pdfFile_.isEmpty()) {
+        // Without a printer Qt quietly turns a printer into a PDF writer with no file, and
+        // painting on it fails; so ask first.
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return QStringLiteral("The model was not printed: there is no printer set up on this computer.");
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile_);
+    }
+    printer->setDocName(QStringLiteral("Gridcraft model"));
+    printer->setFullPage(false);  // painter origin = top left of the printable area
+
+    QPainter painter;
+    if (!painter.begin(printer.get()))
+        return QStringLiteral("The model was not printed: the printer could not be started.");
+    const QRectF target(0, 0, inches.width() * printer->resolution(), inches.height() * printer->resolution());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // parts stay crisp
+    painter.drawImage(target, image);
+    if (!painter.end()) return QStringLiteral("The model was not printed: the printer reported a failure.");
+    return {};
+}
+
+}  // namespace gridcraft
