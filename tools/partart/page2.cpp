@@ -286,9 +286,7 @@ void stoneArchPieces(Page& page) {
                 if (std::abs(k - std::round(k)) < 0.11 * (outer / r)) c = C::DarkGrey;
                 if (r < inner + 1) c = C::DarkGrey;
                 if (r > outer - 1) c = C::DarkGrey;
-                if (std::round(k) == 3 || std::abs(k - 3.5) < 0.5) {
-                    if (c == C::LightGrey) c = C::White;  // keystone
-                }
+                if (static_cast<int>(k) == 3 && c == C::LightGrey) c = C::White;  // keystone
             } else {
                 // courses of blocks 6 high, 12 long
                 const int row = (y - 2) / 6;
