@@ -114,36 +114,36 @@ IconImage wolfHead() {
     Canvas cv;
     mirroredPattern(cv, 0, 0, {
         "................",
-        "..l.............",
-        "..ll............",
-        "..lKl...........",
-        "..lKdl..........",
-        "..lKKdl.........",
-        "..lKKddl........",
-        "..lKKdddllllllll",
-        "..ldKddddddddddd",
-        "..lddddddddddddl",
-        ".lddddddddddddll",
-        ".ldddddddddddlll",
-        ".lddddddddddllll",
-        "ldddYYYddddlllll",
-        "lddYKKWYdddlllll",
-        "lddddYYddddlllll",
-        "llddddddddllllll",
-        "lllddddddlllllll",
-        ".lllddddllllllll",
-        "lllllddlllWWWWWW",
-        ".llllllllWWWWWWW",
-        "..lllllllWWWWKKK",
-        ".llllllllWWWWKKK",
-        "..lllllllWWWWWKK",
-        "...llllllWWWWWWK",
-        "....lllllWWWWWWK",
-        ".....llllWWWKKKW",
-        "......lllWWWWWWW",
-        ".......llWWWWWWW",
-        "........lllWWWWW",
-        ".........lllllll",
+        "...l............",
+        "...ll...........",
+        "...lKl..........",
+        "...lKdl.........",
+        "...lKKdl........",
+        "...lKKddl.......",
+        "...lKKdddlllllll",
+        "...ldKdddddddddd",
+        "...ldddddddddddl",
+        "..ldddddddddddll",
+        "..lddddddddddlll",
+        "..ldddYYddddllll",
+        ".lddddYKYdddllll",
+        ".lddddddYdddllll",
+        "lldddddddddlllll",
+        "llldddddddllllll",
+        ".lllddddddllllll",
+        "llllldddddllllll",
+        ".lllllddddlllWWW",
+        "..llllllddllWWWW",
+        ".llllllllllWWWWW",
+        "..lllllllllWWWWW",
+        "...llllllllWWWKK",
+        "....lllllllWWKKK",
+        ".....llllllWWWKK",
+        "......lllllWWWWK",
+        ".......lllWKKKWW",
+        "........llWWWWWW",
+        ".........llWWWWW",
+        "..........llllll",
     });
     return cv.cell(0, 0);
 }
@@ -599,21 +599,25 @@ IconImage personInBlueCap() {
     head.fillEllipse({7.5, 17}, 1.5, 2.5, C::White);  // ears
     head.fillEllipse({24.5, 17}, 1.5, 2.5, C::White);
     head.fillRect(8, 9, 16, 5, C::DarkYellow);  // hair under the cap
-    head.fillRect(8, 14, 2, 3, C::DarkYellow);
-    head.fillRect(22, 14, 2, 3, C::DarkYellow);
     outline(head, C::LightGrey);
     cv.blit(head, 0, 0);
     Canvas cap;
     cap.fillEllipse({16, 11}, 9, 8, C::Blue);
     cap.fillRect(0, 11, 32, 21, C::Clear);
-    cap.fillEllipse({16, 12}, 11.5, 2.2, C::Blue);  // peak
+    cap.fillRect(0, 10, 32, 1, C::Clear);
+    Canvas peak;  // the peak curves down over the forehead
+    peak.fillEllipse({16, 10}, 10.5, 4.5, C::Blue);
+    peak.fillEllipse({16, 9}, 10, 3, C::Clear);
+    peak.fillRect(0, 0, 32, 10, C::Clear);
+    cap.blit(peak, 0, 0);
     outline(cap, C::DarkBlue);
-    cap.line(6, 12, 25, 12, C::DarkBlue);
-    cap.line(16, 3, 16, 10, C::DarkBlue);
+    cap.line(16, 3, 16, 9, C::DarkBlue);
+    cap.line(11, 4, 10, 9, C::DarkBlue);
+    cap.line(21, 4, 22, 9, C::DarkBlue);
     cap.set(15, 2, C::Cyan);  // button
     cap.set(16, 2, C::Cyan);
     cap.fillRect(13, 6, 2, 2, C::White);  // badge
-    cap.set(10, 5, C::Cyan);
+    cap.set(9, 6, C::Cyan);
     cv.blit(cap, 0, 0);
     cv.fillRect(12, 17, 2, 2, C::Black);
     cv.fillRect(19, 17, 2, 2, C::Black);
@@ -681,18 +685,17 @@ IconImage spaceShuttle() {
     craft.fillRect(12, 26, 3, 2, C::DarkGrey);  // engine bells
     craft.fillRect(17, 26, 3, 2, C::DarkGrey);
     outline(craft, C::LightGrey);
-    craft.fillEllipse({16, 3.5}, 2.2, 2.5, C::DarkGrey);  // nose cap
+    craft.fillRect(15, 1, 2, 2, C::DarkGrey);  // nose cap
+    craft.line(16, 10, 16, 17, C::LightGrey);  // seam of the cargo bay doors
     craft.thickLine({11.5, 13}, {4.5, 23.5}, 1.3, C::DarkGrey);  // wing edges
     craft.thickLine({20.5, 13}, {27.5, 23.5}, 1.3, C::DarkGrey);
     craft.fillRect(5, 25, 7, 1, C::DarkGrey);
     craft.fillRect(20, 25, 7, 1, C::DarkGrey);
     craft.fillRect(14, 7, 4, 1, C::Black);  // cockpit windows
-    craft.set(13, 8, C::Black);
-    craft.set(18, 8, C::Black);
+    craft.fillRect(13, 8, 6, 1, C::Black);
     craft.fillRect(15, 18, 2, 8, C::LightGrey);  // tail fin seen from above
     craft.fillRect(7, 22, 2, 2, C::Blue);  // markings on the wings
     craft.fillRect(23, 22, 2, 2, C::Red);
-    craft.fillRect(13, 13, 6, 1, C::Red);
     cv.blit(craft, 0, 0);
     return cv.cell(0, 0);
 }
@@ -707,8 +710,10 @@ IconImage elephantHead() {
     ears.ellipse({24.5, 14}, 3.5, 6, 1, C::DarkGrey);
     cv.blit(ears, 0, 0);
     Canvas tusks;
-    tusks.fillPolygon({{10.5, 19}, {13.5, 19}, {11, 25}, {9, 24}}, C::White);
-    tusks.fillPolygon({{21.5, 19}, {18.5, 19}, {21, 25}, {23, 24}}, C::White);
+    tusks.thickLine({12, 18.5}, {10.5, 23}, 2.5, C::White);
+    tusks.thickLine({10.5, 23}, {8.5, 24}, 2, C::White);
+    tusks.thickLine({20, 18.5}, {21.5, 23}, 2.5, C::White);
+    tusks.thickLine({21.5, 23}, {23.5, 24}, 2, C::White);
     outline(tusks, C::LightGrey);
     Canvas head;
     head.fillEllipse({16, 12}, 7.5, 8.5, C::LightGrey);
@@ -722,8 +727,8 @@ IconImage elephantHead() {
     head.set(11, 11, C::White);
     head.set(20, 11, C::White);
     head.set(14, 6, C::White);
-    cv.blit(tusks, 0, 0);
     cv.blit(head, 0, 0);
+    cv.blit(tusks, 0, 0);
     return cv.cell(0, 0);
 }
 
@@ -818,8 +823,9 @@ IconImage redCarFront() {
     Canvas cv;
     for (int x : {3, 24}) {
         Canvas tyre;
-        tyre.fillRect(x, 24, 5, 6, C::Black);
-        outline(tyre, C::DarkGrey);
+        tyre.fillRect(x, 24, 5, 6, C::DarkGrey);
+        for (int y = 25; y < 30; y += 2) tyre.line(x, y, x + 4, y, C::Black);  // tread
+        outline(tyre, C::Black);
         cv.blit(tyre, 0, 0);
     }
     Canvas body;
@@ -924,15 +930,17 @@ IconImage bee() {
     body.set(13, 15, C::White);
     cv.blit(body, 0, 0);
     Canvas head;
-    head.fillCircle({7, 18}, 5, C::Black);
-    head.line(6, 13, 3, 8, C::Black);  // feelers
-    head.line(8, 13, 9, 7, C::Black);
-    head.fillRect(2, 7, 2, 2, C::Black);
-    head.fillRect(9, 6, 2, 2, C::Black);
+    head.fillCircle({7.5, 18.5}, 5, C::Black);
     outline(head, C::DarkGrey);
-    head.fillRect(4, 16, 3, 3, C::White);  // big eye
-    head.fillRect(4, 17, 2, 2, C::Black);
-    head.line(5, 21, 7, 21, C::Red);  // smile
+    head.line(6, 12, 4, 9, C::DarkGrey);  // feelers
+    head.line(9, 12, 10, 9, C::DarkGrey);
+    head.fillRect(3, 7, 2, 2, C::DarkGrey);
+    head.fillRect(10, 7, 2, 2, C::DarkGrey);
+    head.fillCircle({6, 17.5}, 1.9, C::White);  // big eye
+    head.fillRect(5, 17, 2, 2, C::Black);
+    head.set(5, 17, C::LightGrey);
+    head.set(4, 21, C::Red);  // smile
+    head.line(5, 22, 7, 22, C::Red);
     cv.blit(head, 0, 0);
     return cv.cell(0, 0);
 }
@@ -947,24 +955,24 @@ IconImage jackOLantern() {
     pumpkin.fillEllipse({16, 19}, 14.5, 11, C::Red);
     // orange skin: red and yellow dithered
     recolour(pumpkin, C::Red, C::Yellow, [](int x, int y) { return (x + y) % 2 == 0; });
-    pumpkin.ellipse({16, 19}, 6, 11, 1, C::Red);
-    pumpkin.ellipse({16, 19}, 11, 11, 1, C::Red);
+    pumpkin.ellipse({16, 19}, 6, 11, 1, C::DarkRed);
+    pumpkin.ellipse({16, 19}, 11, 11, 1, C::DarkRed);
     outline(pumpkin, C::DarkRed);
-    pattern(pumpkin, 6, 12, {
-        "....K........K....",
-        "...KYK......KYK...",
-        "..KYYYK....KYYYK..",
-        ".KYYYYYK..KYYYYYK.",
-        "KKKKKKKKKKKKKKKKKK",
-        "........KK........",
-        ".......KYYK.......",
-        "......KKKKKK......",
-        "KK..............KK",
-        "KYKKKK..KK..KKKKYK",
-        "KYYYYYKKYYKKYYYYYK",
-        ".KYYKKYYYYYYKKYYK.",
-        "..KK..KKKKKK..KK..",
-    });
+    // the carved face glows from the candle inside
+    Canvas face;
+    face.fillPolygon({{6.5, 17}, {10.5, 11}, {14.5, 17}}, C::Yellow);
+    face.fillPolygon({{17.5, 17}, {21.5, 11}, {25.5, 17}}, C::Yellow);
+    face.fillPolygon({{13.5, 22}, {16, 18}, {18.5, 22}}, C::Yellow);
+    face.fillPolygon({{5, 22}, {9, 24}, {23, 24}, {27, 22}, {24, 27}, {16, 29}, {8, 27}}, C::Yellow);
+    face.fillRect(11, 24, 3, 2, C::Clear);  // teeth
+    face.fillRect(18, 24, 3, 2, C::Clear);
+    face.fillRect(14, 27, 4, 2, C::Clear);
+    outline(face, C::Black);
+    face.fillRect(12, 24, 1, 1, C::Clear);
+    face.fillRect(19, 24, 1, 1, C::Clear);
+    face.fillRect(15, 28, 2, 1, C::Clear);
+    recolour(face, C::Yellow, C::White, [](int x, int y) { return (x == 10 || x == 21) && y == 14; });
+    pumpkin.blit(face, 0, 0);
     cv.blit(pumpkin, 0, 0);
     return cv.cell(0, 0);
 }
