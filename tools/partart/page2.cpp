@@ -283,7 +283,7 @@ void stoneArchPieces(Page& page) {
                 // wedge stones: seven of them, split along rays from the centre
                 const double a = std::atan2(-dy, dx);  // 0 .. pi over the arch
                 const double k = a / (Pi / 7);
-                if (std::abs(k - std::round(k)) < 0.11 * (outer / r)) c = C::DarkGrey;
+                if (r * std::abs(k - std::round(k)) * (Pi / 7) < 0.7) c = C::DarkGrey;
                 if (r < inner + 1) c = C::DarkGrey;
                 if (r > outer - 1) c = C::DarkGrey;
                 if (static_cast<int>(k) == 3 && c == C::LightGrey) c = C::White;  // keystone
