@@ -49,6 +49,9 @@ bool checkLayout(std::span<const std::uint8_t> b, std::string* error) {
     const std::size_t e = DirSize;
     if (b[e] != IconSide || b[e + 1] != IconSide) return fail(error, "the image must be 32 x 32 pixels");
     if (b[e + 2] != 16) return fail(error, "the image must have 16 colours");
+    if (b[e + 3] != 0) return fail(error, "the reserved byte of the image's entry must be 0");
+    // Planes and bits per pixel may be left 0 in the directory; the bitmap header decides.
+    if (get16(b, e + 4) > 1) return fail(error, "the image must have one colour plane");
     if (get16(b, e + 6) != 4 && get16(b, e + 6) != 0) return fail(error, "the image must have 4 bits per pixel");
     if (get32(b, e + 8) != ImageSize || get32(b, e + 12) != ImageOffset)
         return fail(error, "the image's size or offset in the file is wrong");
@@ -56,8 +59,12 @@ bool checkLayout(std::span<const std::uint8_t> b, std::string* error) {
     if (get32(b, h) != HeaderSize) return fail(error, "unknown bitmap header");
     if (get32(b, h + 4) != IconSide || get32(b, h + 8) != 2 * IconSide)
         return fail(error, "the bitmap must be 32 x 32 pixels");
-    if (get16(b, h + 12) != 1 || get16(b, h + 14) != 4) return fail(error, "the bitmap must have 4 bits per pixel");
+    if (get16(b, h + 12) != 1) return fail(error, "the bitmap must have one colour plane");
+    if (get16(b, h + 14) != 4) return fail(error, "the bitmap must have 4 bits per pixel");
     if (get32(b, h + 16) != 0) return fail(error, "the bitmap must not be compressed");
+    const std::uint32_t stored = get32(b, h + 20);
+    if (stored != 0 && stored != ColourBitsSize + MaskSize)
+        return fail(error, "the bitmap's size of colour bits and mask is wrong");
     const std::uint32_t used = get32(b, h + 32);
     if (used != 0 && used != 16) return fail(error, "the bitmap must have a table of 16 colours");
     const std::size_t table = h + HeaderSize;
@@ -137,7 +144,9 @@ std::optional<IconImage> decodeIcon(std::span<const std::uint8_t> bytes, std::st
             const std::uint8_t m = bytes[mask + static_cast<std::size_t>(row) * MaskRowSize + static_cast<std::size_t>(x / 8)];
             const bool clear = (m & (0x80 >> (x % 8))) != 0;
             if (clear && index != 0)
-                return fail(error, "a transparent pixel must have colour 0"), std::nullopt;
+                return fail(error, "the transparent pixel at " + std::to_string(x) + ", " + std::to_string(y) +
+                                       " must have colour 0"),
+                       std::nullopt;
             image.set(x, y, clear ? Colour::Clear : static_cast<Colour>(index));
         }
     }
