@@ -189,7 +189,7 @@ IconImage redFrog() {
     cv.fillEllipse({16, 24}, 6, 4, C::Yellow);  // pale belly
     cv.line(9, 21, 8, 27, C::DarkRed);  // front legs
     cv.line(22, 21, 23, 27, C::DarkRed);
-    pattern(cv, 2, 29, {"r.r.r", ".....", ""});
+    pattern(cv, 2, 29, {"r.r.r"});  // toes
     pattern(cv, 25, 29, {"r.r.r"});
     cv.set(5, 19, C::DarkRed);  // spots
     cv.set(26, 20, C::DarkRed);
