@@ -38,13 +38,14 @@ void dome(Page& page) {
             const double q = u * u + v * v;
             const double n = noise();
             if (q > 1.0) continue;
-            // Brightness of the curved surface, then speckled by noise.
-            const double nz = std::sqrt(1.0 - q);
-            const double b = -0.5 * u - 0.6 * v + 0.6 * nz + 0.45 * (n - 0.5);
+            // Brightness falls off from a highlight up on the left; noise speckles it.
+            const double hu = u + 0.35, hv = v + 0.55;
+            const double b = 1.0 - std::sqrt(hu * hu + hv * hv) + 0.35 * (n - 0.5);
             Colour col = C::LightGrey;
             if (b > 0.62) col = C::White;
-            else if (b < 0.1) col = C::DarkGrey;
-            if (n < 0.05) col = C::DarkGrey;  // the speckles
+            else if (b < 0.02) col = C::DarkGrey;
+            if (n < 0.06) col = C::DarkGrey;  // the speckles
+            else if (n > 0.965) col = C::White;
             c.set(x, y, col);
         }
     // A dark seam along the foot of the dome.

@@ -5,7 +5,6 @@
 #include "tools/partart/metal.h"
 #include "tools/partart/pages.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -74,16 +73,12 @@ Canvas stripedDiamond(int cellsWide, int cellsHigh, const std::vector<Pt>& corne
 Canvas truss() {
     Canvas c(3, 1);
     const double left = 12, right = 84, top = 5, bottom = 27;
-    c.fillRect(12, 5, 72, 22, C::Black);
+    c.fillRect(12, 5, 72, 22, C::Black);  // opaque inside
+    // The zigzag, one V per box, kept to the inside of the frame.
     Canvas braces(3, 1);
-    for (int k = 0; k < 3; ++k) {
-        const double x = 32.0 * k;
-        braces.blit([&] {
-            Canvas b(3, 1);
-            tube(b, {x, bottom}, {x + 16, top}, 5);
-            tube(b, {x + 16, top}, {x + 32, bottom}, 5);
-            return b;
-        }(), 0, 0);
+    for (double x = 0; x < braces.width(); x += 32) {
+        tube(braces, {x, bottom}, {x + 16, top}, 5);
+        tube(braces, {x + 16, top}, {x + 32, bottom}, 5);
     }
     for (int y = 0; y < c.height(); ++y)
         for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x)
