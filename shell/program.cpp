@@ -162,6 +162,24 @@ void Program::endProgram() {
     if (endHandler_) endHandler_();
 }
 
+void Program::move(WindowId id, int left, int top, std::optional<QSize> size) {
+    QWidget* frame = frameOf(id);
+    if (!frame) return;
+    frame->move(px(left), px(top));
+    if (size) resize(id, *size);
+}
+
+void Program::resize(WindowId id, QSize size) {
+    if (QWidget* frame = frameOf(id)) frame->resize(px(size.width()), px(size.height()));
+}
+
+QRect Program::geometry(WindowId id) const {
+    const QWidget* frame = frameOf(id);
+    if (!frame) return {};
+    const QRect g = frame->isWindow() ? frame->frameGeometry() : frame->geometry();
+    return {twips(g.x()), twips(g.y()), twips(g.width()), twips(g.height())};
+}
+
 void Program::place(WindowId id) {
     QWidget* frame = frameOf(id);
     if (!frame) return;

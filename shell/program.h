@@ -10,6 +10,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QRect>
 
 class QMdiSubWindow;
 
@@ -65,6 +68,12 @@ public:
 
     // Moves the window to its place from the placement table for the current LayoutHeight.
     void place(WindowId id);
+    // Moves the window to left, top (twips; child windows within the container's client area,
+    // others on the screen), and gives it the width and height when they are given.
+    void move(WindowId id, int left, int top, std::optional<QSize> size = std::nullopt);
+    void resize(WindowId id, QSize size);
+    // Left, top, width and height of the window in twips (as move takes them).
+    QRect geometry(WindowId id) const;
 
     MDIContainer* container() const;
     // Left and top of the container's frame in twips, screen coordinates.

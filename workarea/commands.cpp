@@ -11,3 +11,8 @@ void AskSaveChanges(Program&) {}
 bool QueryClose(Program&) { return true; }
 
 }  // namespace gridcraft::commands
+
+namespace gridcraft::commands {
+void hidePaletteForBox(Program&) {}
+void showPaletteAfterBox(Program&) {}
+}  // namespace gridcraft::commands

@@ -23,6 +23,11 @@ void AskSaveChanges(Program& program);
 // The work area's closing check; false refuses the closing.
 bool QueryClose(Program& program);
 
+// The palette while a question or the file dialog is up: hidden when the grid is shown
+// (GridMode 1), and shown again afterwards on top, without taking the activation.
+void hidePaletteForBox(Program& program);
+void showPaletteAfterBox(Program& program);
+
 }  // namespace commands
 
 }  // namespace gridcraft
