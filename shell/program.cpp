@@ -144,6 +144,10 @@ void Program::forget(WindowId id) {
     emit windowClosed(id);
 }
 
+void Program::closedByItself(WindowId id) {
+    if (find(id)) forget(id);
+}
+
 bool Program::close(WindowId id) {
     ProgramWindow* w = find(id);
     if (!w) return true;

@@ -83,6 +83,10 @@ public:
     // the load step can already find the window by its name.
     void adopt(WindowId id, ProgramWindow* window);
 
+    // A window that was closed some other way than close() (by the window manager, say) tells
+    // the registry here, so that it too is destroyed and rebuilt at the next show.
+    void closedByItself(WindowId id);
+
     void setFactory(WindowId id, Factory factory);
     // What endProgram does after the windows are gone; quits the application by default.
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }

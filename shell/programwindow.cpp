@@ -18,7 +18,11 @@ bool ProgramWindow::event(QEvent* event) {
     // Child windows are activated by the container when they become its active child;
     // the activation of the container itself reaches them too and is not theirs.
     if (event->type() == QEvent::WindowActivate && !isChildWindow(id_)) activateStep();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // However a window was closed, it is destroyed and built afresh at its next showing.
+    if (event->type() == QEvent::Close && event->isAccepted() && program_.find(id_) == this)
+        program_.closedByItself(id_);
+    return handled;
 }
 
 }  // namespace gridcraft

@@ -88,6 +88,17 @@ private slots:
         QVERIFY(program.close(WindowId::Licence));  // not open: nothing to do
     }
 
+    void aWindowClosedByTheWindowManagerIsRebuiltNextTime() {
+        Program program;
+        int loads = 0;
+        program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
+        program.show(WindowId::AllYesNo);
+        QVERIFY(program.find(WindowId::AllYesNo)->close());  // as a close from the title bar does
+        QCOMPARE(program.find(WindowId::AllYesNo), nullptr);
+        program.show(WindowId::AllYesNo);
+        QCOMPARE(loads, 2);
+    }
+
     void aRefusedCloseKeepsTheWindow() {
         Program program;
         int loads = 0;
