@@ -11,10 +11,10 @@ constexpr std::size_t EntrySize = 16;
 constexpr std::size_t HeaderSize = 40;
 constexpr std::size_t ColourTableSize = 16 * 4;
 constexpr std::size_t ColourBitsSize = IconSide * IconSide / 2;  // 4 bits per pixel
-constexpr std::size_t MaskRowSize = IconSide / 8;                 // 32 bits, already 4-aligned
+constexpr std::size_t MaskRowSize = IconSide / 8;                // 32 bits, already 4-aligned
 constexpr std::size_t MaskSize = MaskRowSize * IconSide;
 constexpr std::size_t ImageSize = HeaderSize + ColourTableSize + ColourBitsSize + MaskSize;  // 744
-constexpr std::size_t ImageOffset = DirSize + EntrySize;                                    // 22
+constexpr std::size_t ImageOffset = DirSize + EntrySize;                                     // 22
 static_assert(ImageOffset + ImageSize == IconFileSize);
 
 void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
@@ -52,7 +52,8 @@ bool checkLayout(std::span<const std::uint8_t> b, std::string* error) {
     if (b[e + 3] != 0) return fail(error, "the reserved byte of the image's entry must be 0");
     // Planes and bits per pixel may be left 0 in the directory; the bitmap header decides.
     if (get16(b, e + 4) > 1) return fail(error, "the image must have one colour plane");
-    if (get16(b, e + 6) != 4 && get16(b, e + 6) != 0) return fail(error, "the image must have 4 bits per pixel");
+    if (get16(b, e + 6) != 4 && get16(b, e + 6) != 0)
+        return fail(error, "the image must have 4 bits per pixel");
     if (get32(b, e + 8) != ImageSize || get32(b, e + 12) != ImageOffset)
         return fail(error, "the image's size or offset in the file is wrong");
     const std::size_t h = ImageOffset;
@@ -141,11 +142,12 @@ std::optional<IconImage> decodeIcon(std::span<const std::uint8_t> bytes, std::st
         for (int x = 0; x < IconSide; ++x) {
             const std::uint8_t pair = bytes[bits + static_cast<std::size_t>(row * IconSide + x) / 2];
             const int index = (x % 2 == 0) ? (pair >> 4) : (pair & 0x0F);
-            const std::uint8_t m = bytes[mask + static_cast<std::size_t>(row) * MaskRowSize + static_cast<std::size_t>(x / 8)];
+            const std::uint8_t m =
+                bytes[mask + static_cast<std::size_t>(row) * MaskRowSize + static_cast<std::size_t>(x / 8)];
             const bool clear = (m & (0x80 >> (x % 8))) != 0;
             if (clear && index != 0)
-                return fail(error, "the transparent pixel at " + std::to_string(x) + ", " + std::to_string(y) +
-                                       " must have colour 0"),
+                return fail(error, "the transparent pixel at " + std::to_string(x) + ", " +
+                                       std::to_string(y) + " must have colour 0"),
                        std::nullopt;
             image.set(x, y, clear ? Colour::Clear : static_cast<Colour>(index));
         }

@@ -2,17 +2,16 @@
 // each a valid icon, exactly the listed parts opaque, all different, the pieces of shapes that
 // span several boxes touching across the box edges, and the drawing program writing the very
 // same files again.
-#include "palette/iconcodec.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <array>
 #include <optional>
+
+#include "palette/iconcodec.h"
 
 using namespace gridcraft;
 
@@ -20,7 +19,9 @@ namespace {
 
 constexpr int PartCount = 240;
 
-QString partName(int n) { return QStringLiteral("parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')); }
+QString partName(int n) {
+    return QStringLiteral("parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0'));
+}
 
 // Every file the drawing program writes, relative to the palette folder.
 QStringList allNames() {
@@ -30,7 +31,9 @@ QStringList allNames() {
     return names;
 }
 
-QString committed(const QString& name) { return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/") + name; }
+QString committed(const QString& name) {
+    return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/") + name;
+}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -63,7 +66,9 @@ std::vector<IconImage> committedParts() {
     return parts;
 }
 
-bool opaque(Colour c) { return c != Colour::Clear; }
+bool opaque(Colour c) {
+    return c != Colour::Clear;
+}
 
 QString listOf(const QList<int>& numbers) {
     QStringList texts;
@@ -107,7 +112,8 @@ private slots:
             if (!full && listed.contains(n)) listedButNotOpaque << n;
         }
         QVERIFY2(opaqueButNotListed.isEmpty(),
-                 qPrintable(QStringLiteral("fully opaque but should have clear pixels: ") + listOf(opaqueButNotListed)));
+                 qPrintable(QStringLiteral("fully opaque but should have clear pixels: ") +
+                            listOf(opaqueButNotListed)));
         QVERIFY2(listedButNotOpaque.isEmpty(),
                  qPrintable(QStringLiteral("should be fully opaque: ") + listOf(listedButNotOpaque)));
     }
@@ -122,7 +128,9 @@ private slots:
                     same << QStringLiteral("%1=%2").arg(a).arg(b);
         const int pairs = static_cast<int>(same.size());
         if (same.size() > 20) same = same.first(20) << QStringLiteral("...");
-        QVERIFY2(pairs == 0, qPrintable(QStringLiteral("%1 pairs of parts are alike: %2").arg(pairs).arg(same.join(' '))));
+        QVERIFY2(
+            pairs == 0,
+            qPrintable(QStringLiteral("%1 pairs of parts are alike: %2").arg(pairs).arg(same.join(' '))));
     }
 
     // Pieces of one shape, placed in neighbouring boxes, touch across the shared edge: some
@@ -134,30 +142,107 @@ private slots:
         QTest::addColumn<bool>("sideBySide");
         const std::vector<std::pair<int, int>> beside = {
             // page 1
-            {1, 11}, {11, 21}, {2, 12}, {12, 22}, {3, 13}, {4, 14}, {5, 15}, {6, 16}, {7, 17},
-            {8, 18}, {9, 19}, {10, 20}, {30, 40},
+            {1, 11},
+            {11, 21},
+            {2, 12},
+            {12, 22},
+            {3, 13},
+            {4, 14},
+            {5, 15},
+            {6, 16},
+            {7, 17},
+            {8, 18},
+            {9, 19},
+            {10, 20},
+            {30, 40},
             // page 2
-            {41, 51}, {51, 61}, {43, 53}, {53, 63}, {44, 54}, {54, 64}, {45, 55}, {55, 65},
-            {56, 66}, {66, 76}, {47, 57}, {48, 58}, {49, 59}, {50, 60}, {67, 77}, {79, 80},
+            {41, 51},
+            {51, 61},
+            {43, 53},
+            {53, 63},
+            {44, 54},
+            {54, 64},
+            {45, 55},
+            {55, 65},
+            {56, 66},
+            {66, 76},
+            {47, 57},
+            {48, 58},
+            {49, 59},
+            {50, 60},
+            {67, 77},
+            {79, 80},
             // page 3
-            {81, 91}, {91, 101}, {82, 92}, {83, 93}, {84, 94}, {85, 95}, {104, 114}, {105, 115},
-            {96, 106}, {88, 98}, {99, 109}, {100, 110},
+            {81, 91},
+            {91, 101},
+            {82, 92},
+            {83, 93},
+            {84, 94},
+            {85, 95},
+            {104, 114},
+            {105, 115},
+            {96, 106},
+            {88, 98},
+            {99, 109},
+            {100, 110},
             // page 6
-            {211, 221}, {221, 231}, {225, 235}, {226, 236}, {217, 227}, {227, 237}, {218, 228},
-            {219, 229}, {220, 230},
+            {211, 221},
+            {221, 231},
+            {225, 235},
+            {226, 236},
+            {217, 227},
+            {227, 237},
+            {218, 228},
+            {219, 229},
+            {220, 230},
         };
         const std::vector<std::pair<int, int>> above = {
             // page 1
-            {3, 4}, {13, 14}, {6, 7}, {16, 17}, {9, 10}, {19, 20}, {24, 25}, {31, 32}, {32, 33},
-            {34, 35}, {36, 37}, {38, 39},
+            {3, 4},
+            {13, 14},
+            {6, 7},
+            {16, 17},
+            {9, 10},
+            {19, 20},
+            {24, 25},
+            {31, 32},
+            {32, 33},
+            {34, 35},
+            {36, 37},
+            {38, 39},
             // page 2
-            {44, 45}, {54, 55}, {64, 65}, {47, 48}, {57, 58}, {49, 50}, {59, 60},
+            {44, 45},
+            {54, 55},
+            {64, 65},
+            {47, 48},
+            {57, 58},
+            {49, 50},
+            {59, 60},
             // page 3
-            {111, 112}, {112, 113}, {82, 83}, {92, 93}, {84, 85}, {94, 95}, {104, 105},
-            {114, 115}, {89, 90}, {99, 100}, {109, 110}, {102, 103}, {107, 108},
+            {111, 112},
+            {112, 113},
+            {82, 83},
+            {92, 93},
+            {84, 85},
+            {94, 95},
+            {104, 105},
+            {114, 115},
+            {89, 90},
+            {99, 100},
+            {109, 110},
+            {102, 103},
+            {107, 108},
             // page 6
-            {201, 202}, {203, 204}, {204, 205}, {213, 214}, {232, 233}, {233, 234}, {217, 218},
-            {227, 228}, {219, 220}, {229, 230},
+            {201, 202},
+            {203, 204},
+            {204, 205},
+            {213, 214},
+            {232, 233},
+            {233, 234},
+            {217, 218},
+            {227, 228},
+            {219, 220},
+            {229, 230},
         };
         for (const auto& [a, b] : beside) QTest::addRow("%d left of %d", a, b) << a << b << true;
         for (const auto& [a, b] : above) QTest::addRow("%d above %d", a, b) << a << b << false;

@@ -1,14 +1,14 @@
 // The part catalogue: the numbering of parts on the pages, the pictures embedded in the program,
 // and how a front picture lets the back picture show through when both are drawn in one box.
-#include "palette/catalogue.h"
-#include "palette/iconcodec.h"
-
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "palette/catalogue.h"
+#include "palette/iconcodec.h"
 
 using namespace gridcraft;
 
@@ -157,12 +157,17 @@ private slots:
                 for (int x = 0; x < 32; ++x) {
                     const QRgb p = picture.pixel(x, y);
                     QVERIFY2(p == 0 || standard.contains(p),
-                             qPrintable(QStringLiteral("part %1, pixel %2, %3 is %4").arg(n).arg(x).arg(y).arg(p, 8, 16)));
+                             qPrintable(QStringLiteral("part %1, pixel %2, %3 is %4")
+                                            .arg(n)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(p, 8, 16)));
                 }
             QString why;
             const auto fromFile = Catalogue::readIcon(committedFile(n), &why);
             QVERIFY2(fromFile, qPrintable(why));
-            QVERIFY2(*fromFile == picture, qPrintable(QStringLiteral("part %1 is not its file's picture").arg(n)));
+            QVERIFY2(*fromFile == picture,
+                     qPrintable(QStringLiteral("part %1 is not its file's picture").arg(n)));
         }
     }
 

@@ -1,11 +1,10 @@
 // The icon codec against the one file layout the program reads and writes, built here by hand
 // from the layout's known offsets, and against files that are almost, but not quite, that layout.
-#include "palette/iconcodec.h"
-
 #include <QByteArray>
 #include <QTest>
-
 #include <cstring>
+
+#include "palette/iconcodec.h"
 
 using namespace gridcraft;
 
@@ -14,11 +13,11 @@ Q_DECLARE_METATYPE(gridcraft::IconImage)
 namespace {
 
 // Offsets in the file.
-constexpr int EntryAt = 6;     // the one directory entry
-constexpr int HeaderAt = 22;   // bitmap header
-constexpr int TableAt = 62;    // sixteen colours, 4 bytes each (blue, green, red, 0)
-constexpr int BitsAt = 126;    // 32 rows of 16 bytes, bottom row first, two pixels a byte
-constexpr int MaskAt = 638;    // 32 rows of 4 bytes, bottom row first, 1 = transparent
+constexpr int EntryAt = 6;    // the one directory entry
+constexpr int HeaderAt = 22;  // bitmap header
+constexpr int TableAt = 62;   // sixteen colours, 4 bytes each (blue, green, red, 0)
+constexpr int BitsAt = 126;   // 32 rows of 16 bytes, bottom row first, two pixels a byte
+constexpr int MaskAt = 638;   // 32 rows of 4 bytes, bottom row first, 1 = transparent
 constexpr int FileSize = 766;
 
 // The 126 bytes before the pixels, written out from the layout rather than from the encoder.
@@ -29,9 +28,9 @@ const unsigned char KnownHeader[BitsAt] = {
     0x20, 0x20, 0x10, 0x00, 0x01, 0x00, 0x04, 0x00, 0xE8, 0x02, 0x00, 0x00, 0x16, 0x00, 0x00, 0x00,
     // bitmap header: size 40, width 32, height 64 (colour bits and mask), 1 plane, 4 bits,
     // no compression, 640 bytes of bits and mask, resolution 0, 0, colours used 0, important 0
-    0x28, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x80, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x28, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x80, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
     // colour table
     0x00, 0x00, 0x00, 0x00,  // black
     0x00, 0x00, 0x80, 0x00,  // dark red
@@ -84,16 +83,16 @@ struct Marked {
     Colour colour;
 };
 const Marked MarkedPixels[] = {
-    {0, 0, Colour::White},     {1, 0, Colour::DarkRed},  {31, 0, Colour::Red},
-    {0, 31, Colour::Blue},     {31, 31, Colour::Yellow}, {30, 31, Colour::DarkCyan},
-    {7, 0, Colour::Clear},     {8, 0, Colour::Clear},    {5, 7, Colour::Clear},
-    {16, 16, Colour::Magenta}, {17, 16, Colour::Clear},  {31, 30, Colour::Clear},
+    {0, 0, Colour::White},    {1, 0, Colour::DarkRed},    {31, 0, Colour::Red},    {0, 31, Colour::Blue},
+    {31, 31, Colour::Yellow}, {30, 31, Colour::DarkCyan}, {7, 0, Colour::Clear},   {8, 0, Colour::Clear},
+    {5, 7, Colour::Clear},    {16, 16, Colour::Magenta},  {17, 16, Colour::Clear}, {31, 30, Colour::Clear},
 };
 
 QByteArray markedFile() {
     QByteArray file = blackFile();
     for (const Marked& m : MarkedPixels)
-        putPixel(file, m.x, m.y, m.colour == Colour::Clear ? 0 : static_cast<int>(m.colour), m.colour == Colour::Clear);
+        putPixel(file, m.x, m.y, m.colour == Colour::Clear ? 0 : static_cast<int>(m.colour),
+                 m.colour == Colour::Clear);
     return file;
 }
 
@@ -115,7 +114,9 @@ QByteArray encode(const IconImage& image) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-int byteAt(const QByteArray& bytes, int at) { return static_cast<unsigned char>(bytes[at]); }
+int byteAt(const QByteArray& bytes, int at) {
+    return static_cast<unsigned char>(bytes[at]);
+}
 
 // Where two byte strings first differ, for a readable failure.
 int firstDifference(const QByteArray& a, const QByteArray& b) {
@@ -146,7 +147,8 @@ private slots:
         const auto image = decode(markedFile(), &error);
         QVERIFY2(image, error.c_str());
         for (const Marked& m : MarkedPixels) {
-            QVERIFY2(image->at(m.x, m.y) == m.colour, qPrintable(QStringLiteral("pixel %1, %2").arg(m.x).arg(m.y)));
+            QVERIFY2(image->at(m.x, m.y) == m.colour,
+                     qPrintable(QStringLiteral("pixel %1, %2").arg(m.x).arg(m.y)));
         }
         int black = 0;
         for (Colour c : image->pixels) black += c == Colour::Black;
@@ -156,12 +158,14 @@ private slots:
     void encoderWritesTheKnownLayout() {
         const QByteArray bytes = encode(markedImage());
         QCOMPARE(bytes.size(), FileSize);
-        QCOMPARE(firstDifference(bytes.first(BitsAt), QByteArray(reinterpret_cast<const char*>(KnownHeader), BitsAt)), -1);
+        QCOMPARE(firstDifference(bytes.first(BitsAt),
+                                 QByteArray(reinterpret_cast<const char*>(KnownHeader), BitsAt)),
+                 -1);
         QCOMPARE(firstDifference(bytes, markedFile()), -1);
         // A few fields read straight off their offsets.
         QCOMPARE(byteAt(bytes, EntryAt), 32);
         QCOMPARE(byteAt(bytes, HeaderAt), 40);
-        QCOMPARE(byteAt(bytes, HeaderAt + 8), 64);      // height of bits and mask together
+        QCOMPARE(byteAt(bytes, HeaderAt + 8), 64);       // height of bits and mask together
         QCOMPARE(byteAt(bytes, TableAt + 7 * 4), 0xC0);  // light grey before dark grey
         // Top-left pixel: last stored row, high nibble; its neighbour the low nibble;
         // bottom-left pixel: first stored row.
@@ -272,8 +276,10 @@ private slots:
 
         QTest::newRow("reserved word set") << with([](QByteArray& f) { f[0] = 1; }) << "not an icon";
         QTest::newRow("cursor") << with([](QByteArray& f) { put16(f, 2, 2); }) << "not an icon";
-        QTest::newRow("bitmap file") << with([](QByteArray& f) { f[0] = 'B';
-            f[1] = 'M'; }) << "not an icon";
+        QTest::newRow("bitmap file") << with([](QByteArray& f) {
+            f[0] = 'B';
+            f[1] = 'M';
+        }) << "not an icon";
         QTest::newRow("all 0xFF") << QByteArray(FileSize, '\xFF') << "not an icon";
         QTest::newRow("no image") << with([](QByteArray& f) { put16(f, 4, 0); }) << "one image";
         QTest::newRow("says two images") << with([](QByteArray& f) { put16(f, 4, 2); }) << "one image";
@@ -287,36 +293,49 @@ private slots:
         QTest::newRow("entry 2 planes") << with([](QByteArray& f) { put16(f, EntryAt + 4, 2); }) << "plane";
         QTest::newRow("entry 8 bits") << with([](QByteArray& f) { put16(f, EntryAt + 6, 8); }) << "4 bits";
         QTest::newRow("entry 1 bit") << with([](QByteArray& f) { put16(f, EntryAt + 6, 1); }) << "4 bits";
-        QTest::newRow("image size 745") << with([](QByteArray& f) { put32(f, EntryAt + 8, 745); }) << "size or offset";
-        QTest::newRow("image size 0") << with([](QByteArray& f) { put32(f, EntryAt + 8, 0); }) << "size or offset";
-        QTest::newRow("offset 23") << with([](QByteArray& f) { put32(f, EntryAt + 12, 23); }) << "size or offset";
-        QTest::newRow("offset 0") << with([](QByteArray& f) { put32(f, EntryAt + 12, 0); }) << "size or offset";
-        QTest::newRow("offset past the end") << with([](QByteArray& f) { put32(f, EntryAt + 12, 70000); })
-                                             << "size or offset";
+        QTest::newRow("image size 745")
+            << with([](QByteArray& f) { put32(f, EntryAt + 8, 745); }) << "size or offset";
+        QTest::newRow("image size 0")
+            << with([](QByteArray& f) { put32(f, EntryAt + 8, 0); }) << "size or offset";
+        QTest::newRow("offset 23") << with([](QByteArray& f) { put32(f, EntryAt + 12, 23); })
+                                   << "size or offset";
+        QTest::newRow("offset 0") << with([](QByteArray& f) { put32(f, EntryAt + 12, 0); })
+                                  << "size or offset";
+        QTest::newRow("offset past the end")
+            << with([](QByteArray& f) { put32(f, EntryAt + 12, 70000); }) << "size or offset";
 
-        QTest::newRow("core header (12 bytes)") << with([](QByteArray& f) { put32(f, HeaderAt, 12); }) << "header";
-        QTest::newRow("V5 header (124 bytes)") << with([](QByteArray& f) { put32(f, HeaderAt, 124); }) << "header";
+        QTest::newRow("core header (12 bytes)")
+            << with([](QByteArray& f) { put32(f, HeaderAt, 12); }) << "header";
+        QTest::newRow("V5 header (124 bytes)")
+            << with([](QByteArray& f) { put32(f, HeaderAt, 124); }) << "header";
         QTest::newRow("PNG image") << with([](QByteArray& f) {
             const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
             f.replace(HeaderAt, png.size(), png);
         }) << "header";
-        QTest::newRow("bitmap 16 wide") << with([](QByteArray& f) { put32(f, HeaderAt + 4, 16); }) << "32 x 32";
-        QTest::newRow("bitmap height without mask") << with([](QByteArray& f) { put32(f, HeaderAt + 8, 32); })
-                                                    << "32 x 32";
-        QTest::newRow("bitmap top-down") << with([](QByteArray& f) { put32(f, HeaderAt + 8, 0xFFFFFFC0u); })
-                                         << "32 x 32";
-        QTest::newRow("bitmap 2 planes") << with([](QByteArray& f) { put16(f, HeaderAt + 12, 2); }) << "plane";
+        QTest::newRow("bitmap 16 wide")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 4, 16); }) << "32 x 32";
+        QTest::newRow("bitmap height without mask")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 8, 32); }) << "32 x 32";
+        QTest::newRow("bitmap top-down")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 8, 0xFFFFFFC0u); }) << "32 x 32";
+        QTest::newRow("bitmap 2 planes")
+            << with([](QByteArray& f) { put16(f, HeaderAt + 12, 2); }) << "plane";
         QTest::newRow("bitmap 1 bit") << with([](QByteArray& f) { put16(f, HeaderAt + 14, 1); }) << "4 bits";
         QTest::newRow("bitmap 8 bits") << with([](QByteArray& f) { put16(f, HeaderAt + 14, 8); }) << "4 bits";
-        QTest::newRow("bitmap 24 bits") << with([](QByteArray& f) { put16(f, HeaderAt + 14, 24); }) << "4 bits";
-        QTest::newRow("run-length 8") << with([](QByteArray& f) { put32(f, HeaderAt + 16, 1); }) << "compressed";
-        QTest::newRow("run-length 4") << with([](QByteArray& f) { put32(f, HeaderAt + 16, 2); }) << "compressed";
-        QTest::newRow("bit fields") << with([](QByteArray& f) { put32(f, HeaderAt + 16, 3); }) << "compressed";
-        QTest::newRow("size of bits 641") << with([](QByteArray& f) { put32(f, HeaderAt + 20, 641); })
-                                          << "size of colour bits";
-        QTest::newRow("2 colours used") << with([](QByteArray& f) { put32(f, HeaderAt + 32, 2); }) << "16 colours";
-        QTest::newRow("256 colours used") << with([](QByteArray& f) { put32(f, HeaderAt + 32, 256); })
-                                          << "16 colours";
+        QTest::newRow("bitmap 24 bits")
+            << with([](QByteArray& f) { put16(f, HeaderAt + 14, 24); }) << "4 bits";
+        QTest::newRow("run-length 8")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 16, 1); }) << "compressed";
+        QTest::newRow("run-length 4")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 16, 2); }) << "compressed";
+        QTest::newRow("bit fields") << with([](QByteArray& f) { put32(f, HeaderAt + 16, 3); })
+                                    << "compressed";
+        QTest::newRow("size of bits 641")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 20, 641); }) << "size of colour bits";
+        QTest::newRow("2 colours used")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 32, 2); }) << "16 colours";
+        QTest::newRow("256 colours used")
+            << with([](QByteArray& f) { put32(f, HeaderAt + 32, 256); }) << "16 colours";
 
         QTest::newRow("table red and blue swapped") << with([](QByteArray& f) {
             std::swap(f[TableAt + 4], f[TableAt + 6]);  // dark red written as red, green, blue
@@ -324,15 +343,15 @@ private slots:
         QTest::newRow("table greys exchanged") << with([](QByteArray& f) {
             for (int i = 0; i < 4; ++i) std::swap(f[TableAt + 7 * 4 + i], f[TableAt + 8 * 4 + i]);
         }) << "colour table";
-        QTest::newRow("table white slightly off") << with([](QByteArray& f) { f[TableAt + 15 * 4] = '\xFE'; })
-                                                  << "colour table";
-        QTest::newRow("table reserved byte set") << with([](QByteArray& f) { f[TableAt + 3 * 4 + 3] = 1; })
-                                                 << "colour table";
-        QTest::newRow("table all black") << with([](QByteArray& f) { f.replace(TableAt, 64, QByteArray(64, '\0')); })
-                                         << "colour table";
+        QTest::newRow("table white slightly off")
+            << with([](QByteArray& f) { f[TableAt + 15 * 4] = '\xFE'; }) << "colour table";
+        QTest::newRow("table reserved byte set")
+            << with([](QByteArray& f) { f[TableAt + 3 * 4 + 3] = 1; }) << "colour table";
+        QTest::newRow("table all black")
+            << with([](QByteArray& f) { f.replace(TableAt, 64, QByteArray(64, '\0')); }) << "colour table";
 
-        QTest::newRow("clear pixel with colour 9") << with([](QByteArray& f) { putPixel(f, 3, 4, 9, true); })
-                                                   << "transparent pixel at 3, 4";
+        QTest::newRow("clear pixel with colour 9")
+            << with([](QByteArray& f) { putPixel(f, 3, 4, 9, true); }) << "transparent pixel at 3, 4";
         QTest::newRow("clear pixel with colour 15, bottom right")
             << with([](QByteArray& f) { putPixel(f, 31, 31, 15, true); }) << "transparent pixel at 31, 31";
     }

@@ -8,9 +8,6 @@
 //                                 enlarged and labelled with its part numbers
 // Both sheets are drawn from the drawing functions, not from the files, so they show the
 // pictures as they are drawn now.
-#include "palette/iconcodec.h"
-#include "tools/partart/pages.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,6 +16,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "palette/iconcodec.h"
+#include "tools/partart/pages.h"
 
 using namespace gridcraft;
 
@@ -46,7 +46,9 @@ class Sheet {
 public:
     static constexpr int Zoom = 4;
     Sheet(int width, int height, std::uint32_t background)
-        : w_(width), h_(height), rgb_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background) {}
+        : w_(width),
+          h_(height),
+          rgb_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), background) {}
 
     void put(int x, int y, std::uint32_t c) {
         if (x >= 0 && y >= 0 && x < w_ && y < h_) rgb_[static_cast<std::size_t>(y * w_ + x)] = c;
@@ -104,8 +106,8 @@ bool writeSheet(const std::string& path) {
             for (int x = 0; x < PageW; ++x)
                 sheet.put(ox + x, y, (x % Cell == 0 || y % Cell == 0) ? 0xFFFFFF : 0x000000);
         for (int n = 0; n < 40; ++n)
-            sheet.picture(pages[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)], ox + (n / 10) * Cell + 1,
-                          (n % 10) * Cell + 1);
+            sheet.picture(pages[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)],
+                          ox + (n / 10) * Cell + 1, (n % 10) * Cell + 1);
     }
     return sheet.write(path);
 }
@@ -122,7 +124,8 @@ int label(Sheet* sheet, const std::string& text, int x, int y, std::uint32_t col
     for (char ch : text) {
         if (ch >= '0' && ch <= '9' && sheet)
             for (int k = 0; k < 15; ++k)
-                if (Digits[static_cast<std::size_t>(ch - '0')][k] == '1') sheet->put(x + w + k % 3, y + k / 3, colour);
+                if (Digits[static_cast<std::size_t>(ch - '0')][k] == '1')
+                    sheet->put(x + w + k % 3, y + k / 3, colour);
         w += 4;
     }
     return w > 0 ? w - 1 : 0;
@@ -253,7 +256,8 @@ bool writeShapes(const std::string& path) {
         const Group& g = groups[i];
         for (std::size_t r = 0; r < g.size(); ++r)
             for (std::size_t c = 0; c < g[r].size(); ++c) {
-                const int cx = at[i].x + static_cast<int>(c) * IconSide, cy = at[i].y + static_cast<int>(r) * IconSide;
+                const int cx = at[i].x + static_cast<int>(c) * IconSide,
+                          cy = at[i].y + static_cast<int>(r) * IconSide;
                 sheet.fill(cx, cy, IconSide, IconSide, Ground);
                 if (g[r][c] > 0) sheet.picture(pictureOf(pages, g[r][c]), cx, cy);
             }
@@ -268,7 +272,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--sheet") return writeSheet(argv[2]) ? 0 : 1;
     if (argc == 3 && std::string(argv[1]) == "--shapes") return writeShapes(argv[2]) ? 0 : 1;
     if (argc != 2) {
-        std::cerr << "usage: partart <palette folder> | partart --sheet <file.ppm> | partart --shapes <file.ppm>\n";
+        std::cerr
+            << "usage: partart <palette folder> | partart --sheet <file.ppm> | partart --shapes <file.ppm>\n";
         return 2;
     }
     const std::string folder = argv[1];
