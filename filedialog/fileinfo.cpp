@@ -1,9 +1,206 @@
 #include "filedialog/fileinfo.h"
 
+#include "filedialog/directorylist.h"
 #include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace gridcraft {
 
-FileInfo::FileInfo(Program& program) : ProgramWindow(program, Id) {}
+namespace {
+
+const QColor LightGrey(0xC0, 0xC0, 0xC0);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(at);
+    return l;
+}
+
+void whiteBackground(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Shows the list's entries with the given one selected; raises no signal.
+void showList(QListWidget* list, const QStringList& entries, int selected) {
+    const QSignalBlocker blocker(list);
+    bool same = list->count() == entries.size();
+    for (int i = 0; same && i < entries.size(); ++i) same = list->item(i)->text() == entries[i];
+    if (!same) {
+        list->clear();
+        list->addItems(entries);
+    }
+    if (list->currentRow() != selected) list->setCurrentRow(selected);
+    if (selected < 0) list->clearSelection();
+}
+
+}  // namespace
+
+FileInfo::FileInfo(Program& program)
+    : ProgramWindow(program, Id, nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      rules_(program.state(), program.platform()) {
+    // No system menu, no minimize or maximize button; fixed size; light grey.
+    setFixedSize(pxSize(7260, 3795));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, LightGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    Label1 = label(this, "Label1", QStringLiteral("File Name:"), pxRect(270, 135, 1230, 240));
+    TextBox = new QLineEdit(this);
+    TextBox->setObjectName(QStringLiteral("TextBox"));
+    TextBox->setGeometry(pxRect(270, 450, 2265, 285));
+    whiteBackground(TextBox);
+    FileListBox = new QListWidget(this);
+    FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    FileListBox->setGeometry(pxRect(270, 810, 2265, 1980));
+    FileListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label4 = label(this, "Label4", QStringLiteral("List files of Type:"), pxRect(315, 2970, 1590, 240));
+    FileTypes = label(this, "FileTypes", QString(), pxRect(315, 3285, 2220, 330));
+    FileTypes->setFrameStyle(QFrame::Box | QFrame::Plain);
+    FileTypes->setLineWidth(1);
+    Label2 = label(this, "Label2", QStringLiteral("Directory:"), pxRect(2745, 135, 1005, 240));
+    PathSpec = label(this, "PathSpec", QString(), pxRect(2835, 495, 2670, 195));
+    whiteBackground(PathSpec);
+    DirsBox = new DirectoryList(this);
+    DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    DirsBox->setGeometry(pxRect(2790, 810, 2715, 1830));
+    Label3 = label(this, "Label3", QStringLiteral("Drives:"), pxRect(2835, 2970, 1995, 240));
+    DriveDropDown = new QComboBox(this);
+    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    DriveDropDown->setGeometry(pxRect(2790, 3285, 2760, 315));
+
+    dlgButton_[0] = new QPushButton(QStringLiteral("&Open"), this);
+    dlgButton_[0]->setGeometry(pxRect(5805, 90, 1185, 420));
+    dlgButton_[1] = new QPushButton(QStringLiteral("&Cancel"), this);
+    dlgButton_[1]->setGeometry(pxRect(5820, 585, 1185, 420));
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = DlgButton(i);
+        b->setObjectName(QStringLiteral("DlgButton(%1)").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
+    }
+    dlgButton_[0]->setDefault(true);  // Enter presses it, unless the focus is on Cancel
+
+    // Tab order: the name box first, then the drive list, the directory list, the file list and
+    // the two buttons. The labels take no focus.
+    setTabOrder(TextBox, DriveDropDown);
+    setTabOrder(DriveDropDown, DirsBox);
+    setTabOrder(DirsBox, FileListBox);
+    setTabOrder(FileListBox, dlgButton_[0]);
+    setTabOrder(dlgButton_[0], dlgButton_[1]);
+
+    connect(TextBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+        act([&] { rules_.nameEdited(text); });
+    });
+    auto fileClicked = [this](int row) {
+        if (row >= 0) act([&] { rules_.fileClicked(row); });
+    };
+    connect(FileListBox, &QListWidget::currentRowChanged, this, fileClicked);
+    connect(FileListBox, &QListWidget::itemClicked, this,
+            [this, fileClicked](QListWidgetItem* item) { fileClicked(FileListBox->row(item)); });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const int row = FileListBox->row(item);
+        act([&] { rules_.fileDoubleClicked(row); });
+    });
+    connect(DirsBox, &DirectoryList::highlighted, this, [this](int row) { act([&] { rules_.dirClicked(row); }); });
+    connect(DirsBox, &DirectoryList::entered, this, [this](int row) { act([&] { rules_.dirDoubleClicked(row); }); });
+    connect(DriveDropDown, &QComboBox::activated, this, [this](int index) {
+        act([&] { rules_.driveChosen(index); });
+    });
+
+    // The loading steps.
+    rules_.setOwner(this);
+    rules_.load();
+    showState();
+}
+
+template <class Action>
+void FileInfo::act(Action action) {
+    action();
+    showState();
+    // Hiding ends the caller's wait once this handler is over; a destroyed window is gone.
+    if (rules_.destroyed())
+        program().close(Id);
+    else if (!rules_.visible())
+        program().hide(Id);
+}
+
+void FileInfo::showState() {
+    if (TextBox->text() != rules_.nameBox()) TextBox->setText(rules_.nameBox());
+    FileTypes->setText(rules_.fileTypes());
+
+    // The path label shows the end of a path too long for it, where the current directory is.
+    PathSpec->setText(rules_.pathSpec());
+    PathSpec->setToolTip(rules_.pathSpec());
+    const bool tooLong = PathSpec->fontMetrics().horizontalAdvance(rules_.pathSpec()) > PathSpec->width();
+    PathSpec->setAlignment((tooLong ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+
+    showList(FileListBox, rules_.files(), rules_.selectedFile());
+
+    QList<DirectoryList::Line> lines;
+    for (const FileDialogRules::DirEntry& e : rules_.dirs()) lines.append({e.label, e.depth, e.open});
+    DirsBox->setLines(lines, rules_.highlightedDir());
+
+    {
+        const QSignalBlocker blocker(DriveDropDown);
+        QStringList labels;
+        for (const FileDialogRules::Drive& d : rules_.drives()) labels << d.label;
+        bool same = DriveDropDown->count() == labels.size();
+        for (int i = 0; same && i < labels.size(); ++i) same = DriveDropDown->itemText(i) == labels[i];
+        if (!same) {
+            DriveDropDown->clear();
+            DriveDropDown->addItems(labels);
+        }
+        DriveDropDown->setCurrentIndex(rules_.drive());
+    }
+
+    if (rules_.takeSelectAll()) TextBox->selectAll();
+    if (rules_.takeFocusName()) TextBox->setFocus();
+}
+
+void FileInfo::DlgButtonClick(int index) {
+    if (index == 0)
+        act([&] { rules_.acceptPressed(); });
+    else
+        act([&] { rules_.cancelPressed(); });
+}
+
+void FileInfo::changeEvent(QEvent* event) {
+    // The caption tells the dialog whether it opens or saves.
+    if (event->type() == QEvent::WindowTitleChange) rules_.setCaption(windowTitle());
+    ProgramWindow::changeEvent(event);
+}
+
+void FileInfo::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the accept button, or Cancel when that has the focus. Escape does nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QPushButton* target = focusWidget() == dlgButton_[1] ? dlgButton_[1] : dlgButton_[0];
+        if (target->isEnabled()) target->click();
+        event->accept();
+        return;
+    }
+    ProgramWindow::keyPressEvent(event);
+}
+
+void FileInfo::closeEvent(QCloseEvent* event) {
+    // The window has no close button, but a window manager may still close it: that is Cancel.
+    // The caller then destroys the window as after any other ending.
+    if (event->spontaneous() && !rules_.destroyed()) rules_.closedByWindowManager();
+    event->accept();
+}
 
 }  // namespace gridcraft

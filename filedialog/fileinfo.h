@@ -1,14 +1,60 @@
 #pragma once
 
+#include "filedialog/acceptrules.h"
 #include "shell/programwindow.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace gridcraft {
 
+class DirectoryList;
+
+// The program's own Open and Save dialog for model files. The caller sets FileDialogMode and
+// ChosenFile, creates the window (its load step runs then), sets the caption ("Open" or
+// "Save As") and, for saving, the accept button's caption "&Save", shows it modally and closes
+// it afterwards; the results are in ChosenDir, ChosenFile and FileDialogMode (6 = cancelled).
 class FileInfo : public ProgramWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::FileInfo;
     explicit FileInfo(Program& program);
+
+    // Element 0 accepts, element 1 cancels.
+    QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }
+    const FileDialogRules& rules() const { return rules_; }
+
+    QLabel* Label1;
+    QLineEdit* TextBox;
+    QListWidget* FileListBox;
+    QLabel* Label4;
+    QLabel* FileTypes;
+    QLabel* Label2;
+    QLabel* PathSpec;
+    DirectoryList* DirsBox;
+    QLabel* Label3;
+    QComboBox* DriveDropDown;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Runs one of the user's actions on the rules, then shows the result: the controls take the
+    // rules' state, and the window hides or goes when the rules say so.
+    template <class Action>
+    void act(Action action);
+    void showState();
+    void DlgButtonClick(int index);
+
+    FileDialogRules rules_;
+    std::array<QPushButton*, 2> dlgButton_{};
 };
 
 }  // namespace gridcraft

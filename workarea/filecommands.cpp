@@ -1,9 +1,114 @@
+#include "filedialog/fileinfo.h"
+#include "platform/setwindowpos.h"
+#include "shell/program.h"
 #include "workarea/commands.h"
+#include "workarea/display.h"
+#include "workarea/modelfile.h"
+
+#include <QPushButton>
 
 namespace gridcraft::commands {
 
-// Not built yet: the model file commands come with the file dialog.
-void FileOpen(Program&) {}
-void FileSave(Program&) {}
+namespace {
+
+constexpr int Yes = 6;
+constexpr int QuestionOpenOverChanges = 7;
+constexpr int MessageCannotOpen = 13;
+constexpr int MessageCannotSave = 14;
+constexpr int ModelFiles = 2;
+constexpr int Cancelled = 6;
+
+// The palette stays out of the way while a box or the file dialog is up, when it is shown at all.
+void paletteAway(Program& program) {
+    if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
+}
+
+void paletteBack(Program& program) {
+    if (program.state().GridMode != 1) return;
+    if (ProgramWindow* palette = program.find(WindowId::Shapes))
+        SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void showMessage(Program& program, int number) {
+    program.state().MessageNumber = number;
+    program.showModal(WindowId::AMsgbox);
+    program.close(WindowId::AMsgbox);
+}
+
+// Shows the file dialog for model files with the caption, and waits for it; then closes it.
+void askForFile(Program& program, const QString& caption, const QString* acceptCaption) {
+    ProgramState& s = program.state();
+    s.FileDialogMode = ModelFiles;
+    s.ChosenFile = s.ModelFileName;
+    FileInfo& dialog = program.get<FileInfo>();  // its load step runs here, with the values above
+    dialog.setWindowTitle(caption);
+    if (acceptCaption) dialog.DlgButton(0)->setText(*acceptCaption);
+    program.showModal(WindowId::FileInfo);
+    program.close(WindowId::FileInfo);
+}
+
+void commonEnd(Program& program) {
+    program.get<Display>().updateContainerCaption();
+    program.state().FileDialogMode = 0;
+    paletteBack(program);
+}
+
+}  // namespace
+
+void FileOpen(Program& program) {
+    ProgramState& s = program.state();
+    paletteAway(program);
+    s.SkipNextRelease = 1;
+
+    if (s.ModelChanged == 1) {
+        s.YesNoCode = QuestionOpenOverChanges;
+        program.showModal(WindowId::AllYesNo);
+        program.close(WindowId::AllYesNo);
+        if (s.YesNoCode == Yes) {  // the user saves first
+            paletteBack(program);
+            return;
+        }
+    }
+
+    askForFile(program, QStringLiteral("Open"), nullptr);
+
+    if (s.FileDialogMode != Cancelled) {
+        // The model changes only once the whole file has been read and checked.
+        modelfile::ReadResult read = modelfile::readModelFile(s.ChosenDir + s.ChosenFile, s.LastBox + 1);
+        if (read.ok()) {
+            s.ModelGrid = std::move(read.grid);
+            s.ModelFileName = s.ChosenFile;
+            program.get<Display>().showModel();
+        } else {
+            showMessage(program, MessageCannotOpen);
+        }
+    }
+
+    commonEnd(program);
+    s.ModelChanged = 0;
+}
+
+void FileSave(Program& program) {
+    ProgramState& s = program.state();
+    paletteAway(program);
+    s.SkipNextRelease = 1;
+
+    const QString saveCaption = QStringLiteral("&Save");
+    askForFile(program, QStringLiteral("Save As"), &saveCaption);
+
+    if (s.FileDialogMode != Cancelled && !s.ChosenFile.isEmpty()) {
+        // A name with a directory or a wildcard in it names no file of its own: not saved.
+        const bool written = modelfile::isPlainFileName(s.ChosenFile) &&
+                             modelfile::writeModelFile(s.ChosenDir + s.ChosenFile, s.ModelGrid, s.LastBox + 1);
+        if (written) {
+            s.ModelFileName = s.ChosenFile;
+            s.ModelChanged = 0;
+        } else {
+            showMessage(program, MessageCannotSave);
+        }
+    }
+
+    commonEnd(program);
+}
 
 }  // namespace gridcraft::commands

@@ -1,0 +1,314 @@
+#include "filedialog/acceptrules.h"
+
+#include "platform/platform.h"
+#include "shell/programstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+
+namespace gridcraft {
+
+const QString FileDialogRules::Pattern = QStringLiteral("*.pic");
+const QString FileDialogRules::TypeDescription = QStringLiteral("Picture Data (*.pic)");
+const QString FileDialogRules::Extension = QStringLiteral(".PIC");
+const QString FileDialogRules::WrongExtension = QStringLiteral("Must use .PIC");
+const QString FileDialogRules::ProgramName = QStringLiteral("Gridcraft");
+const QString FileDialogRules::OpenCaption = QStringLiteral("Open");
+const QString FileDialogRules::SaveCaption = QStringLiteral("Save As");
+
+namespace {
+
+constexpr int NameBoxChanged = 1;
+constexpr int DirectoryClicked = 2;
+constexpr int Cancelled = 6;
+
+const QString Root = QStringLiteral("/");
+
+QString parentOf(const QString& dir) {
+    const int slash = dir.lastIndexOf(u'/');
+    return slash <= 0 ? Root : dir.left(slash);
+}
+
+}  // namespace
+
+QString directoryProblem(const QString& dir) {
+    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    if (!d) return QString::fromLocal8Bit(std::strerror(errno));
+    ::closedir(d);
+    return {};
+}
+
+FileDialogRules::FileDialogRules(ProgramState& state, Platform& platform) : state_(state), platform_(platform) {}
+
+QString FileDialogRules::absolute(const QString& dir) const {
+    const QDir base(path_.isEmpty() ? QDir::currentPath() : path_);
+    return QDir::cleanPath(base.absoluteFilePath(dir));
+}
+
+void FileDialogRules::load() {
+    // 1. The pattern and the type label; the lists start in the current directory.
+    pattern_ = Pattern;
+    fileTypes_ = TypeDescription;
+    readDrives();
+    moveTo(absolute(QDir::currentPath()));
+
+    // 2. The directory of the last use, without its trailing "/". A remembered root ("/" becomes
+    //    "") reopens at the root; a directory that has gone since opens at its nearest ancestor.
+    if (!state_.ChosenDir.isEmpty()) {
+        if (state_.ChosenDir.endsWith(u'/')) state_.ChosenDir.chop(1);
+        QString dir = absolute(state_.ChosenDir.isEmpty() ? Root : state_.ChosenDir);
+        if (dir != path_)
+            while (!setPath(dir) && dir != Root) dir = parentOf(dir);
+    }
+
+    // 3. The path label follows the directory list (moveTo keeps it so).
+    pathSpec_ = path_;
+
+    // 4. and 5. The name box: the pattern, or the proposed name when the list holds it.
+    if (selectedFile_ < 0) setNameBox(pattern_);
+    if (!state_.ChosenFile.isEmpty())
+        for (const QString& entry : files_)
+            if (entry == state_.ChosenFile) {
+                setNameBox(state_.ChosenFile);
+                break;
+            }
+
+    // 6. Typing replaces the whole text; the name box has the focus when the window opens.
+    selectAll_ = true;
+    focusName_ = true;
+}
+
+int FileDialogRules::currentDirEntry() const {
+    int current = -1;
+    for (int i = 0; i < dirs_.size(); ++i)
+        if (dirs_[i].open) current = i;
+    return current;
+}
+
+void FileDialogRules::setNameBox(const QString& text) {
+    if (text == nameBox_) return;  // an unchanged value raises no change
+    nameBox_ = text;
+    lastChange_ = NameBoxChanged;
+}
+
+void FileDialogRules::nameEdited(const QString& text) { setNameBox(text); }
+
+void FileDialogRules::fileClicked(int index) {
+    if (index < 0 || index >= files_.size()) return;
+    selectedFile_ = index;
+    setNameBox(files_[index]);
+}
+
+void FileDialogRules::fileDoubleClicked(int index) {
+    if (index < 0 || index >= files_.size()) return;
+    fileClicked(index);
+    acceptStep();
+}
+
+void FileDialogRules::selectFile(int index) {
+    // Making an entry the selected file is a click on it, and then the accept step as after a
+    // double click.
+    fileDoubleClicked(index);
+}
+
+void FileDialogRules::dirClicked(int index) {
+    if (index < 0 || index >= dirs_.size()) return;
+    highlightedDir_ = index;
+    lastChange_ = DirectoryClicked;
+}
+
+void FileDialogRules::dirDoubleClicked(int index) {
+    if (index < 0 || index >= dirs_.size()) return;
+    dirClicked(index);
+    const QString dir = dirs_[index].path;
+    QString problem;
+    if (!setPath(dir, &problem)) cannotEnter(dir, problem);
+}
+
+void FileDialogRules::driveChosen(int index) {
+    if (index < 0 || index >= drives_.size() || index == drive_) return;
+    drive_ = index;
+    const QString root = drives_[index].root;
+    QString problem;
+    if (!setPath(lastDirOnDrive_.value(root, root), &problem)) {
+        notice(problem);
+        drive_ = driveOf(path_);
+    }
+}
+
+bool FileDialogRules::setPath(const QString& dir, QString* problem) {
+    const QString target = absolute(dir);
+    if (target == path_) return true;
+    const QString why = directoryProblem(target);
+    if (!why.isEmpty()) {
+        if (problem) *problem = why;
+        return false;
+    }
+    moveTo(target);
+    return true;
+}
+
+void FileDialogRules::moveTo(const QString& dir) {
+    // The directory list's path changed: the path label and the file list follow, and the file
+    // list's new path moves the drive list to its volume.
+    path_ = dir;
+    pathSpec_ = path_;
+    selectedFile_ = -1;
+    readFiles();
+    readDirs();
+    drive_ = driveOf(path_);
+    if (drive_ >= 0) lastDirOnDrive_[drives_[drive_].root] = path_;
+}
+
+void FileDialogRules::setPattern(const QString& pattern) {
+    if (pattern == pattern_) return;
+    pattern_ = pattern;
+    selectedFile_ = -1;
+    readFiles();
+}
+
+void FileDialogRules::readFiles() {
+    // Regular files (and links to them) whose names match the pattern; as on the desktop the
+    // program comes from, the pattern matches regardless of case.
+    files_ = QDir(path_).entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void FileDialogRules::readDirs() {
+    dirs_.clear();
+    dirs_.append({Root, Root, 0, true});
+    const QStringList parts = path_.split(u'/', Qt::SkipEmptyParts);
+    QString walked;
+    for (const QString& part : parts) {
+        walked += u'/' + part;
+        dirs_.append({walked, part, static_cast<int>(dirs_.size()), true});
+    }
+    const int depth = static_cast<int>(dirs_.size());
+    const QString prefix = path_ == Root ? QString() : path_;
+    for (const QString& name : QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        dirs_.append({prefix + u'/' + name, name, depth, false});
+    highlightedDir_ = currentDirEntry();
+}
+
+void FileDialogRules::readDrives() {
+    drives_.clear();
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+    roots << Root;
+    roots.removeDuplicates();
+    std::sort(roots.begin(), roots.end());
+    for (const QString& root : roots) drives_.append({root, root});
+}
+
+int FileDialogRules::driveOf(const QString& path) const {
+    int best = -1;
+    for (int i = 0; i < drives_.size(); ++i) {
+        const QString& root = drives_[i].root;
+        const bool holds = root == Root || path == root || path.startsWith(root + u'/');
+        if (holds && (best < 0 || root.size() > drives_[best].root.size())) best = i;
+    }
+    return best;
+}
+
+void FileDialogRules::notice(const QString& text) { platform_.messageBox(owner_, ProgramName, text); }
+
+void FileDialogRules::cannotEnter(const QString& dir, const QString& problem) {
+    notice(QStringLiteral("Cannot open the directory %1: %2").arg(dir, problem));
+}
+
+bool FileDialogRules::hasModelExtension(const QString& text) {
+    const QString upper = text.toUpper();
+    const int dot = upper.indexOf(u'.');
+    return dot >= 0 && upper.mid(dot) == Extension;
+}
+
+void FileDialogRules::acceptStep() {
+    state_.ChosenDir = path_.endsWith(u'/') ? path_ : path_ + u'/';
+    state_.ChosenFile = nameBox_;
+    setPattern(Pattern);
+    visible_ = false;
+}
+
+void FileDialogRules::acceptPressed() {
+    // 1. The extension test.
+    if (!hasModelExtension(nameBox_)) {
+        platform_.messageBox(owner_, caption_, WrongExtension);
+        setNameBox(pattern_);
+        return;
+    }
+    const bool saving = !openingMode();
+
+    // 2. Saving takes the results now.
+    if (saving) acceptStep();
+
+    // 3. What changed last.
+    bool skipToEnd = false;
+    if (lastChange_ == NameBoxChanged) {
+        const QString text = nameBox_;
+        const int found = files_.indexOf(text);  // exact and case-sensitive
+        if (found >= 0) {
+            selectFile(found);
+        } else {
+            // The drive part of a typed name is not used on this desktop. A directory part moves
+            // the lists; one that cannot be listed keeps the dialog open and says why.
+            const int slash = text.lastIndexOf(u'/');
+            bool moved = true;
+            if (slash >= 0) {
+                const QString dir = slash == 0 ? Root : text.left(slash);
+                QString problem;
+                if (!setPath(dir, &problem)) {
+                    cannotEnter(absolute(dir), problem);
+                    visible_ = true;
+                    moved = false;
+                }
+            }
+            if (moved && saving) {
+                state_.ChosenFile = text.toLower();
+                state_.ChosenDir = path_;
+                setNameBox(state_.ChosenFile);
+                destroyed_ = true;
+                visible_ = false;
+                skipToEnd = true;
+            } else if (moved) {
+                if (text.contains(u'*') || text.contains(u'?'))
+                    setPattern(text.mid(slash + 1));
+                else
+                    setNameBox(pattern_);
+            }
+        }
+    } else if (lastChange_ == DirectoryClicked) {
+        if (highlightedDir_ >= 0 && highlightedDir_ < dirs_.size()) {
+            const QString dir = dirs_[highlightedDir_].path;
+            QString problem;
+            // When saving, the dialog has already handed back its results and is gone from view.
+            if (!setPath(dir, &problem) && visible_) cannotEnter(dir, problem);
+        }
+    }
+
+    // 4. The name box, ready for typing again.
+    if (!skipToEnd) {
+        selectAll_ = true;
+        if (visible_) focusName_ = true;
+    }
+
+    // 5.
+    if (!state_.ChosenDir.endsWith(u'/')) state_.ChosenDir += u'/';
+}
+
+void FileDialogRules::cancelPressed() {
+    state_.ChosenDir.clear();
+    state_.FileDialogMode = Cancelled;
+    destroyed_ = true;
+    visible_ = false;
+}
+
+void FileDialogRules::closedByWindowManager() { cancelPressed(); }
+
+}  // namespace gridcraft

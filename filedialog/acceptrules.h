@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QWidget;
+
+namespace gridcraft {
+
+struct ProgramState;
+class Platform;
+
+// The file dialog without its widgets: the name box, the file list, the directory list and the
+// drive list as data, the change chain between them, the loading steps, the accept step, the
+// accept button processing and Cancel. The window FileInfo shows this state and feeds it the
+// user's actions; tests drive it directly.
+//
+// On this desktop "/" separates directories (ChosenDir ends with "/"), the drives are the
+// mounted volumes, and the drive part of a typed name is not used.
+class FileDialogRules {
+public:
+    // One line of the directory list: the directories from the root down to the current one
+    // ("open", the last of them the current directory), then the current one's subdirectories.
+    struct DirEntry {
+        QString path;   // absolute, cleaned
+        QString label;  // what the list shows: "/" for the root, else the directory's own name
+        int depth = 0;  // 0 for the root
+        bool open = false;
+    };
+    struct Drive {
+        QString root;   // the volume's mount point
+        QString label;  // what the list shows
+    };
+
+    static const QString Pattern;          // "*.pic"
+    static const QString TypeDescription;  // "Picture Data (*.pic)"
+    static const QString Extension;        // ".PIC"
+    static const QString WrongExtension;   // "Must use .PIC"
+    static const QString ProgramName;      // "Gridcraft", the title of the dialog's own notices
+    static const QString OpenCaption;      // "Open"
+    static const QString SaveCaption;      // "Save As"
+
+    FileDialogRules(ProgramState& state, Platform& platform);
+
+    // The window that owns the message boxes (none in tests).
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    // Loading steps: pattern and type label, the directory kept in ChosenDir (else the current
+    // directory), the path label, and the name box (the pattern, or ChosenFile when listed).
+    void load();
+
+    // The caption decides the mode: opening when exactly "Open", saving otherwise.
+    void setCaption(const QString& caption) { caption_ = caption; }
+    QString caption() const { return caption_; }
+    bool openingMode() const { return caption_ == OpenCaption; }
+
+    // --- what the controls show
+    QString path() const { return path_; }  // the directory list's path = the file list's path
+    QString pathSpec() const { return pathSpec_; }
+    QString fileTypes() const { return fileTypes_; }
+    QString pattern() const { return pattern_; }
+    const QStringList& files() const { return files_; }
+    int selectedFile() const { return selectedFile_; }  // -1 when none
+    const QList<DirEntry>& dirs() const { return dirs_; }
+    int highlightedDir() const { return highlightedDir_; }
+    int currentDirEntry() const;  // the entry of the current directory itself
+    const QList<Drive>& drives() const { return drives_; }
+    int drive() const { return drive_; }
+    QString nameBox() const { return nameBox_; }
+    int lastChange() const { return lastChange_; }
+    bool visible() const { return visible_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Requests to the window, taken once: select the whole name box text; give it the focus.
+    bool takeSelectAll() { return std::exchange(selectAll_, false); }
+    bool takeFocusName() { return std::exchange(focusName_, false); }
+
+    // --- the user's actions
+    void nameEdited(const QString& text);   // typing in the name box
+    void fileClicked(int index);            // a click (or a move of the highlight) in the file list
+    void fileDoubleClicked(int index);      // the accept step, after the click
+    void dirClicked(int index);             // highlights an entry only
+    void dirDoubleClicked(int index);       // enters it
+    void driveChosen(int index);
+    void acceptPressed();                   // DlgButton(0), also Enter
+    void cancelPressed();                   // DlgButton(1)
+    // A close by the window manager: the same as Cancel (the caller destroys the window).
+    void closedByWindowManager();
+
+    // --- steps, public for the window and for tests
+    void acceptStep();
+    // Extension test of the text: from its first "." on, in upper case, exactly ".PIC".
+    static bool hasModelExtension(const QString& text);
+
+    // Sets the directory list's path (relative names count from the shown directory); the file
+    // list, the path label and the drive list follow. Returns false, with the system's reason,
+    // when the directory cannot be listed; then nothing changes.
+    bool setPath(const QString& dir, QString* problem = nullptr);
+    // Sets the file list's pattern; the list is read again when it changes.
+    void setPattern(const QString& pattern);
+
+private:
+    void setNameBox(const QString& text);
+    void selectFile(int index);
+    void readFiles();
+    void readDirs();
+    void readDrives();
+    void moveTo(const QString& dir);
+    int driveOf(const QString& path) const;
+    void notice(const QString& text);
+    void cannotEnter(const QString& dir, const QString& problem);
+    QString absolute(const QString& dir) const;
+
+    ProgramState& state_;
+    Platform& platform_;
+    QWidget* owner_ = nullptr;
+
+    QString caption_;
+    QString path_;
+    QString pathSpec_;
+    QString fileTypes_;
+    QString pattern_;
+    QStringList files_;
+    int selectedFile_ = -1;
+    QList<DirEntry> dirs_;
+    int highlightedDir_ = -1;
+    QList<Drive> drives_;
+    int drive_ = -1;
+    QHash<QString, QString> lastDirOnDrive_;
+    QString nameBox_;
+    int lastChange_ = 0;
+    bool visible_ = true;
+    bool destroyed_ = false;
+    bool selectAll_ = false;
+    bool focusName_ = false;
+};
+
+// Why the directory cannot be listed, in the system's words; empty when it can.
+QString directoryProblem(const QString& dir);
+
+}  // namespace gridcraft

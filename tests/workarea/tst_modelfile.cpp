@@ -1,0 +1,354 @@
+// Model files: reading the 741 fields with every check, writing the 247 records safely, and the
+// sample models that come with the program.
+#include "workarea/modelfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace gridcraft;
+using modelfile::ReadError;
+
+Q_DECLARE_METATYPE(ReadError)
+
+namespace {
+
+std::vector<ModelRow> emptyGrid() { return std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}); }
+
+// A model that uses every kind of value a file can hold: parts front and back, the erase marker,
+// reserved values at both ends of their range.
+std::vector<ModelRow> mixedGrid() {
+    std::vector<ModelRow> g = emptyGrid();
+    g[0] = {12, 7, 0};
+    g[1] = {240, 1, -32768};
+    g[18] = {1000, 0, 32767};
+    g[100] = {0, 121, 5};
+    g[245] = {1000, 1000, -1};
+    g[246] = {200, 168, 99};
+    return g;
+}
+
+QList<QByteArray> fieldsOf(const std::vector<ModelRow>& grid) {
+    QList<QByteArray> fields;
+    for (const ModelRow& row : grid)
+        for (std::int16_t v : row) fields << QByteArray::number(v);
+    return fields;
+}
+
+QByteArray records(int count) {
+    QByteArray text;
+    for (int i = 0; i < count; ++i) text += "0,0,0\r\n";
+    return text;
+}
+
+// The standard text with the record of box `box` replaced.
+QByteArray withRecord(int box, const QByteArray& record) {
+    QList<QByteArray> lines = records(BoxCount).split('\n');
+    lines[box] = record + '\r';
+    return lines.join('\n');
+}
+
+// Lowers the largest file this process may write while it lives, so that writes fail for real
+// even for root. The signal the kernel sends for it is ignored, so write() reports the failure.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestModelFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyModelIsTheStandardText() {
+        const QByteArray text = modelfile::formatModel(emptyGrid());
+        QCOMPARE(text.size(), 1729);
+        QCOMPARE(text, records(BoxCount));
+    }
+
+    void recordsAreBackFrontReservedWithCrLf() {
+        const QByteArray text = modelfile::formatModel(mixedGrid());
+        const QList<QByteArray> lines = text.split('\n');
+        QCOMPARE(lines.size(), BoxCount + 1);  // the last line end is followed by nothing
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(lines[0], QByteArray("12,7,0\r"));
+        QCOMPARE(lines[1], QByteArray("240,1,-32768\r"));
+        QCOMPARE(lines[18], QByteArray("1000,0,32767\r"));
+        QCOMPARE(lines[246], QByteArray("200,168,99\r"));
+    }
+
+    // Every file in the table is read from memory and from disk; both must agree.
+    void readTable_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<ReadError>("error");
+        QTest::addColumn<QByteArray>("expected");  // the model read, as the standard text
+
+        const QByteArray empty = records(BoxCount);
+        const QByteArray mixed = modelfile::formatModel(mixedGrid());
+        const QList<QByteArray> fields = fieldsOf(mixedGrid());
+        auto good = [](const char* name, const QByteArray& text, const QByteArray& expected) {
+            QTest::newRow(name) << text << ReadError::None << expected;
+        };
+        auto bad = [](const char* name, const QByteArray& text, ReadError error) {
+            QTest::newRow(name) << text << error << QByteArray();
+        };
+
+        good("empty model", empty, empty);
+        good("back, front and reserved values", mixed, mixed);
+        good("all 741 values on one line", fields.join(','), mixed);
+        good("one value per line", fields.join("\r\n") + "\r\n", mixed);
+        good("LF-only line ends", QByteArray(mixed).replace("\r\n", "\n"), mixed);
+        good("CR-only line ends", QByteArray(mixed).replace("\r\n", "\r"), mixed);
+        good("no line end after the last record", mixed.chopped(2), mixed);
+        good("blanks before fields", QByteArray(mixed).replace(",", ", \t "), mixed);
+        good("blanks after digits", QByteArray(mixed).replace(",", "  ,").replace("\r\n", " \r\n"), mixed);
+        good("text after the 741st field", mixed + "these lines are not read\r\n\x01\x02,,,", mixed);
+        good("a 248th record", mixed + "5,5,5\r\n", mixed);
+        good("leading zeros and minus zero", withRecord(0, "012,007,-0"), withRecord(0, "12,7,0"));
+        good("1000 in both layers", withRecord(3, "1000,1000,0"), withRecord(3, "1000,1000,0"));
+
+        bad("no text at all", "", ReadError::TooFewFields);
+        bad("246 records", records(246), ReadError::TooFewFields);
+        bad("740 fields", fields.mid(0, 740).join(','), ReadError::TooFewFields);
+        bad("a record of two fields", withRecord(10, "0,0"), ReadError::TooFewFields);
+        bad("reserved value 32768", withRecord(5, "0,0,32768"), ReadError::OutOfRange);
+        bad("reserved value -32769", withRecord(5, "0,0,-32769"), ReadError::OutOfRange);
+        bad("a huge number", withRecord(5, "0,0,99999999999"), ReadError::OutOfRange);
+        bad("back part 241", withRecord(7, "241,0,0"), ReadError::BadPart);
+        bad("front part -1", withRecord(7, "0,-1,0"), ReadError::BadPart);
+        bad("front part 999", withRecord(7, "0,999,0"), ReadError::BadPart);
+        bad("back part 1001", withRecord(246, "1001,0,0"), ReadError::BadPart);
+        bad("an empty field", withRecord(20, "0,,0"), ReadError::BadField);
+        bad("an empty line between records", withRecord(20, "0,0,0\r\n"), ReadError::BadField);
+        bad("a field of blanks", withRecord(20, "0,   ,0"), ReadError::BadField);
+        bad("letters after digits", withRecord(0, "12a,0,0"), ReadError::BadField);
+        bad("a plus sign", withRecord(0, "+5,0,0"), ReadError::BadField);
+        bad("a blank inside a number", withRecord(0, "1 2,0,0"), ReadError::BadField);
+        bad("a minus sign alone", withRecord(0, "-,0,0"), ReadError::BadField);
+        bad("a decimal point", withRecord(0, "1.5,0,0"), ReadError::BadField);
+        bad("text stuck to the 741st field", mixed.chopped(2) + "abc\r\n", ReadError::BadField);
+        bad("a byte-order mark", "\xEF\xBB\xBF" + empty, ReadError::BadField);
+        bad("binary junk", QByteArray("\x00\x89PNG\r\n\x1a\n", 8) + QByteArray(3000, '\x7f'), ReadError::BadField);
+        bad("a field too long to be a number", QByteArray(100000, '0'), ReadError::TooLong);
+        bad("more blanks than any model holds", QByteArray(modelfile::MaxReadBytes + 10, ' '), ReadError::TooLong);
+    }
+
+    void readTable() {
+        QFETCH(QByteArray, text);
+        QFETCH(ReadError, error);
+        QFETCH(QByteArray, expected);
+
+        const modelfile::ReadResult fromMemory = modelfile::parseModel(text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("model.pic"));
+        QVERIFY(writeBytes(path, text));
+        const modelfile::ReadResult fromDisk = modelfile::readModelFile(path);
+
+        for (const modelfile::ReadResult* r : {&fromMemory, &fromDisk}) {
+            QVERIFY2(r->error == error, qPrintable(r->detail));
+            if (error == ReadError::None) {
+                QCOMPARE(int(r->grid.size()), BoxCount);
+                QCOMPARE(modelfile::formatModel(r->grid), expected);
+            } else {
+                QVERIFY(r->grid.empty());
+                QVERIFY(!r->detail.isEmpty());
+            }
+        }
+    }
+
+    void whatIsNotAModelFileIsRefusedBeforeReading_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReadError>("error");
+        QTest::newRow("missing") << "missing" << ReadError::CannotOpen;
+        QTest::newRow("directory") << "directory" << ReadError::NotAFile;
+        QTest::newRow("pipe without a writer") << "fifo" << ReadError::NotAFile;
+        QTest::newRow("link to a device") << "device" << ReadError::NotAFile;
+        QTest::newRow("empty name") << "none" << ReadError::CannotOpen;
+    }
+
+    void whatIsNotAModelFileIsRefusedBeforeReading() {
+        QFETCH(QString, kind);
+        QFETCH(ReadError, error);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("x.pic"));
+        if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        if (kind == QLatin1String("none")) path.clear();
+        const modelfile::ReadResult r = modelfile::readModelFile(path);
+        QVERIFY2(r.error == error, qPrintable(r.detail));
+        QVERIFY(r.grid.empty());
+    }
+
+    // Huge files are sparse here, so they cost no disk; reading them whole would take far longer
+    // than the bound.
+    void hugeFilesAreReadOnlyAsFarAsNeeded_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<ReadError>("error");
+        QTest::newRow("a model, then 64 GiB of zero bytes") << records(BoxCount) << ReadError::None;
+        QTest::newRow("64 GiB of zero bytes") << QByteArray() << ReadError::TooLong;
+        QTest::newRow("half a model, then zero bytes") << records(100) << ReadError::TooLong;
+    }
+
+    void hugeFilesAreReadOnlyAsFarAsNeeded() {
+        QFETCH(QByteArray, start);
+        QFETCH(ReadError, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.pic"));
+        QVERIFY(writeBytes(path, start));
+        {
+            QFile f(path);
+            QVERIFY(f.resize(qint64(64) << 30));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const modelfile::ReadResult r = modelfile::readModelFile(path);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
+        QVERIFY2(r.error == error, qPrintable(r.detail));
+    }
+
+    void writeThenReadGivesTheSameModel() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("round.pic"));
+        QString why;
+        QVERIFY2(modelfile::writeModelFile(path, mixedGrid(), BoxCount, &why), qPrintable(why));
+        QCOMPARE(contents(path), modelfile::formatModel(mixedGrid()));
+        const modelfile::ReadResult r = modelfile::readModelFile(path);
+        QVERIFY2(r.ok(), qPrintable(r.detail));
+        QCOMPARE(r.grid, mixedGrid());
+
+        // Saving again under the same name replaces the file without a question.
+        QVERIFY(modelfile::writeModelFile(path, emptyGrid()));
+        QCOMPARE(contents(path), records(BoxCount));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("round.pic")});
+    }
+
+    void writesThatFailLeaveTheOldFileWhole_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("the disk takes only 1000 bytes") << "limit";
+        QTest::newRow("the disk takes nothing") << "nothing";
+        QTest::newRow("the target is a directory") << "directory";
+        QTest::newRow("the parent is a regular file") << "parent";
+        QTest::newRow("the model is short of boxes") << "short";
+    }
+
+    void writesThatFailLeaveTheOldFileWhole() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString target = dir.filePath(QStringLiteral("old.pic"));
+        const QByteArray old = modelfile::formatModel(mixedGrid());
+        QVERIFY(writeBytes(target, old));
+        std::vector<ModelRow> grid = emptyGrid();
+
+        if (kind == QLatin1String("directory")) {
+            target = dir.filePath(QStringLiteral("folder.pic"));
+            QVERIFY(QDir().mkdir(target));
+            QVERIFY(writeBytes(target + QStringLiteral("/inside"), "kept"));
+        }
+        if (kind == QLatin1String("parent")) target = dir.filePath(QStringLiteral("old.pic/new.pic"));
+        if (kind == QLatin1String("short")) grid.resize(200);
+
+        bool written = false;
+        QString why;
+        {
+            const rlim_t limit = kind == QLatin1String("limit") ? 1000 : kind == QLatin1String("nothing") ? 0 : RLIM_INFINITY;
+            std::optional<FileSizeLimit> guard;
+            if (limit != RLIM_INFINITY) guard.emplace(limit);
+            written = modelfile::writeModelFile(target, grid, BoxCount, &why);
+        }
+        QVERIFY(!written);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(contents(dir.filePath(QStringLiteral("old.pic"))), old);
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QFileInfo(target).isDir());
+            QCOMPARE(contents(target + QStringLiteral("/inside")), QByteArray("kept"));
+        }
+        // No half-written file is left behind.
+        QStringList expected{QStringLiteral("old.pic")};
+        if (kind == QLatin1String("directory")) expected.prepend(QStringLiteral("folder.pic"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+    }
+
+    void plainFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("house.pic") << "house.pic" << true;
+        QTest::newRow("upper case") << "HOUSE.PIC" << true;
+        QTest::newRow("blank and colon") << "my house:1.pic" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("the pattern") << "*.pic" << false;
+        QTest::newRow("question mark") << "h?.pic" << false;
+        QTest::newRow("a directory part") << "models/x.pic" << false;
+        QTest::newRow("a whole path") << "/tmp/x.pic" << false;
+    }
+
+    void plainFileNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(modelfile::isPlainFileName(name), plain);
+    }
+
+    // The sample models are model files in the exact format, written as the program writes them.
+    void samplesAreInTheExactFormat() {
+        const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+        const QStringList names = samples.entryList({QStringLiteral("*.pic")}, QDir::Files);
+        QVERIFY2(names.contains(QStringLiteral("Panels.pic")), qPrintable(names.join(' ')));
+        QVERIFY2(names.size() >= 5, qPrintable(names.join(' ')));
+        for (const QString& name : names) {
+            const QByteArray bytes = contents(samples.filePath(name));
+            QCOMPARE(bytes.count("\r\n"), BoxCount);
+            QCOMPARE(bytes.count('\n'), BoxCount);
+            QVERIFY(bytes.endsWith("\r\n"));
+            const modelfile::ReadResult r = modelfile::readModelFile(samples.filePath(name));
+            QVERIFY2(r.ok(), qPrintable(name + QStringLiteral(": ") + r.detail));
+            QCOMPARE(modelfile::formatModel(r.grid), bytes);
+            int parts = 0;
+            for (const ModelRow& row : r.grid) {
+                parts += (row[BackLayer] != 0) + (row[FrontLayer] != 0);
+                QVERIFY2(row[BackLayer] != EraseMarker && row[FrontLayer] != EraseMarker, qPrintable(name));
+                QCOMPARE(row[Reserved], std::int16_t(0));
+            }
+            QVERIFY2(parts >= 20, qPrintable(QStringLiteral("%1 holds only %2 parts").arg(name).arg(parts)));
+        }
+    }
+};
+
+QTEST_MAIN(TestModelFile)
+#include "tst_modelfile.moc"

@@ -1,0 +1,253 @@
+#include "workarea/modelfile.h"
+
+#include "palette/catalogue.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gridcraft::modelfile {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+bool isLayerValue(int v) { return v == 0 || v == EraseMarker || (v >= 1 && v <= Catalogue::PartCount); }
+
+// Takes the text in pieces, as it comes from the file, and stops as soon as it has every field
+// it needs or has found a fault.
+class FieldReader {
+public:
+    enum class State { NeedMore, Done, Failed };
+
+    explicit FieldReader(int boxes) : wanted_(boxes * FieldsPerBox) {
+        values_.reserve(static_cast<std::size_t>(wanted_));
+    }
+
+    State state() const { return state_; }
+    const ReadResult& result() const { return result_; }
+
+    // Feeds the next piece of the text; returns the state after it.
+    State feed(QByteArrayView piece) {
+        for (char c : piece) {
+            if (state_ != State::NeedMore) break;
+            if (++consumed_ > MaxReadBytes) {
+                fail(ReadError::TooLong, QStringLiteral("more than %1 bytes before field %2")
+                                             .arg(MaxReadBytes).arg(values_.size() + 1));
+                break;
+            }
+            take(c);
+        }
+        return state_;
+    }
+
+    // The end of the file: it ends the field being read, if any.
+    State finish() {
+        if (state_ != State::NeedMore) return state_;
+        if (inField_) endField();
+        if (state_ == State::NeedMore)
+            fail(ReadError::TooFewFields,
+                 QStringLiteral("the file ends after %1 of %2 fields").arg(values_.size()).arg(wanted_));
+        return state_;
+    }
+
+private:
+    void take(char c) {
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (c == '\n') return;  // the LF of a CR LF ends nothing more
+        }
+        const bool ends = c == ',' || isLineEnd(c);
+        if (ends) {
+            endField();
+            skipLineFeed_ = c == '\r';
+            return;
+        }
+        if (!inField_ && isBlank(c)) return;  // blanks before a field
+        inField_ = true;
+        if (field_.size() >= MaxFieldLength) {
+            fail(ReadError::TooLong, QStringLiteral("field %1 is longer than %2 characters")
+                                         .arg(values_.size() + 1).arg(MaxFieldLength));
+            return;
+        }
+        field_.append(c);
+    }
+
+    void endField() {
+        const int number = static_cast<int>(values_.size()) + 1;
+        QByteArrayView text(field_);
+        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);  // blanks after the digits
+        field_.clear();
+        inField_ = false;
+
+        QByteArrayView digits = text;
+        const bool negative = digits.startsWith('-');
+        if (negative) digits = digits.sliced(1);
+        if (digits.isEmpty()) {
+            fail(ReadError::BadField, text.isEmpty() ? QStringLiteral("field %1 is empty").arg(number)
+                                                     : QStringLiteral("field %1 has no digits").arg(number));
+            return;
+        }
+        long value = 0;
+        for (char d : digits) {
+            if (d < '0' || d > '9') {
+                fail(ReadError::BadField,
+                     QStringLiteral("field %1 holds \"%2\"").arg(number).arg(QString::fromLatin1(text)));
+                return;
+            }
+            if (value <= 32768) value = value * 10 + (d - '0');  // past 32768 it is too big anyway
+        }
+        if (negative) value = -value;
+        if (value < -32768 || value > 32767) {
+            fail(ReadError::OutOfRange,
+                 QStringLiteral("field %1 is %2, outside -32768..32767").arg(number).arg(QString::fromLatin1(text)));
+            return;
+        }
+        values_.push_back(static_cast<std::int16_t>(value));
+        if (static_cast<int>(values_.size()) == wanted_) complete();
+    }
+
+    void complete() {
+        std::vector<ModelRow> grid(values_.size() / FieldsPerBox);
+        for (std::size_t box = 0; box < grid.size(); ++box) {
+            for (std::size_t column = 0; column < FieldsPerBox; ++column)
+                grid[box][column] = values_[box * FieldsPerBox + column];
+            for (std::size_t layer : {BackLayer, FrontLayer})
+                if (!isLayerValue(grid[box][layer])) {
+                    fail(ReadError::BadPart, QStringLiteral("box %1 has %2 in its %3 layer, not a part")
+                                                 .arg(box)
+                                                 .arg(grid[box][layer])
+                                                 .arg(layer == BackLayer ? "back" : "front"));
+                    return;
+                }
+        }
+        result_.grid = std::move(grid);
+        state_ = State::Done;
+    }
+
+    void fail(ReadError error, const QString& detail) {
+        result_.error = error;
+        result_.detail = detail;
+        state_ = State::Failed;
+    }
+
+    const int wanted_;
+    std::vector<std::int16_t> values_;
+    QByteArray field_;
+    bool inField_ = false;
+    bool skipLineFeed_ = false;
+    qint64 consumed_ = 0;
+    State state_ = State::NeedMore;
+    ReadResult result_;
+};
+
+ReadResult failure(ReadError error, const QString& detail) {
+    ReadResult r;
+    r.error = error;
+    r.detail = detail;
+    return r;
+}
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Closes the descriptor when reading ends, however it ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+ReadResult parseModel(QByteArrayView text, int boxes) {
+    FieldReader reader(boxes);
+    reader.feed(text);
+    reader.finish();
+    return reader.result();
+}
+
+ReadResult readModelFile(const QString& path, int boxes) {
+    if (path.isEmpty()) return failure(ReadError::CannotOpen, QStringLiteral("no file name"));
+    // Non-blocking, so that a pipe without a writer cannot hold the program up; fstat on the
+    // open descriptor then says what was opened.
+    Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0)
+        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
+    if (!S_ISREG(st.st_mode)) return failure(ReadError::NotAFile, path + QStringLiteral(" is not a regular file"));
+
+    FieldReader reader(boxes);
+    char buffer[4096];
+    while (reader.state() == FieldReader::State::NeedMore) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
+        }
+        if (n == 0) {
+            reader.finish();
+            break;
+        }
+        reader.feed(QByteArrayView(buffer, n));
+    }
+    return reader.result();
+}
+
+QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
+    QByteArray text;
+    text.reserve(boxes * 8);
+    for (int box = 0; box < boxes && box < static_cast<int>(grid.size()); ++box) {
+        const ModelRow& row = grid[static_cast<std::size_t>(box)];
+        text += QByteArray::number(row[BackLayer]);
+        text += ',';
+        text += QByteArray::number(row[FrontLayer]);
+        text += ',';
+        text += QByteArray::number(row[Reserved]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
+        return fail(QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes));
+    const QByteArray text = formatModel(grid, boxes);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    // A short write must not reach commit(): commit() would put the shortened file in place of
+    // the old one. Every step is checked, and any failure throws the new file away.
+    const qint64 written = file.write(text);
+    if (written != text.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = written != text.size() && file.error() == QFileDevice::NoError
+                                ? QStringLiteral("only %1 of %2 bytes written").arg(written).arg(text.size())
+                                : file.errorString();
+        file.cancelWriting();
+        file.commit();  // discards the new file
+        return fail(why);
+    }
+    if (!file.commit()) return fail(file.errorString());
+    return true;
+}
+
+bool isPlainFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (QChar c : name)
+        if (c == u'/' || c == u'*' || c == u'?' || c == QChar(0)) return false;
+    return true;
+}
+
+}  // namespace gridcraft::modelfile
