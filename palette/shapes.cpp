@@ -1,9 +1,280 @@
 #include "palette/shapes.h"
 
 #include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace gridcraft {
 
-Shapes::Shapes(Program& program) : ProgramWindow(program, Id) {}
+namespace {
+
+// The window, twips on the desktop, frame included.
+constexpr int WindowLeft = 7300;
+constexpr int WindowTop = 500;
+constexpr int WindowWidth = 2160;
+constexpr int WindowHeight = 6060;
+
+// A page frame in the client area, and the grid of cells inside it (twips in the frame).
+constexpr int FrameLeft = 0, FrameTop = 20, FrameWidth = 2100, FrameHeight = 5380;
+constexpr int CellSide = 510;
+constexpr int CellsLeft = 30;
+constexpr int CellsTop = 240;
+constexpr int LinesEnd = 5350;
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Cyan(0, 255, 255);
+
+int cellLeft(int column) { return CellsLeft + CellSide * column; }
+int cellTop(int row) { return CellsTop + CellSide * row; }
+
+// The cell index (0..count-1) whose pixel span holds p, edges rounded one by one so that the
+// cells touch; -1 outside.
+int cellAt(int p, int first, int count) {
+    if (p < px(first)) return -1;
+    for (int i = 0; i < count; ++i)
+        if (p < px(first + CellSide * (i + 1))) return i;
+    return -1;
+}
+
+// Every typed character is refused with a beep; keys that type nothing (the caret keys, Tab)
+// work as usual.
+class HelpTextBox : public QPlainTextEdit {
+public:
+    HelpTextBox(Platform& platform, QWidget* parent) : QPlainTextEdit(parent), platform_(platform) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool movesFocus = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+        if (!movesFocus && !event->text().isEmpty()) {
+            platform_.beep();
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace
+
+// One page: the caption in cyan, the 40 pictures in their bordered cells and the white lines.
+class IconFramePage : public QWidget {
+public:
+    IconFramePage(Shapes& shapes, int page, QWidget* parent)
+        : QWidget(parent), shapes_(shapes), page_(page) {
+        setObjectName(QStringLiteral("IconFrame%1").arg(page));
+        setAccessibleName(Shapes::pageCaption(page));
+        setGeometry(pxRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Black);
+
+        for (int column = 0; column < Catalogue::Columns; ++column)
+            for (int row = 0; row < Catalogue::Rows; ++row) {
+                const int n = Catalogue::partAt(page_ + 1, column, row);
+                const QRect cell = Shapes::picSourceRect(n);
+                // The picture's thin border, then the picture inside it at its natural size.
+                p.setPen(palette().color(QPalette::WindowText));
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+                p.drawImage(cell.topLeft() + QPoint(1, 1), shapes_.picture(n));
+            }
+
+        // White lines over the cell edges: 11 across, 5 down (the outer two from the top, so
+        // that they enclose the caption band).
+        for (int k = 0; k <= Catalogue::Rows; ++k)
+            p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))), QPoint(px(cellLeft(4)), px(cellTop(k)))), White);
+        for (int k = 0; k <= Catalogue::Columns; ++k) {
+            const int top = (k == 0 || k == Catalogue::Columns) ? 0 : CellsTop;
+            p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))), White);
+        }
+
+        p.setPen(Cyan);
+        const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
+        p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        pressed_ = event->button() == Qt::LeftButton ? Shapes::partAtPixel(page_, event->position().toPoint()) : 0;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        const int n = pressed_;
+        pressed_ = 0;
+        // A click: pressed and released on the same picture.
+        if (n != 0 && Shapes::partAtPixel(page_, event->position().toPoint()) == n) shapes_.PicSource_Click(n);
+    }
+
+private:
+    Shapes& shapes_;
+    int page_;
+    int pressed_ = 0;
+};
+
+QString Shapes::pageCaption(int page) {
+    static const std::array<QString, PageCount> captions{
+        QStringLiteral("Mechanical Parts    1"), QStringLiteral("Building Materials   2"),
+        QStringLiteral("Tube Fittings          3"), QStringLiteral("Kid's Corner           4"),
+        QStringLiteral("Kid's Fun Shapes    5"), QStringLiteral("Misc.                    6"),
+    };
+    return page >= 0 && page < PageCount ? captions[static_cast<std::size_t>(page)] : QString();
+}
+
+QRect Shapes::picSourceRect(int n) {
+    if (n < 1 || n > Catalogue::PartCount) return {};
+    const int c = Catalogue::columnOf(n), r = Catalogue::rowOf(n);
+    return QRect(QPoint(px(cellLeft(c)), px(cellTop(r))), QPoint(px(cellLeft(c + 1)) - 1, px(cellTop(r + 1)) - 1));
+}
+
+int Shapes::partAtPixel(int page, QPoint pixel) {
+    const int column = cellAt(pixel.x(), CellsLeft, Catalogue::Columns);
+    const int row = cellAt(pixel.y(), CellsTop, Catalogue::Rows);
+    if (page < 0 || page >= PageCount || column < 0 || row < 0) return 0;
+    return Catalogue::partAt(page + 1, column, row);
+}
+
+QString Shapes::helpParagraphs() {
+    return QStringList{
+        QStringLiteral("Left click on any part in 'Shapes', then left click the box in the main work area "
+                       "where you wish to place the part."),
+        QStringLiteral("To erase a part in a work area box, right click on it."),
+        QStringLiteral("Two parts can be put in the same box, the first one goes to the back and the second "
+                       "one in front."),
+        QStringLiteral("Click << or >> button to select pages 1 - 6."),
+        QStringLiteral("Click on 'Shapes' title bar and drag it to a new position."),
+    }
+        .join(QStringLiteral("\r\n\r\n"));
+}
+
+Shapes::Shapes(Program& program)
+    : ProgramWindow(program, Id, nullptr,
+                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Shapes"));
+    // The palette floats above the work area (the work area makes it topmost each time it shows
+    // it; it is so from the start) and never takes the activation by being shown.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    for (int page = 0; page < PageCount; ++page) {
+        frames_[static_cast<std::size_t>(page)] = new IconFramePage(*this, page, this);
+        frames_[static_cast<std::size_t>(page)]->setVisible(page == 0);
+    }
+
+    auto button = [this](const char* name, const QString& caption, QRect at) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at);
+        b->setAutoDefault(false);
+        return b;
+    };
+    PrevFrame = button("PrevFrame", QStringLiteral("&< <"), pxRect(0, 5410, 550, 300));
+    NextFrame = button("NextFrame", QStringLiteral("&> >"), pxRect(1590, 5415, 550, 300));
+    Help1 = button("Help1", QStringLiteral("&Help"), pxRect(540, 5410, 1065, 300));
+    // The middle button lies over the ends of its neighbours.
+    Help1->raise();
+    connect(PrevFrame, &QPushButton::clicked, this, &Shapes::PrevFrame_Click);
+    connect(NextFrame, &QPushButton::clicked, this, &Shapes::NextFrame_Click);
+    connect(Help1, &QPushButton::clicked, this, &Shapes::Help1_Click);
+
+    HelpText = new HelpTextBox(program.platform(), this);
+    HelpText->setObjectName(QStringLiteral("HelpText"));
+    HelpText->setGeometry(pxRect(45, 720, 2025, 4635));
+    HelpText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    HelpText->setReadOnly(true);
+    HelpText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    HelpText->setTabChangesFocus(true);
+    HelpText->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette cyan = HelpText->palette();
+    cyan.setColor(QPalette::Base, Cyan);
+    cyan.setColor(QPalette::Text, Black);
+    HelpText->setPalette(cyan);
+    HelpText->hide();
+
+    setTabOrder(PrevFrame, NextFrame);
+    setTabOrder(NextFrame, Help1);
+    setTabOrder(Help1, HelpText);
+
+    // Load step: the window at its place, page 1 on view, and shown.
+    keepOuterSize();
+    move(pxPoint(WindowLeft, WindowTop));
+    program.state().CurrentPage = 0;
+    show();
+}
+
+QWidget* Shapes::IconFrame(int page) const {
+    return page >= 0 && page < PageCount ? frames_[static_cast<std::size_t>(page)] : nullptr;
+}
+
+void Shapes::keepOuterSize() {
+    // The design size is the outer size; the client area is what the frame leaves of it.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = pxSize(WindowWidth, WindowHeight) - frame;
+    if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+}
+
+void Shapes::moveEvent(QMoveEvent* event) {
+    ProgramWindow::moveEvent(event);
+    keepOuterSize();  // the frame may have come or changed with the move
+}
+
+void Shapes::showEvent(QShowEvent* event) {
+    ProgramWindow::showEvent(event);
+    keepOuterSize();
+}
+
+void Shapes::NextFrame_Click() {
+    int& page = program().state().CurrentPage;
+    if (page > PageCount - 2) {
+        program().platform().beep();
+        return;
+    }
+    frames_[static_cast<std::size_t>(page)]->hide();
+    ++page;
+    frames_[static_cast<std::size_t>(page)]->show();
+}
+
+void Shapes::PrevFrame_Click() {
+    int& page = program().state().CurrentPage;
+    if (page < 1) {
+        program().platform().beep();
+        return;
+    }
+    frames_[static_cast<std::size_t>(page)]->hide();
+    --page;
+    frames_[static_cast<std::size_t>(page)]->show();
+}
+
+void Shapes::Help1_Click() {
+    if (Help1->text() == QLatin1String("&Help")) {
+        Help1->setText(QStringLiteral("&Close Help"));
+        HelpText->show();
+        // The text box breaks lines at CR LF as at a single line end.
+        HelpText->setPlainText(helpParagraphs().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else {
+        Help1->setText(QStringLiteral("&Help"));
+        HelpText->hide();
+    }
+}
+
+void Shapes::PicSource_Click(int n) {
+    if (n < 1 || n > Catalogue::PartCount) return;
+    program().state().CurrentPart = n;
+    program().state().SkipNextRelease = 0;
+}
 
 }  // namespace gridcraft

@@ -1,14 +1,65 @@
 #pragma once
 
+#include "palette/catalogue.h"
 #include "shell/programwindow.h"
+
+#include <QRect>
+
+#include <array>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace gridcraft {
 
+class IconFramePage;
+
+// The palette: a floating window with six pages of 40 part pictures each. A left click on a
+// picture makes its part the current part; << and >> turn the pages; Help lays a short text
+// over the page. It is made by the work area when that opens and closed when it is left.
 class Shapes : public ProgramWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Shapes;
+    static constexpr int PageCount = Catalogue::PageCount;
+
     explicit Shapes(Program& program);
+
+    // The picture of PicSource(n): the picture of part n, empty for part 0.
+    const QImage& picture(int n) const { return catalogue_.picture(n); }
+
+    // The page frames, index 0..5; only the frame of CurrentPage is visible.
+    QWidget* IconFrame(int page) const;
+    QPushButton* PrevFrame;
+    QPushButton* Help1;
+    QPushButton* NextFrame;
+    QPlainTextEdit* HelpText;
+
+    // The caption of a page frame (0..5).
+    static QString pageCaption(int page);
+    // Where PicSource(n) lies in its page frame, in pixels; part 0 has none (it is hidden).
+    static QRect picSourceRect(int n);
+    // The part whose picture lies under a point of page frame `page`, if any.
+    static int partAtPixel(int page, QPoint pixel);
+    // The help text: five paragraphs joined by an empty line (CR LF twice).
+    static QString helpParagraphs();
+
+    // A click on PicSource(n), n = 1..240: the chosen part, and the next release on a box is
+    // no longer swallowed.
+    void PicSource_Click(int n);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void NextFrame_Click();
+    void PrevFrame_Click();
+    void Help1_Click();
+    void keepOuterSize();
+
+    Catalogue catalogue_;
+    std::array<IconFramePage*, PageCount> frames_{};
 };
 
 }  // namespace gridcraft

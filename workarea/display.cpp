@@ -1,9 +1,219 @@
 #include "workarea/display.h"
 
+#include "palette/shapes.h"
+#include "platform/setwindowpos.h"
+#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "shell/twips.h"
+#include "workarea/commands.h"
+#include "workarea/gridgeometry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
 
 namespace gridcraft {
 
-Display::Display(Program& program) : ProgramWindow(program, Id) {}
+namespace {
+
+constexpr int WindowWidth = 9510;
+constexpr int WindowHeight = 6825;
+constexpr int Border = 1;  // the single-line border, pixels
+
+const QColor Black(0, 0, 0);
+const QColor DarkGreen(0, 128, 0);
+const QColor LightGrey(192, 192, 192);
+
+// The buttons as the boxes are told them; other buttons are not the work area's.
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// The client area: one painted surface for the grid and all the boxes, which turns mouse
+// presses and releases into presses and releases on the box under the pointer.
+class WorkSurface : public QWidget {
+public:
+    explicit WorkSurface(Display& display) : QWidget(&display), display_(display) {
+        setObjectName(QStringLiteral("DisplayClient"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        display_.paintClient(painter, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (const int code = buttonCode(event->button()))
+            display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code);
+    }
+    // The second press of a double click is a press like the first.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (const int code = buttonCode(event->button()))
+            display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code);
+    }
+
+private:
+    Display& display_;
+};
+
+Display::Display(Program& program)
+    : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(Black) {
+    setTag(QStringLiteral("Display"));
+    resize(pxSize(WindowWidth, WindowHeight));
+
+    client_ = new WorkSurface(*this);
+    client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
+    drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
+    drawing_.fill(Qt::transparent);
+
+    Label1 = new QLabel(client_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(pxRect(0, 6390, 9510, 435));
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setLineWidth(1);
+    QPalette grey = Label1->palette();
+    grey.setColor(QPalette::Window, LightGrey);
+    grey.setColor(QPalette::WindowText, Black);
+    Label1->setPalette(grey);
+    Label1->setAutoFillBackground(true);
+
+    // Made in tab order.
+    auto button = [this](const char* name, const QString& caption, QRect at, void (*command)(Program&)) {
+        auto* b = new QPushButton(caption, client_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at);
+        b->setAutoDefault(false);
+        Program* p = &this->program();
+        connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
+        return b;
+    };
+    HideShowGrids = button("HideShowGrids", QStringLiteral("&Hide Grid - Shapes"), pxRect(4530, 6450, 1845, 330),
+                           &commands::HideShowGrids);
+    FileSave = button("FileSave", QStringLiteral("&Save File"), pxRect(6750, 6450, 1050, 325), &commands::FileSave);
+    FileOpen = button("FileOpen", QStringLiteral("&Open File"), pxRect(8160, 6450, 1050, 325), &commands::FileOpen);
+    PrintAll = button("PrintAll", QStringLiteral("&Print"), pxRect(3090, 6450, 1000, 325), &commands::PrintAll);
+    ClearAll = button("ClearAll", QStringLiteral("&Clear All"), pxRect(1740, 6450, 1000, 325), &commands::ClearAll);
+    Exit1 = button("Exit1", QStringLiteral("E&xit to Menu"), pxRect(150, 6450, 1300, 325), &commands::Exit1);
+    setTabOrder(HideShowGrids, FileSave);
+    setTabOrder(FileSave, FileOpen);
+    setTabOrder(FileOpen, PrintAll);
+    setTabOrder(PrintAll, ClearAll);
+    setTabOrder(ClearAll, Exit1);
+
+    table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
+
+    // Load step.
+    program.platform().enterProgramFolder();
+    table_.open();
+    DrawGrid();
+    setWindowTitle(program.state().ProgramTitle);
+    HideShowGrids->setFocus();
+}
+
+Display::~Display() = default;
+
+QWidget* Display::clientArea() const { return client_; }
+
+const QImage& Display::layerPicture(int box, std::size_t layer) const {
+    return pictures_[static_cast<std::size_t>(box)][layer];
+}
+
+void Display::showLayer(int box, std::size_t layer, int part) {
+    QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
+    picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    client_->update(grid::boxPixelRect(box));
+}
+
+void Display::DrawGrid() {
+    const int mode = program().state().GridMode;
+    const QColor pen = mode == 2 ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : DarkGreen;
+    {
+        QPainter painter(&drawing_);
+        for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
+    }
+    client_->update();
+
+    if (mode == 1) {
+        SetWindowPos(&program().get<Shapes>(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    } else if (mode == 2) {
+        program().hide(WindowId::Shapes);
+    }
+}
+
+void Display::showModel() { table_.showModel(); }
+
+void Display::emptyWorkArea() { table_.empty(); }
+
+void Display::setBackgroundColour(const QColor& colour) {
+    background_ = colour;
+    drawing_.fill(Qt::transparent);
+    client_->update();
+}
+
+void Display::updateContainerCaption() {
+    const ProgramState& s = program().state();
+    QString caption = s.ProgramTitle;
+    if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + s.ModelFileName + QLatin1Char(']');
+    if (MDIContainer* c = program().container()) c->setWindowTitle(caption);
+}
+
+void Display::setWindowSize(int widthTwips, int heightTwips) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    (frame ? frame : static_cast<QWidget*>(this))->resize(pxSize(widthTwips, heightTwips));
+    if (frame) resize(frame->size());
+}
+
+void Display::paintClient(QPainter& painter, const QRect& area) const {
+    // Background, the lines drawn so far, then each box's back and front picture.
+    painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), drawing_, area);
+    for (int b = 0; b < BoxCount; ++b) {
+        const QRect box = grid::boxPixelRect(b);
+        if (!box.intersects(area)) continue;
+        for (const QImage& picture : pictures_[static_cast<std::size_t>(b)])
+            if (!picture.isNull()) painter.drawImage(box.topLeft(), picture);
+    }
+}
+
+void Display::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Display::resizeEvent(QResizeEvent* event) {
+    ProgramWindow::resizeEvent(event);
+    if (!client_) return;
+    client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
+    // The drawing keeps what was drawn when the window shrinks and grows again.
+    const QSize needed = drawing_.size().expandedTo(client_->size());
+    if (needed != drawing_.size()) {
+        QImage larger(needed, QImage::Format_ARGB32_Premultiplied);
+        larger.fill(Qt::transparent);
+        QPainter(&larger).drawImage(0, 0, drawing_);
+        drawing_ = std::move(larger);
+    }
+}
+
+void Display::closeEvent(QCloseEvent* event) {
+    if (commands::QueryClose(program()))
+        event->accept();
+    else
+        event->ignore();
+}
 
 }  // namespace gridcraft

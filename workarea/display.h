@@ -1,14 +1,82 @@
 #pragma once
 
 #include "shell/programwindow.h"
+#include "workarea/modeltable.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
 
 namespace gridcraft {
 
+class WorkSurface;
+
+// The work area: a child window of the container holding the 247 boxes of the model, each with
+// a back and a front layer, over the grid lines, and the row of command buttons below them.
 class Display : public ProgramWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Display;
+
+    // Load step: the program's folder as current directory, an empty model, the grid drawn and
+    // with it the palette made and shown.
     explicit Display(Program& program);
+    ~Display() override;
+
+    QPushButton* Exit1;
+    QPushButton* ClearAll;
+    QPushButton* PrintAll;
+    QPushButton* HideShowGrids;
+    QPushButton* FileSave;
+    QPushButton* FileOpen;
+    QLabel* Label1;
+
+    // Draws the grid lines in the colour of GridMode into the window's drawing, and shows the
+    // palette on top (mode 1) or hides it (mode 2).
+    void DrawGrid();
+    // Every layer of every box from ModelGrid; 0 and 1000 show nothing.
+    void showModel();
+    // Both layers of every box cleared; ModelGrid columns 1 and 2 set to 0, column 3 kept.
+    void emptyWorkArea();
+
+    // The window's background colour (black). Changing it clears the drawing, grid lines and all.
+    void setBackgroundColour(const QColor& colour);
+    QColor backgroundColour() const { return background_; }
+
+    // The container's caption: ProgramTitle, and " [ModelFileName]" when a model file is open.
+    void updateContainerCaption();
+
+    // Sizes the window (the frame that holds it inside the container), in twips.
+    void setWindowSize(int widthTwips, int heightTwips);
+
+    // The client area: the window less its border. It holds the boxes and the button row.
+    QWidget* clientArea() const;
+    // What has been drawn on the client area and stays there: the grid lines as last drawn,
+    // transparent elsewhere; the size of the largest client area so far.
+    const QImage& drawing() const { return drawing_; }
+    // The rules of the boxes, and the picture a layer shows (null when it shows nothing).
+    ModelTable& table() { return table_; }
+    const QImage& layerPicture(int box, std::size_t layer) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class WorkSurface;
+    void showLayer(int box, std::size_t layer, int part);
+    void paintClient(QPainter& painter, const QRect& area) const;
+
+    ModelTable table_;
+    WorkSurface* client_;
+    QColor background_;
+    QImage drawing_;
+    std::array<std::array<QImage, 2>, BoxCount> pictures_;
 };
 
 }  // namespace gridcraft

@@ -1,0 +1,282 @@
+// The rules of the work area's boxes, driven without a window: sequences of presses, releases
+// and palette choices, with the model table, the shared values and what every layer shows.
+#include "shell/programstate.h"
+#include "workarea/modeltable.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <map>
+
+using namespace gridcraft;
+
+namespace {
+
+struct Rig {
+    ProgramState state;
+    ModelTable table{state};
+    std::map<std::pair<int, std::size_t>, int> told;  // what the window was told, by box and layer
+
+    Rig() {
+        table.setShowLayer([this](int box, std::size_t layer, int part) { told[{box, layer}] = part; });
+    }
+};
+
+int buttonOf(QChar c) {
+    switch (c.toLatin1()) {
+        case 'L': return LeftButton;
+        case 'R': return RightButton;
+        case 'M': return MiddleButton;
+    }
+    return 0;
+}
+
+// Runs the events, separated by spaces:
+//   pickN        the palette's choice of part N (CurrentPart N, SkipNextRelease 0)
+//   +Lb  -Lb     press, release of the left (L), right (R) or middle (M) button with the
+//                pointer on box b, or outside the boxes when b is "-"
+//   Lb           a click: +Lb -Lb
+//   gridB=X,Y    ModelGrid row B set to back X, front Y, then the model shown (as after Open)
+QString run(Rig& rig, const QString& events) {
+    static const QRegularExpression pointer(QStringLiteral("^([+-]?)([LRM])(\\d+|-)$"));
+    static const QRegularExpression pick(QStringLiteral("^pick(\\d+)$"));
+    static const QRegularExpression row(QStringLiteral("^grid(\\d+)=(\\d+),(\\d+)$"));
+    for (const QString& event : events.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (const auto m = pointer.match(event); m.hasMatch()) {
+            const int button = buttonOf(m.captured(2).at(0));
+            const std::optional<int> box =
+                m.captured(3) == QLatin1String("-") ? std::nullopt : std::optional<int>(m.captured(3).toInt());
+            if (m.captured(1) != QLatin1String("-")) rig.table.press(box, button);
+            if (m.captured(1) != QLatin1String("+")) rig.table.release(box, button);
+        } else if (const auto p = pick.match(event); p.hasMatch()) {
+            rig.state.CurrentPart = p.captured(1).toInt();
+            rig.state.SkipNextRelease = 0;
+        } else if (const auto r = row.match(event); r.hasMatch()) {
+            ModelRow& target = rig.state.ModelGrid[static_cast<std::size_t>(r.captured(1).toInt())];
+            target[BackLayer] = static_cast<std::int16_t>(r.captured(2).toInt());
+            target[FrontLayer] = static_cast<std::int16_t>(r.captured(3).toInt());
+            rig.table.showModel();
+        } else {
+            return QStringLiteral("bad event '%1'").arg(event);
+        }
+    }
+    return {};
+}
+
+// "5=1,3 100=7,0": the boxes that are not empty; every other box must be empty.
+std::map<int, std::pair<int, int>> boxesOf(const QString& text) {
+    std::map<int, std::pair<int, int>> boxes;
+    static const QRegularExpression item(QStringLiteral("^(\\d+)=(\\d+),(\\d+)$"));
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const auto m = item.match(part);
+        if (m.hasMatch()) boxes[m.captured(1).toInt()] = {m.captured(2).toInt(), m.captured(3).toInt()};
+    }
+    return boxes;
+}
+
+int visible(int value) { return value >= 1 && value <= 240 ? value : 0; }
+
+// Every box as expected, and every layer showing what its ModelGrid value shows, as the window
+// was told. Returns the first fault, or an empty string.
+QString checkBoxes(const Rig& rig, const std::map<int, std::pair<int, int>>& expected) {
+    for (int b = 0; b < BoxCount; ++b) {
+        const ModelRow& row = rig.state.ModelGrid[static_cast<std::size_t>(b)];
+        const auto it = expected.find(b);
+        const std::pair<int, int> want = it == expected.end() ? std::pair(0, 0) : it->second;
+        if (row[BackLayer] != want.first || row[FrontLayer] != want.second)
+            return QStringLiteral("box %1 holds %2,%3, expected %4,%5")
+                .arg(b)
+                .arg(row[BackLayer])
+                .arg(row[FrontLayer])
+                .arg(want.first)
+                .arg(want.second);
+        if (row[Reserved] != 0) return QStringLiteral("box %1: reserved value changed").arg(b);
+        for (std::size_t layer : {BackLayer, FrontLayer}) {
+            const int shows = rig.table.shown(b, layer);
+            if (shows != visible(row[layer]))
+                return QStringLiteral("box %1 layer %2 shows %3 for %4").arg(b).arg(layer).arg(shows).arg(row[layer]);
+            const auto toldIt = rig.told.find({b, layer});
+            const int told = toldIt == rig.told.end() ? 0 : toldIt->second;
+            if (told != shows) return QStringLiteral("box %1 layer %2: window told %3").arg(b).arg(layer).arg(told);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+class TestModelTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening() {
+        Rig rig;
+        rig.state.CurrentPart = 17;
+        rig.state.SavedPart = 3;
+        rig.state.ModelChanged = 1;
+        rig.table.open();
+        QCOMPARE(rig.state.ModelGrid.size(), std::size_t(BoxCount));
+        QCOMPARE(checkBoxes(rig, {}), QString());
+        QCOMPARE(rig.state.LastBox, 246);
+        QCOMPARE(rig.state.SkipNextRelease, 1);
+        QCOMPARE(rig.state.GridMode, 1);
+        // The chosen part outlives the work area; the rest is not the opening's business.
+        QCOMPARE(rig.state.CurrentPart, 17);
+        QCOMPARE(rig.state.SavedPart, 3);
+        QCOMPARE(rig.state.ModelChanged, 1);
+    }
+
+    void sequences_data() {
+        QTest::addColumn<int>("partBefore");  // CurrentPart when the work area opens
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<int>("currentPart");
+        QTest::addColumn<int>("savedPart");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("changed");
+
+        // Right after opening, the first release is swallowed.
+        QTest::newRow("click right after opening does nothing") << 0 << "L5" << "" << 0 << 0 << 0 << 0;
+        QTest::newRow("second click places part 0: nothing shows, model changed")
+            << 0 << "L5 L5" << "" << 0 << 0 << 0 << 1;
+        QTest::newRow("part from an earlier visit placed by the second click")
+            << 9 << "L5 L5" << "5=9,0" << 9 << 0 << 0 << 1;
+        QTest::newRow("choosing a part cancels the swallowing") << 9 << "pick7 L5" << "5=7,0" << 7 << 0 << 0 << 1;
+        QTest::newRow("the same part twice: back and front") << 9 << "pick7 L5 L5" << "5=7,7" << 7 << 0 << 0 << 1;
+
+        // Back first, then the front, which later parts replace.
+        QTest::newRow("three clicks A B C: A in back, C in front")
+            << 0 << "pick1 L5 pick2 L5 pick3 L5" << "5=1,3" << 3 << 0 << 0 << 1;
+        QTest::newRow("same part in box after box") << 0 << "pick2 L5 L6 L25" << "5=2,0 6=2,0 25=2,0" << 2 << 0 << 0 << 1;
+
+        // Erasing: front first, then back; the erase marker is parked while the button is down.
+        QTest::newRow("right press erases the front") << 0 << "pick1 L5 pick2 L5 +R5" << "5=1,0" << 1000 << 2 << 0 << 1;
+        QTest::newRow("its release brings the part back, places nothing")
+            << 0 << "pick1 L5 pick2 L5 R5" << "5=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("second right click erases the back") << 0 << "pick1 L5 pick2 L5 R5 R5" << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("after erasing, a click places the chosen part")
+            << 0 << "pick1 L5 pick2 L5 R5 R5 L5" << "5=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("right click on an empty box: model changed, nothing placed")
+            << 0 << "pick2 R5" << "" << 2 << 2 << 0 << 1;
+
+        // A right click right after opening: its release is swallowed with the marker parked.
+        QTest::newRow("right press after opening") << 4 << "+R5" << "" << 1000 << 4 << 1 << 1;
+        QTest::newRow("right click after opening: release swallowed, marker stays")
+            << 4 << "R5" << "" << 1000 << 4 << 0 << 1;
+        QTest::newRow("the next release places nothing and restores the part")
+            << 4 << "R5 L5" << "" << 4 << 4 << 0 << 1;
+        QTest::newRow("the release after that places it") << 4 << "R5 L5 L5" << "5=4,0" << 4 << 4 << 0 << 1;
+        QTest::newRow("the chosen part survives any number of right clicks")
+            << 4 << "R5 R5 R5 R6 L5" << "5=4,0" << 4 << 4 << 0 << 1;
+
+        // Every button releases alike; only the right one erases.
+        QTest::newRow("middle click places like the left") << 0 << "pick8 M5" << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("middle press erases nothing") << 0 << "grid5=3,4 pick8 +M5" << "5=3,4" << 8 << 0 << 0 << 0;
+        QTest::newRow("middle release places in front") << 0 << "grid5=3,4 pick8 M5" << "5=3,8" << 8 << 0 << 0 << 1;
+        QTest::newRow("left press erases nothing") << 0 << "grid5=3,4 pick8 +L5" << "5=3,4" << 8 << 0 << 0 << 0;
+
+        // The box where the press began keeps the mouse.
+        QTest::newRow("released elsewhere: placed where pressed")
+            << 0 << "pick8 +L5 -L100" << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("released outside the boxes: placed where pressed")
+            << 0 << "pick8 +L5 -L-" << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("right click released elsewhere: erased where pressed, nothing placed there")
+            << 0 << "pick8 L5 L5 +R5 -R100" << "5=8,0" << 8 << 8 << 0 << 1;
+        QTest::newRow("second button while the first is held acts on the first box")
+            << 0 << "pick2 L5 L5 pick3 +L5 +R6 -R6 -L6" << "5=2,3" << 3 << 3 << 0 << 1;
+        QTest::newRow("press outside the boxes does nothing, nor its release on a box")
+            << 0 << "pick8 +L- -L5 +R- -R5" << "" << 8 << 0 << 0 << 0;
+        QTest::newRow("a release whose press was not seen acts on the box under it")
+            << 0 << "pick8 -L7" << "7=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("such a release right after opening is swallowed") << 6 << "-L7" << "" << 6 << 0 << 0 << 0;
+
+        // Boxes as a model file may leave them.
+        QTest::newRow("back empty, front full: the next part goes to the back")
+            << 0 << "grid5=0,7 pick3 L5" << "5=3,7" << 3 << 0 << 0 << 1;
+        QTest::newRow("back empty, front full: right press erases the front")
+            << 0 << "grid5=0,7 pick3 R5" << "" << 3 << 3 << 0 << 1;
+        QTest::newRow("1000 in front is erased like a part")
+            << 0 << "grid5=3,1000 pick2 +R5" << "5=3,0" << 1000 << 2 << 0 << 1;
+        QTest::newRow("1000 in back takes the next part in front")
+            << 0 << "grid5=1000,0 pick2 L5" << "5=1000,2" << 2 << 0 << 0 << 1;
+        QTest::newRow("1000 in back is erased once the front is empty")
+            << 0 << "grid5=1000,2 pick2 R5 R5" << "" << 2 << 2 << 0 << 1;
+    }
+    void sequences() {
+        QFETCH(int, partBefore);
+        QFETCH(QString, events);
+        QFETCH(QString, boxes);
+        Rig rig;
+        rig.state.CurrentPart = partBefore;
+        rig.table.open();
+        QCOMPARE(run(rig, events), QString());
+        QCOMPARE(checkBoxes(rig, boxesOf(boxes)), QString());
+        QTEST(rig.state.CurrentPart, "currentPart");
+        QTEST(rig.state.SavedPart, "savedPart");
+        QTEST(rig.state.SkipNextRelease, "skip");
+        QTEST(rig.state.ModelChanged, "changed");
+    }
+
+    void emptyingKeepsTheReservedColumn() {
+        Rig rig;
+        rig.table.open();
+        rig.state.ModelGrid[0] = {5, 6, 7};
+        rig.state.ModelGrid[130] = {1000, 240, -3};
+        rig.state.ModelGrid[246] = {0, 1, 2};
+        rig.table.showModel();
+        rig.state.ModelChanged = 1;
+        rig.state.CurrentPart = 12;
+        rig.table.empty();
+        for (int b = 0; b < BoxCount; ++b) {
+            const ModelRow& row = rig.state.ModelGrid[static_cast<std::size_t>(b)];
+            QCOMPARE(row[BackLayer], std::int16_t(0));
+            QCOMPARE(row[FrontLayer], std::int16_t(0));
+            QCOMPARE(rig.table.shown(b, BackLayer), 0);
+            QCOMPARE(rig.table.shown(b, FrontLayer), 0);
+        }
+        QCOMPARE(rig.state.ModelGrid[0][Reserved], std::int16_t(7));
+        QCOMPARE(rig.state.ModelGrid[130][Reserved], std::int16_t(-3));
+        QCOMPARE(rig.state.ModelGrid[246][Reserved], std::int16_t(2));
+        QCOMPARE(rig.state.ModelChanged, 1);
+        QCOMPARE(rig.state.CurrentPart, 12);
+    }
+
+    void showingAModel_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shows");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("first part") << 1 << 1;
+        QTest::newRow("last part") << 240 << 240;
+        QTest::newRow("erase marker shows nothing") << 1000 << 0;
+        QTest::newRow("no such part shows nothing") << 241 << 0;
+        QTest::newRow("negative shows nothing") << -5 << 0;
+    }
+    void showingAModel() {
+        QFETCH(int, value);
+        QFETCH(int, shows);
+        Rig rig;
+        rig.table.open();
+        rig.state.ModelGrid[17] = {static_cast<std::int16_t>(value), 0, 0};
+        rig.state.ModelGrid[246] = {3, static_cast<std::int16_t>(value), 0};
+        rig.table.showModel();
+        QCOMPARE(rig.table.shown(17, BackLayer), shows);
+        QCOMPARE(rig.table.shown(246, BackLayer), 3);
+        QCOMPARE(rig.table.shown(246, FrontLayer), shows);
+        // Showing does not touch the model.
+        QCOMPARE(int(rig.state.ModelGrid[17][BackLayer]), value);
+        QCOMPARE(rig.state.ModelChanged, 0);
+    }
+
+    // Reopening gives empty boxes even when the last visit left parts in them.
+    void reopeningEmptiesWhatWasShown() {
+        Rig rig;
+        rig.table.open();
+        QCOMPARE(run(rig, QStringLiteral("pick4 L0 L0 L246")), QString());
+        rig.table.open();
+        QCOMPARE(checkBoxes(rig, {}), QString());
+        QCOMPARE(rig.state.SkipNextRelease, 1);
+    }
+};
+
+QTEST_MAIN(TestModelTable)
+#include "tst_modeltable.moc"

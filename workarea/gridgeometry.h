@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+#include <vector>
+
+namespace gridcraft::grid {
+
+// The work area's boxes: 19 columns by 13 rows of 480-twip squares that touch one another,
+// numbered row by row from the top left. Twips are in the work area's client area.
+constexpr int Columns = 19;
+constexpr int Rows = 13;
+constexpr int BoxSide = 480;
+constexpr int Left = 170;
+constexpr int Top = 80;
+
+constexpr int boxNumber(int row, int column) { return row * Columns + column; }
+constexpr int rowOf(int box) { return box / Columns; }
+constexpr int columnOf(int box) { return box % Columns; }
+
+// The square of a box, in twips and in pixels.
+QRect boxRect(int box);
+QRect boxPixelRect(int box);
+
+// The box under a point of the client area in pixels, if any.
+std::optional<int> boxAtPixel(QPoint pixel);
+
+// The grid lines for a grid mode (1 shown, 2 hidden), end points included: 14 lines across,
+// then 20 lines down. In mode 2 the lines down reach 30 twips further, over the ends of the
+// mode-1 lines.
+std::vector<QLine> gridLines(int gridMode);
+std::vector<QLine> gridPixelLines(int gridMode);
+
+}  // namespace gridcraft::grid

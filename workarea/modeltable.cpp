@@ -1,0 +1,105 @@
+#include "workarea/modeltable.h"
+
+#include "palette/catalogue.h"
+
+#include <algorithm>
+
+namespace gridcraft {
+
+namespace {
+
+std::size_t at(int box) { return static_cast<std::size_t>(box); }
+
+// What a layer holding this value shows: the erase marker (which a model file may bring) and
+// any other number that names no part show nothing.
+int visiblePart(int value) { return value >= 1 && value <= Catalogue::PartCount ? value : 0; }
+
+}  // namespace
+
+int ModelTable::boxCount() const {
+    return std::min(state_.LastBox + 1, static_cast<int>(state_.ModelGrid.size()));
+}
+
+void ModelTable::show(int box, std::size_t layer, int part) {
+    shown_[at(box)][layer] = part;
+    if (showLayer_) showLayer_(box, layer, part);
+}
+
+void ModelTable::open() {
+    state_.ModelGrid.assign(BoxCount, ModelRow{0, 0, 0});
+    state_.LastBox = BoxCount - 1;
+    state_.SkipNextRelease = 1;
+    state_.GridMode = 1;
+    held_ = 0;
+    captured_.reset();
+    for (int b = 0; b < BoxCount; ++b)
+        for (std::size_t layer : {BackLayer, FrontLayer})
+            if (shown_[at(b)][layer] != 0) show(b, layer, 0);
+}
+
+void ModelTable::pressOnBox(int box, int button) {
+    if (button != RightButton || box < 0 || box >= boxCount()) return;
+    ModelRow& row = state_.ModelGrid[at(box)];
+    // 1. The front part goes first; with nothing in front, the back (also when already empty).
+    const std::size_t layer = row[FrontLayer] != 0 ? FrontLayer : BackLayer;
+    show(box, layer, 0);
+    row[layer] = 0;
+    // 2. Park the erase marker, keeping the chosen part; a marker already parked stays.
+    if (state_.CurrentPart != EraseMarker) state_.SavedPart = state_.CurrentPart;
+    state_.CurrentPart = EraseMarker;
+    // 3.
+    state_.ModelChanged = 1;
+}
+
+void ModelTable::releaseOnBox(int box) {
+    if (box < 0 || box >= boxCount()) return;
+    // 1. A release to be swallowed changes nothing else.
+    if (state_.SkipNextRelease == 1) {
+        state_.SkipNextRelease = 0;
+        return;
+    }
+    // 2. Every release that gets here changes the model, whether the box changes or not.
+    state_.ModelChanged = 1;
+    // 3. The end of an erase brings back the chosen part and places nothing.
+    if (state_.CurrentPart == EraseMarker) {
+        state_.CurrentPart = state_.SavedPart;
+        return;
+    }
+    // 4 and 5. The back when it is empty, else the front (replacing what is there).
+    ModelRow& row = state_.ModelGrid[at(box)];
+    const std::size_t layer = row[BackLayer] == 0 ? BackLayer : FrontLayer;
+    show(box, layer, visiblePart(state_.CurrentPart));
+    row[layer] = static_cast<std::int16_t>(state_.CurrentPart);
+}
+
+void ModelTable::press(std::optional<int> boxUnderPointer, int button) {
+    if (held_ == 0) captured_ = boxUnderPointer;
+    held_ |= button;
+    if (captured_) pressOnBox(*captured_, button);
+}
+
+void ModelTable::release(std::optional<int> boxUnderPointer, int button) {
+    const std::optional<int> target = held_ != 0 ? captured_ : boxUnderPointer;
+    held_ &= ~button;
+    if (held_ == 0) captured_.reset();
+    if (target) releaseOnBox(*target);
+}
+
+void ModelTable::empty() {
+    for (int b = 0; b < boxCount(); ++b) {
+        ModelRow& row = state_.ModelGrid[at(b)];
+        for (std::size_t layer : {BackLayer, FrontLayer}) {
+            show(b, layer, 0);
+            row[layer] = 0;
+        }
+    }
+}
+
+void ModelTable::showModel() {
+    for (int b = 0; b < boxCount(); ++b) {
+        const ModelRow& row = state_.ModelGrid[at(b)];
+        for (std::size_t layer : {BackLayer, FrontLayer}) show(b, layer, visiblePart(row[layer]));
+    }
+}
+
+}  // namespace gridcraft

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shell/programstate.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace gridcraft {
+
+// Mouse buttons as the boxes are told them.
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+constexpr int MiddleButton = 4;
+
+// The rules of the work area's boxes, apart from the window: placing a part on a release,
+// erasing on a right press, the skip flag and the erase marker, emptying the boxes and showing
+// a model. It works on the program's shared values and keeps what each layer of each box shows;
+// the window is told each time a layer changes.
+class ModelTable {
+public:
+    // Layer BackLayer or FrontLayer of the box now shows the part (0 = nothing).
+    using ShowLayer = std::function<void(int box, std::size_t layer, int part)>;
+
+    explicit ModelTable(ProgramState& state) : state_(state) {}
+    void setShowLayer(ShowLayer show) { showLayer_ = std::move(show); }
+
+    // Opening the work area: every box empty and ModelGrid all 0, LastBox 246, the next
+    // release swallowed, grid mode 1.
+    void open();
+
+    // A press of a button (LeftButton, RightButton, MiddleButton) on a box: only the right
+    // button acts, and erases the front part, else the back part.
+    void pressOnBox(int box, int button);
+    // A release of any button on a box: places the current part, unless the release is to be
+    // swallowed or ends an erase.
+    void releaseOnBox(int box);
+
+    // The pointer as the window sees it, with the box under it (none outside the boxes).
+    // The box where the first press of a gesture lands keeps the mouse until every button is
+    // up: further presses and all releases act on it, wherever the pointer is by then. A
+    // gesture that began outside the boxes does nothing. A release without a press seen
+    // (the press went to a window that has gone since) acts on the box under the pointer.
+    void press(std::optional<int> boxUnderPointer, int button);
+    void release(std::optional<int> boxUnderPointer, int button);
+    bool gestureActive() const { return held_ != 0; }
+
+    // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept.
+    void empty();
+    // Every layer shown from ModelGrid; 0 and 1000 show nothing.
+    void showModel();
+
+    // The part a layer shows, 0 for nothing.
+    int shown(int box, std::size_t layer) const { return shown_[static_cast<std::size_t>(box)][layer]; }
+
+private:
+    void show(int box, std::size_t layer, int part);
+    int boxCount() const;
+
+    ProgramState& state_;
+    ShowLayer showLayer_;
+    std::array<std::array<int, 2>, BoxCount> shown_{};
+    int held_ = 0;
+    std::optional<int> captured_;
+};
+
+}  // namespace gridcraft
