@@ -1,18 +1,135 @@
 #include "workarea/commands.h"
 
+#include "platform/setwindowpos.h"
+#include "shell/program.h"
+#include "shell/programwindow.h"
+#include "shell/twips.h"
+#include "workarea/display.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+
 namespace gridcraft::commands {
 
-// Not built yet: the remaining work-area commands come after the work area and the dialogs.
-void PrintAll(Program&) {}
-void ClearAll(Program&) {}
-void HideShowGrids(Program&) {}
-void Exit1(Program&) {}
-void AskSaveChanges(Program&) {}
-bool QueryClose(Program&) { return true; }
+namespace {
 
-}  // namespace gridcraft::commands
+constexpr int Yes = 6;
+constexpr int QuestionPrint = 1;
+constexpr int QuestionExit = 3;
+constexpr int QuestionErase = 4;
+constexpr int QuestionWhite = 5;
 
-namespace gridcraft::commands {
-void hidePaletteForBox(Program&) {}
-void showPaletteAfterBox(Program&) {}
+// The work area while its picture is taken, and afterwards (twips).
+constexpr QSize PrintSize(9530, 6360);
+constexpr QSize WorkingSize(9550, 6850);
+constexpr int TwipsPerInch = 1440;
+
+int ask(Program& program, int question) {
+    program.state().YesNoCode = question;
+    program.showModal(WindowId::AllYesNo);
+    return program.state().YesNoCode;
+}
+
+const QString HideCaption = QStringLiteral("&Hide Grid - Shapes");
+const QString ShowCaption = QStringLiteral("Show &Grid - Shapes");
+
+}  // namespace
+
+void hidePaletteForBox(Program& program) {
+    if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
+}
+
+void showPaletteAfterBox(Program& program) {
+    if (program.state().GridMode != 1) return;
+    if (ProgramWindow* palette = program.find(WindowId::Shapes))
+        SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void AskSaveChanges(Program& program) {
+    ProgramState& s = program.state();
+    if (s.ModelChanged != 1) return;
+    hidePaletteForBox(program);
+    const int answer = ask(program, s.FileDialogMode == 1 ? QuestionExit : QuestionErase);
+    showPaletteAfterBox(program);
+    if (answer != Yes) s.ModelChanged = 0;
+}
+
+void ClearAll(Program& program) {
+    AskSaveChanges(program);
+    if (program.state().ModelChanged != 0) return;
+    Display& display = program.get<Display>();
+    display.emptyWorkArea();
+    program.state().ModelFileName.clear();
+    display.updateContainerCaption();
+}
+
+void HideShowGrids(Program& program) {
+    Display& display = program.get<Display>();
+    if (display.HideShowGrids->text() == ShowCaption) {
+        display.HideShowGrids->setText(HideCaption);
+        program.state().GridMode = 1;
+    } else {
+        display.HideShowGrids->setText(ShowCaption);
+        program.state().GridMode = 2;
+    }
+    display.DrawGrid();
+}
+
+void Exit1(Program& program) {
+    ProgramState& s = program.state();
+    s.FileDialogMode = 1;
+    AskSaveChanges(program);
+    s.FileDialogMode = 0;
+    if (s.ModelChanged != 0) return;
+    s.GridMode = 0;
+    s.ModelFileName.clear();
+    program.show(WindowId::MainMenu);
+    program.close(WindowId::Display);
+    program.close(WindowId::Shapes);
+}
+
+bool QueryClose(Program& program) {
+    ProgramState& s = program.state();
+    if (s.ModelChanged == 1) {
+        hidePaletteForBox(program);
+        if (ask(program, QuestionExit) == Yes) {
+            showPaletteAfterBox(program);
+            return false;
+        }
+    }
+    if (Display* display = program.existing<Display>()) display->emptyWorkArea();
+    s.ModelFileName.clear();
+    program.close(WindowId::Shapes);
+    return true;
+}
+
+void PrintAll(Program& program) {
+    if (ask(program, QuestionPrint) != Yes) return;
+    const bool white = ask(program, QuestionWhite) == Yes;
+    Display& display = program.get<Display>();
+    if (white) display.setBackgroundColour(Qt::white);
+
+    Platform& platform = program.platform();
+    platform.setHourglass(true);
+    display.setWindowSize(PrintSize.width(), PrintSize.height());
+
+    // The picture of the work area's client area, at its size on the screen.
+    const QPixmap shot = display.clientArea()->grab();
+    const QSizeF logical = shot.deviceIndependentSize();
+    const QSizeF inches(twips(1) * logical.width() / TwipsPerInch, twips(1) * logical.height() / TwipsPerInch);
+    const QImage picture = shot.toImage();
+    const QString failure = platform.printer().printImage(picture, inches);
+
+    // Whatever the printer said, the work area goes back as it was.
+    const bool large = isLargeLayout(program.state().LayoutHeight);
+    program.move(WindowId::Display, large ? 0 : -15, large ? 600 : -15);
+    display.setWindowSize(WorkingSize.width(), WorkingSize.height());
+    platform.setHourglass(false);
+    display.setBackgroundColour(Qt::black);
+    display.DrawGrid();
+    if (!failure.isEmpty()) platform.messageBox(&display, QStringLiteral("Gridcraft"), failure);
+}
+
 }  // namespace gridcraft::commands
