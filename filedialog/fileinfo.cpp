@@ -197,9 +197,10 @@ void FileInfo::keyPressEvent(QKeyEvent* event) {
 }
 
 void FileInfo::closeEvent(QCloseEvent* event) {
-    // The window has no close button, but a window manager may still close it: that is Cancel.
-    // The caller then destroys the window as after any other ending.
-    if (event->spontaneous() && !rules_.destroyed()) rules_.closedByWindowManager();
+    // The window has no close button, but a window manager may still close it while it is up:
+    // that is Cancel. Closing it once it has handed back its results (the caller's last step)
+    // changes nothing.
+    if (rules_.visible() && !rules_.destroyed()) rules_.closedByWindowManager();
     event->accept();
 }
 
