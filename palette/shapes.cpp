@@ -3,6 +3,7 @@
 #include "shell/program.h"
 #include "shell/twips.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -225,6 +226,13 @@ void Shapes::keepOuterSize() {
     const QSize frame = frameGeometry().size() - size();
     const QSize client = pxSize(WindowWidth, WindowHeight) - frame;
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
+}
+
+void Shapes::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
 }
 
 void Shapes::moveEvent(QMoveEvent* event) {

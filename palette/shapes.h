@@ -49,6 +49,9 @@ public:
     void PicSource_Click(int n);
 
 protected:
+    // The user cannot close the palette (where the desktop still offers a way to); only the
+    // program closes it.
+    void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
