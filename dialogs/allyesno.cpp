@@ -1,9 +1,32 @@
 #include "dialogs/allyesno.h"
 
+#include "dialogs/controls.h"
+#include "dialogs/texts.h"
 #include "shell/program.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace gridcraft {
 
-AllYesNo::AllYesNo(Program& program) : ProgramWindow(program, Id) {}
+AllYesNo::AllYesNo(Program& program)
+    : SmallWindow(program, Id, smallwindowflags::WithSystemMenu, 2670, 1395),
+      Label1(borderedLabel(this, QStringLiteral("Label1"), bgrColour(Cyan), 45, 45, 2580, 960)),
+      AllYes(commandButton(this, QStringLiteral("AllYes"), QStringLiteral("&Yes"), 270, 1035, 780, 285)),
+      AllNo(commandButton(this, QStringLiteral("AllNo"), QStringLiteral("&No"), 1620, 1035, 825, 285)) {
+    setWindowTitle(QStringLiteral("Help"));
+
+    setTabOrder(AllYes, AllNo);
+    AllYes->setFocus();
+    connect(AllYes, &QPushButton::clicked, this, [this] { answer(Yes); });
+    connect(AllNo, &QPushButton::clicked, this, [this] { answer(No); });
+
+    Label1->setText(texts::questionText(program.state().YesNoCode));
+}
+
+void AllYesNo::answer(int code) {
+    program().state().YesNoCode = code;
+    closeSelf();
+}
 
 }  // namespace gridcraft

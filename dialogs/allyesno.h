@@ -1,14 +1,28 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "dialogs/smallwindow.h"
+
+class QLabel;
+class QPushButton;
 
 namespace gridcraft {
 
-class AllYesNo : public ProgramWindow {
+// The yes/no box: asks the question chosen by YesNoCode and answers in YesNoCode, 6 for Yes and
+// 0 for No. Closed from its system menu it leaves the question number there.
+class AllYesNo : public SmallWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::AllYesNo;
+    static constexpr int Yes = 6;
+    static constexpr int No = 0;
     explicit AllYesNo(Program& program);
+
+    QLabel* const Label1;
+    QPushButton* const AllYes;
+    QPushButton* const AllNo;
+
+private:
+    void answer(int code);
 };
 
 }  // namespace gridcraft

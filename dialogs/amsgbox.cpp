@@ -1,9 +1,33 @@
 #include "dialogs/amsgbox.h"
 
+#include "dialogs/controls.h"
+#include "dialogs/texts.h"
 #include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QPushButton>
 
 namespace gridcraft {
 
-AMsgbox::AMsgbox(Program& program) : ProgramWindow(program, Id) {}
+AMsgbox::AMsgbox(Program& program)
+    : SmallWindow(program, Id, smallwindowflags::CaptionOnly, 2640, 2220),
+      TextMsg(new ReadOnlyText(program.platform(), this)),
+      AMsgExit(commandButton(this, QStringLiteral("AMsgExit"), QStringLiteral("E&xit"), 900, 1845, 960, 330)) {
+    setWindowTitle(QStringLiteral("Help"));
+
+    TextMsg->setObjectName(QStringLiteral("TextMsg"));
+    TextMsg->setGeometry(pxRect(45, 45, 2535, 1725));
+    TextMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fillBackground(TextMsg, bgrColour(Cyan));
+
+    // The button comes first in the tab order and holds the focus.
+    setTabOrder(AMsgExit, TextMsg);
+    AMsgExit->setFocus();
+    connect(AMsgExit, &QPushButton::clicked, this, [this] { closeSelf(); });
+
+    const ProgramState& s = program.state();
+    TextMsg->setText(texts::messageText(s.MessageNumber, s.ChosenFile));
+}
 
 }  // namespace gridcraft

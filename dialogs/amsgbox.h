@@ -1,14 +1,22 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "dialogs/smallwindow.h"
+
+class QPushButton;
 
 namespace gridcraft {
 
-class AMsgbox : public ProgramWindow {
+class ReadOnlyText;
+
+// The message box: shows the message chosen by MessageNumber until its "E&xit" button is pressed.
+class AMsgbox : public SmallWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::AMsgbox;
     explicit AMsgbox(Program& program);
+
+    ReadOnlyText* const TextMsg;
+    QPushButton* const AMsgExit;
 };
 
 }  // namespace gridcraft

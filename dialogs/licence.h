@@ -1,14 +1,24 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "dialogs/smallwindow.h"
+
+class QLabel;
+class QPushButton;
 
 namespace gridcraft {
 
-class Licence : public ProgramWindow {
+// The notice window: the program's title, version and legal notice, closed by "&OK".
+class Licence : public SmallWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Licence;
     explicit Licence(Program& program);
+
+    QLabel* const Label1;
+    QPushButton* const ExitCopyright;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace gridcraft

@@ -1,9 +1,74 @@
 #include "shell/mainmenu.h"
 
+#include "dialogs/controls.h"
+#include "palette/catalogue.h"
+#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace gridcraft {
 
-MainMenu::MainMenu(Program& program) : ProgramWindow(program, Id) {}
+namespace {
+constexpr int DesignWidth = 9510;
+constexpr int DesignHeight = 6825;
+}  // namespace
+
+MainMenu::MainMenu(Program& program)
+    : ProgramWindow(program, Id),
+      DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), QStringLiteral("&Create"), 3815, 1750, 2000, 400)),
+      MainHelp(commandButton(this, QStringLiteral("MainHelp"), QStringLiteral("&Help"), 3815, 2400, 2000, 400)),
+      About(commandButton(this, QStringLiteral("About"), QStringLiteral("&About.."), 3815, 3050, 2000, 400)),
+      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), QStringLiteral("E&xit Program"), 3815, 4350,
+                                2000, 400)) {
+    setFixedSize(pxSize(DesignWidth, DesignHeight));
+    fillBackground(this, bgrColour(Black));
+
+    if (const auto icon = Catalogue::readIcon(QStringLiteral(":/palette/programicon.ico"))) {
+        const QIcon programIcon(QPixmap::fromImage(*icon));
+        setWindowIcon(programIcon);
+        QApplication::setWindowIcon(programIcon);
+    }
+
+    setTabOrder(DisplayOpen, MainHelp);
+    setTabOrder(MainHelp, About);
+    setTabOrder(About, ExitProgram);
+    DisplayOpen->setFocus();
+
+    connect(DisplayOpen, &QPushButton::clicked, this, [this] { create(); });
+    connect(MainHelp, &QPushButton::clicked, this, [this] { this->program().showModal(WindowId::HelpAll); });
+    connect(About, &QPushButton::clicked, this, [this] { this->program().showModal(WindowId::Licence); });
+    connect(ExitProgram, &QPushButton::clicked, this, [this] { exitProgram(); });
+
+    // Load step. Files named without a directory are looked for in the program's folder; when
+    // it cannot be entered they are looked for wherever the current directory is.
+    program.platform().enterProgramFolder();
+    ProgramState& s = program.state();
+    s.ProgramTitle = QStringLiteral("Gridcraft Win3 ");
+    if (MDIContainer* container = program.container()) container->setWindowTitle(s.ProgramTitle);
+}
+
+void MainMenu::create() {
+    program().show(WindowId::Display);
+    program().close(WindowId::MainMenu);
+}
+
+void MainMenu::exitProgram() {
+    program().close(WindowId::Shapes);
+    program().endProgram();
+}
+
+void MainMenu::paintEvent(QPaintEvent* event) {
+    ProgramWindow::paintEvent(event);
+    // The single-line border of the panel.
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 }  // namespace gridcraft

@@ -2,13 +2,29 @@
 
 #include "shell/programwindow.h"
 
+class QPushButton;
+
 namespace gridcraft {
 
+// The main menu: a black panel in the container with the buttons that start the program's
+// activities. Its load step enters the program's folder and sets the program's title.
 class MainMenu : public ProgramWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::MainMenu;
     explicit MainMenu(Program& program);
+
+    QPushButton* const DisplayOpen;
+    QPushButton* const MainHelp;
+    QPushButton* const About;
+    QPushButton* const ExitProgram;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void create();
+    void exitProgram();
 };
 
 }  // namespace gridcraft

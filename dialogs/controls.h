@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace gridcraft {
+
+class Platform;
+
+// A colour written &H00BBGGRR&.
+inline QColor bgrColour(unsigned bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+inline constexpr unsigned LightGrey = 0x00C0C0C0;
+inline constexpr unsigned Cyan = 0x00FFFF00;
+inline constexpr unsigned Black = 0x00000000;
+
+// Fills the widget's background with the colour.
+void fillBackground(QWidget* widget, QColor colour);
+
+// A command button at its design place (twips). Enter presses it while it has the focus, as
+// the space bar does; it is never a window's default button, so Enter elsewhere does nothing.
+QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height);
+
+// A label with a single-line border on a coloured ground, its text wrapped within it.
+QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, int left, int top, int width,
+                      int height);
+
+// Texts are kept with carriage return and line feed between lines; widgets show them with line feeds.
+QString shownText(const QString& text);
+
+// Whether a key press would enter a character into a text box: every key that produces a character,
+// Backspace, Enter and control characters included. Keys that only move the caret or the view
+// (arrows, Page Up and Down, Home, End), Tab (which moves the focus), Delete and Alt combinations
+// (access keys) do not.
+bool typesCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// A multi-line text that typing cannot change: each typed character is refused with a beep; the
+// caret keys move through the text and scroll it.
+class ReadOnlyText : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    ReadOnlyText(Platform& platform, QWidget* parent);
+    // Shows the text (lines ended by carriage return and line feed) from its first line.
+    void setText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace gridcraft

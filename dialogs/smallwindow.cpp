@@ -1,0 +1,32 @@
+#include "dialogs/smallwindow.h"
+
+#include "dialogs/controls.h"
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "shell/twips.h"
+
+
+namespace gridcraft {
+
+SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, int widthTwips, int heightTwips)
+    : ProgramWindow(program, id, program.container(), flags) {
+    setFixedSize(pxSize(widthTwips, heightTwips));
+    fillBackground(this, bgrColour(LightGrey));
+}
+
+void SmallWindow::closeSelf() {
+    // The window that was waiting for this one takes the input back, as it would on a desktop
+    // whose window manager does not hand it back by itself.
+    const bool wasActive = isActiveWindow();
+    program().close(windowId());
+    if (wasActive)
+        if (QWidget* owner = parentWidget()) owner->activateWindow();
+}
+
+void SmallWindow::showEvent(QShowEvent* event) {
+    ProgramWindow::showEvent(event);
+    // Where it will be once active, so that it does not first come up elsewhere.
+    program().place(windowId());
+}
+
+}  // namespace gridcraft

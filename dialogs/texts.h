@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace gridcraft::texts {
+
+// Multi-line texts join their lines with carriage return and line feed.
+inline constexpr char LineEnd[] = "\r\n";
+
+// Every line followed by a line end (also the last one).
+QString joinLines(const QStringList& lines);
+
+// The message box's text for MessageNumber; message 14 quotes the chosen file name first.
+// Empty for a number no caller selects.
+QString messageText(int messageNumber, const QString& chosenFile);
+
+// The yes/no box's question for YesNoCode (1, 3, 4, 5 or 7); empty for any other number.
+QString questionText(int yesNoCode);
+
+// The rights holder as the help and notice windows name it.
+QString holderName();
+QStringList holderAddress();  // three lines
+
+// The help window's text, line by line: the 35 instruction lines, then the closing section
+// with the rights holder and the terms of use.
+QStringList helpLines();
+QString helpText();
+
+// The notice window's text, line by line: 17 lines, centred with runs of spaces.
+QStringList noticeLines();
+QString noticeText();
+
+}  // namespace gridcraft::texts
