@@ -125,7 +125,6 @@ void Program::showModal(WindowId id) {
     QEventLoop loop;
     WaitForHide watch(w, loop);
     w->show();
-    w->raise();
     w->activateWindow();
     if (guard && guard->isVisible()) loop.exec(QEventLoop::DialogExec);
 }

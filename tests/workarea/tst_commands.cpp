@@ -1,0 +1,333 @@
+// The work-area commands: Print, Clear All, the grid button, Exit to Menu, and closing with
+// unsaved changes, each answered every way a user can.
+#include "palette/shapes.h"
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "shell/twips.h"
+#include "tests/support/modal.h"
+#include "workarea/commands.h"
+#include "workarea/display.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace gridcraft;
+using gridcraft::testing::ModalAnswers;
+
+namespace {
+
+enum Answer { Yes, No, SystemClose };
+
+ModalAnswers::Step reply(Answer a) {
+    return {[a](QWidget* box) {
+        if (a == Yes) testing::clickButton(box, "AllYes");
+        else if (a == No) testing::clickButton(box, "AllNo");
+        else box->close();
+    }};
+}
+
+// A program with the work area open, as after "Create".
+struct Fixture {
+    Program program;
+    QTemporaryDir dir;
+    Fixture() {
+        program.platform().setProgramFolder(dir.path());
+        program.platform().setMessageHandler([](const Platform::Message&) {});
+        program.start();
+        program.show(WindowId::Display);
+        program.close(WindowId::MainMenu);
+    }
+    ProgramState& s() { return program.state(); }
+    gridcraft::Display& display() { return program.get<gridcraft::Display>(); }
+    QWidget* palette() { return program.find(WindowId::Shapes); }
+    void change(int box = 0, int back = 12, int front = 7) {
+        s().ModelGrid[box] = {static_cast<std::int16_t>(back), static_cast<std::int16_t>(front), 0};
+        s().ModelChanged = 1;
+        display().showModel();
+    }
+    QString caption() { return program.container()->windowTitle(); }
+};
+
+// 9550 by 6850 twips, as whole pixels come back.
+const QSize WorkingSize(twips(px(9550)), twips(px(6850)));
+
+bool near(QRgb a, QRgb b) {
+    return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+}  // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clearAll_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("no changes: empties at once") << false << -1 << false << true;
+        QTest::newRow("changes, Yes: keeps everything") << true << int(Yes) << true << false;
+        QTest::newRow("changes, No: empties") << true << int(No) << true << true;
+        QTest::newRow("changes, closed from its menu: as No") << true << int(SystemClose) << true << true;
+    }
+    void clearAll() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, emptied);
+        Fixture f;
+        f.change(5, 12, 7);
+        f.s().ModelGrid[5][Reserved] = 99;
+        f.s().ModelChanged = changed ? 1 : 0;
+        f.s().ModelFileName = "house.pic";
+        f.display().updateContainerCaption();
+        bool paletteHiddenDuringQuestion = false;
+        std::vector<ModalAnswers::Step> steps;
+        if (asked) {
+            ModalAnswers::Step step = reply(static_cast<Answer>(answer));
+            steps.push_back({[&, act = step.act](QWidget* box) {
+                paletteHiddenDuringQuestion = !f.palette()->isVisible();
+                QCOMPARE(f.s().YesNoCode, 4);
+                act(box);
+            }});
+        }
+        ModalAnswers answers(steps);
+        QTest::mouseClick(f.display().ClearAll, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        if (asked) QVERIFY(paletteHiddenDuringQuestion);
+        QVERIFY(f.palette()->isVisible());
+        const ModelRow row = f.s().ModelGrid[5];
+        if (emptied) {
+            QCOMPARE(row, (ModelRow{0, 0, 99}));
+            QCOMPARE(f.s().ModelFileName, QString());
+            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3 "));
+            QCOMPARE(f.s().ModelChanged, 0);
+        } else {
+            QCOMPARE(row, (ModelRow{12, 7, 99}));
+            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3  [house.pic]"));
+            QCOMPARE(f.s().ModelChanged, 1);
+        }
+    }
+
+    void gridButtonTogglesGridAndPalette() {
+        Fixture f;
+        QPushButton* b = f.display().HideShowGrids;
+        QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(b->text(), QStringLiteral("Show &Grid - Shapes"));
+        QCOMPARE(f.s().GridMode, 2);
+        QVERIFY(!f.palette()->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
+        QCOMPARE(f.s().GridMode, 1);
+        QVERIFY(f.palette()->isVisible());
+        QCOMPARE(f.s().ModelChanged, 0);
+    }
+
+    void withTheGridHiddenQuestionsLeaveThePaletteHidden() {
+        Fixture f;
+        QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
+        f.change();
+        ModalAnswers answers({reply(Yes)});
+        QTest::mouseClick(f.display().ClearAll, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY(!f.palette()->isVisible());
+    }
+
+    void exitToMenu_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("no changes") << false << -1 << true;
+        QTest::newRow("changes, Yes stays") << true << int(Yes) << false;
+        QTest::newRow("changes, No leaves") << true << int(No) << true;
+        QTest::newRow("changes, closed from its menu leaves") << true << int(SystemClose) << true;
+    }
+    void exitToMenu() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, left);
+        Fixture f;
+        f.change();
+        f.s().ModelChanged = changed ? 1 : 0;
+        f.s().ModelFileName = "m.pic";
+        std::vector<ModalAnswers::Step> steps;
+        int question = 0, modeDuring = 0;
+        if (changed) {
+            ModalAnswers::Step step = reply(static_cast<Answer>(answer));
+            steps.push_back({[&, act = step.act](QWidget* box) {
+                question = f.s().YesNoCode;
+                modeDuring = f.s().FileDialogMode;
+                act(box);
+            }});
+        }
+        ModalAnswers answers(steps);
+        QTest::mouseClick(f.display().Exit1, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        if (changed) {
+            QCOMPARE(question, 3);
+            QCOMPARE(modeDuring, 1);
+        }
+        QCOMPARE(f.s().FileDialogMode, 0);
+        if (left) {
+            QVERIFY(!f.program.isOpen(WindowId::Display));
+            QVERIFY(!f.program.isOpen(WindowId::Shapes));
+            QVERIFY(f.program.isOpen(WindowId::MainMenu));
+            QCOMPARE(f.s().GridMode, 0);
+            QCOMPARE(f.s().ModelFileName, QString());
+            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3 "));
+            // Coming back: empty boxes, the grid shown, no file name.
+            f.program.show(WindowId::Display);
+            f.program.close(WindowId::MainMenu);
+            QCOMPARE(f.s().GridMode, 1);
+            QCOMPARE(f.s().ModelGrid[0], (ModelRow{0, 0, 0}));
+            QCOMPARE(f.program.get<gridcraft::Display>().HideShowGrids->text(), QStringLiteral("&Hide Grid - Shapes"));
+        } else {
+            QVERIFY(f.program.isOpen(WindowId::Display));
+            QVERIFY(f.palette()->isVisible());
+            QCOMPARE(f.s().ModelChanged, 1);
+            QCOMPARE(f.s().GridMode, 1);
+        }
+    }
+
+    void closingTheContainer_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Yes keeps it open") << int(Yes) << false;
+        QTest::newRow("No closes") << int(No) << true;
+        QTest::newRow("closed from its menu: as No") << int(SystemClose) << true;
+    }
+    void closingTheContainer() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        Fixture f;
+        f.change();
+        ModalAnswers answers({reply(static_cast<Answer>(answer))});
+        const bool accepted = f.program.container()->close();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(accepted, closed);
+        QCOMPARE(f.program.isOpen(WindowId::Display), !closed);
+        QCOMPARE(f.program.isOpen(WindowId::Shapes), !closed);
+        if (!closed) {
+            QVERIFY(f.program.container()->isVisible());
+            QVERIFY(f.palette()->isVisible());
+            QCOMPARE(f.s().ModelChanged, 1);
+        }
+    }
+
+    void minimizeAndRestoreWithTheGridHidden() {
+        Fixture f;
+        QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
+        f.program.container()->showMinimized();
+        f.program.container()->showNormal();
+        QVERIFY(!f.palette()->isVisible());
+        QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
+        f.program.container()->showMinimized();
+        QVERIFY(!f.palette()->isVisible());
+        f.program.container()->showNormal();
+        QVERIFY(f.palette()->isVisible());
+    }
+
+    void printNoChangesNothing() {
+        Fixture f;
+        f.change();
+        const QRect before = f.program.geometry(WindowId::Display);
+        const QString pdf = f.dir.filePath("x.pdf");
+        f.program.platform().printer().setPdfFile(pdf);
+        ModalAnswers answers({reply(No)});
+        QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(f.program.geometry(WindowId::Display), before);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!f.program.platform().hourglass());
+    }
+
+    void printsOnBlackOrWhite_data() {
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<bool>("gridShown");
+        QTest::newRow("black with the grid") << false << true;
+        QTest::newRow("black, grid hidden") << false << false;
+        QTest::newRow("white") << true << true;
+    }
+    void printsOnBlackOrWhite() {
+        QFETCH(bool, white);
+        QFETCH(bool, gridShown);
+        Fixture f;
+        if (!gridShown) QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
+        f.change(20, 190, 0);  // the white tile in box (1, 1)
+        const int changedBefore = f.s().ModelChanged;
+        const QString pdf = f.dir.filePath("model.pdf");
+        f.program.platform().printer().setPdfFile(pdf);
+        ModalAnswers answers({reply(Yes), reply(white ? Yes : No)});
+        QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+
+        // The window is back at its working size and place, black, with its grid.
+        QCOMPARE(f.program.geometry(WindowId::Display).size(), WorkingSize);
+        QCOMPARE(f.program.geometry(WindowId::Display).topLeft(), QPoint(-15, -15));
+        QVERIFY(!f.program.platform().hourglass());
+        QCOMPARE(f.s().ModelChanged, changedBefore);
+        QCOMPARE(f.display().backgroundColour(), QColor(Qt::black));
+        // The grid is drawn again as GridMode says: dark green on the first vertical line.
+        const QRgb line = f.display().drawing().pixel(px(170), px(3000));
+        QCOMPARE(line == qRgb(0, 0x80, 0), gridShown);
+        QCOMPARE(f.s().ModelGrid[20], (ModelRow{190, 0, 0}));
+
+        // One page; at 1440 twips to the inch, rendered at 90 dots per inch: 1 dot = 16 twips.
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QProcess render;
+        render.start("pdftoppm", {"-r", "90", "-png", "-singlefile", pdf, f.dir.filePath("page")});
+        QVERIFY(render.waitForFinished());
+        const QImage page(f.dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        // Find the picture: on black, the dark area; on white, the white tile is all we can see.
+        // The picture starts at the printable area's corner: find the first non-paper pixel.
+        QRect ink;
+        for (int y = 0; y < page.height() / 2; ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+        auto at = [&](int xTwips, int yTwips) { return page.pixel(ink.left() + xTwips / 16, ink.top() + yTwips / 16); };
+        if (!white) {
+            // 9530 x 6360 twips = 596 x 398 dots.
+            QVERIFY2(qAbs(ink.width() - 596) <= 3, qPrintable(QString::number(ink.width())));
+            QVERIFY2(qAbs(ink.height() - 398) <= 3, qPrintable(QString::number(ink.height())));
+            // A point inside the white tile of box (row 1, column 1): left 650, top 560.
+            QVERIFY(near(at(650 + 240, 560 + 240), qRgb(255, 255, 255)));
+            // Black between the lines of an empty box.
+            QVERIFY(near(at(170 + 480 * 5 + 240, 80 + 480 * 5 + 240), qRgb(0, 0, 0)));
+            // On the first vertical grid line (x = 170) green when the grid is shown, else black.
+            bool green = false;
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QRgb p = page.pixel(ink.left() + 170 / 16 + dx, ink.top() + 3000 / 16);
+                green = green || (qGreen(p) > 60 && qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 30);
+            }
+            QCOMPARE(green, gridShown);
+        } else {
+            // Nothing but paper and the white tile: no black, no grid.
+            QVERIFY(ink.isEmpty() || ink.width() < 40);
+        }
+    }
+
+    void aFailingPrinterIsToldAndTheWindowComesBack() {
+        Fixture f;
+        f.change();
+        f.program.platform().printer().setPdfFile("/proc/no/such/folder/page.pdf");
+        ModalAnswers answers({reply(Yes), reply(No)});
+        QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(f.program.platform().messages().size(), 1);
+        QVERIFY(f.program.platform().messages().first().text.contains("not printed"));
+        QCOMPARE(f.program.geometry(WindowId::Display).size(), WorkingSize);
+        QVERIFY(!f.program.platform().hourglass());
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
