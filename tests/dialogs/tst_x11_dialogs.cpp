@@ -1,0 +1,269 @@
+// The small windows on a real X server: where they stand on the screen next to the container,
+// how they come back to their place when the input comes back to them, and a close requested
+// the way a window manager's system menu requests it.
+#include "dialogs/allyesno.h"
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "shell/twips.h"
+#include "tests/support/modal.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
+using namespace gridcraft;
+using testing::ModalAnswers;
+
+namespace {
+
+// The few requests of the X protocol the tests make themselves, through the client library that
+// the xcb platform has already loaded (the layouts are those of the X protocol).
+class X11 {
+public:
+    X11() {
+        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection_ = native ? native->connection() : nullptr;
+        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+        if (!library_) return;
+        internAtom_ = reinterpret_cast<InternAtom>(dlsym(library_, "xcb_intern_atom"));
+        internAtomReply_ = reinterpret_cast<InternAtomReply>(dlsym(library_, "xcb_intern_atom_reply"));
+        sendEvent_ = reinterpret_cast<SendEvent>(dlsym(library_, "xcb_send_event"));
+        setInputFocus_ = reinterpret_cast<SetInputFocus>(dlsym(library_, "xcb_set_input_focus"));
+        flush_ = reinterpret_cast<Flush>(dlsym(library_, "xcb_flush"));
+    }
+    ~X11() {
+        if (library_) dlclose(library_);
+    }
+
+    bool ready() const {
+        return connection_ && internAtom_ && internAtomReply_ && sendEvent_ && setInputFocus_ && flush_;
+    }
+
+    // What a window manager sends when the user closes a window from its system menu.
+    void requestClose(WId window) {
+        ClientMessage message{};
+        message.responseType = 33;  // ClientMessage
+        message.format = 32;
+        message.window = static_cast<std::uint32_t>(window);
+        message.type = atom("WM_PROTOCOLS");
+        message.data[0] = atom("WM_DELETE_WINDOW");
+        message.data[1] = 0;  // CurrentTime
+        sendEvent_(connection_, 0, message.window, 0, reinterpret_cast<const char*>(&message));
+        flush_(connection_);
+    }
+
+    // Gives the keyboard to the window, or to nobody (0), as switching applications does.
+    void focus(WId window) {
+        setInputFocus_(connection_, 1 /* revert to PointerRoot */, static_cast<std::uint32_t>(window), 0);
+        flush_(connection_);
+    }
+
+private:
+    struct Cookie {
+        unsigned int sequence;
+    };
+    struct AtomReply {
+        std::uint8_t responseType, pad;
+        std::uint16_t sequence;
+        std::uint32_t length, atom;
+    };
+    struct ClientMessage {
+        std::uint8_t responseType, format;
+        std::uint16_t sequence;
+        std::uint32_t window, type;
+        std::uint32_t data[5];
+    };
+    static_assert(sizeof(ClientMessage) == 32);
+    using InternAtom = Cookie (*)(void*, std::uint8_t, std::uint16_t, const char*);
+    using InternAtomReply = AtomReply* (*)(void*, Cookie, void**);
+    using SendEvent = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, const char*);
+    using SetInputFocus = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t);
+    using Flush = int (*)(void*);
+
+    std::uint32_t atom(const char* name) {
+        const Cookie cookie = internAtom_(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        AtomReply* reply = internAtomReply_(connection_, cookie, nullptr);
+        const std::uint32_t value = reply ? reply->atom : 0;
+        std::free(reply);
+        return value;
+    }
+
+    void* connection_ = nullptr;
+    void* library_ = nullptr;
+    InternAtom internAtom_ = nullptr;
+    InternAtomReply internAtomReply_ = nullptr;
+    SendEvent sendEvent_ = nullptr;
+    SetInputFocus setInputFocus_ = nullptr;
+    Flush flush_ = nullptr;
+};
+
+// The colour on the screen at a point (screen coordinates).
+QColor onScreen(QPoint p) {
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, p.x(), p.y(), 1, 1);
+    return shot.toImage().pixelColor(0, 0);
+}
+
+const QColor LightGrey(192, 192, 192);
+
+struct Offsets {
+    QPoint large, small;
+};
+Offsets offsetsOf(WindowId id) {
+    switch (id) {
+        case WindowId::AMsgbox: return {{4650, 3000}, {3600, 2000}};
+        case WindowId::AllYesNo: return {{4500, 3000}, {3500, 2000}};
+        case WindowId::HelpAll: return {{2400, 1600}, {1300, 600}};
+        case WindowId::Licence: return {{3200, 2500}, {2100, 1450}};
+        default: return {};
+    }
+}
+
+void prepare(Program& program) {
+    program.state().MessageNumber = 13;
+    program.state().YesNoCode = 4;
+}
+
+}  // namespace
+
+class TestX11Dialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QVERIFY2(X11().ready(), "the X client library could not be reached");
+    }
+
+    void placedOnScreen_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("layoutHeight");
+        for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo, WindowId::HelpAll, WindowId::Licence}) {
+            const QByteArray name = windowName(id).toLatin1();
+            QTest::addRow("%s small", name.constData()) << int(id) << SmallLayout;
+            QTest::addRow("%s at exactly 8500", name.constData()) << int(id) << 8500;
+            QTest::addRow("%s large", name.constData()) << int(id) << LargeLayout;
+        }
+    }
+    // The window's frame stands at its offset from the container's frame, and the screen shows it
+    // there: its light grey starts at that corner.
+    void placedOnScreen() {
+        QFETCH(int, window);
+        QFETCH(int, layoutHeight);
+        const WindowId id = WindowId(window);
+        Program program;
+        prepare(program);
+        program.start();
+        MDIContainer* container = program.container();
+        QVERIFY(QTest::qWaitForWindowExposed(container));
+        container->move(40, 30);
+        QTRY_COMPARE(container->frameGeometry().topLeft(), QPoint(40, 30));
+        program.state().LayoutHeight = layoutHeight;
+        const Offsets o = offsetsOf(id);
+        const QPoint offset = isLargeLayout(layoutHeight) ? o.large : o.small;
+        const QPoint expected = QPoint(40, 30) + QPoint(px(offset.x()), px(offset.y()));
+
+        bool placed = false;
+        QColor inside, outside;
+        ModalAnswers answers([&](QWidget* w) {
+            placed = QTest::qWaitForWindowExposed(w) && QTest::qWaitFor([&] {
+                         return w->frameGeometry().topLeft() == expected && onScreen(expected + QPoint(1, 1)) == LightGrey;
+                     });
+            inside = onScreen(expected + QPoint(1, 1));
+            outside = onScreen(expected - QPoint(1, 1));
+            program.close(id);
+        });
+        program.showModal(id);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY2(placed, "the window is not at its place");
+        QCOMPARE(inside, LightGrey);
+        QVERIFY(outside != LightGrey);
+    }
+
+    // Moved away, then the keyboard goes to another application and comes back: the window is
+    // at its place again.
+    void backAtItsPlaceWhenActiveAgain_data() {
+        QTest::addColumn<int>("window");
+        for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo, WindowId::HelpAll, WindowId::Licence})
+            QTest::newRow(windowName(id).toLatin1().constData()) << int(id);
+    }
+    void backAtItsPlaceWhenActiveAgain() {
+        QFETCH(int, window);
+        const WindowId id = WindowId(window);
+        Program program;
+        prepare(program);
+        program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(program.container()));
+        program.state().LayoutHeight = SmallLayout;
+        const QPoint expected = program.container()->frameGeometry().topLeft() +
+                                QPoint(px(offsetsOf(id).small.x()), px(offsetsOf(id).small.y()));
+        bool wentAway = false, cameBack = false;
+        ModalAnswers answers([&](QWidget* w) {
+            X11 x;
+            x.focus(w->winId());
+            if (QTest::qWaitFor([&] { return w->isActiveWindow(); })) {
+                w->move(600, 500);
+                x.focus(0);
+                wentAway = QTest::qWaitFor([&] {
+                    return !w->isActiveWindow() && w->frameGeometry().topLeft() == QPoint(600, 500);
+                });
+                x.focus(w->winId());
+                cameBack = QTest::qWaitFor([&] { return w->isActiveWindow() && w->frameGeometry().topLeft() == expected; });
+            }
+            program.close(id);
+        });
+        program.showModal(id);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY(wentAway);
+        QVERIFY(cameBack);
+    }
+
+    // The close a window manager sends from the system menu: the yes/no box leaves the question
+    // number as it was; every window is destroyed and the caller goes on.
+    void closedAsFromTheSystemMenu_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("question");
+        for (int q : {1, 3, 4, 5, 7}) QTest::addRow("yes/no box, question %d", q) << int(WindowId::AllYesNo) << q;
+        QTest::newRow("message box") << int(WindowId::AMsgbox) << 0;
+        QTest::newRow("help") << int(WindowId::HelpAll) << 0;
+        QTest::newRow("notice") << int(WindowId::Licence) << 0;
+    }
+    void closedAsFromTheSystemMenu() {
+        QFETCH(int, window);
+        QFETCH(int, question);
+        const WindowId id = WindowId(window);
+        Program program;
+        program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(program.container()));
+        program.state().YesNoCode = question;
+        program.state().MessageNumber = 14;
+        QPointer<QWidget> opened;
+        bool leftOpen = false;
+        ModalAnswers answers([&](QWidget* w) {
+            opened = w;
+            if (QTest::qWaitForWindowExposed(w)) X11().requestClose(w->winId());
+            // A request that does not come through must not keep the test waiting.
+            QTimer::singleShot(5000, w, [&, w] {
+                leftOpen = true;
+                w->hide();
+            });
+        });
+        program.showModal(id);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY2(!leftOpen, "the window did not take the close request");
+        QVERIFY(!program.isOpen(id));
+        QTRY_VERIFY(opened.isNull());
+        QCOMPARE(program.state().YesNoCode, question);
+    }
+};
+
+QTEST_MAIN(TestX11Dialogs)
+#include "tst_x11_dialogs.moc"
