@@ -58,8 +58,8 @@ protected:
         if (const int code = buttonCode(event->button()))
             display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code);
     }
-    // The second press of a double click is a press like the first.
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    // The second press of a double click has come as a press already.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (const int code = buttonCode(event->button()))
             display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code);

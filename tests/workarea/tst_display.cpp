@@ -1,0 +1,514 @@
+// The work area as a window: opening, its layout, the boxes and their pictures as drawn, the
+// grid lines in both modes and the drawing that keeps them, and the mouse on the boxes.
+#include "palette/shapes.h"
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "workarea/display.h"
+#include "workarea/gridgeometry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace gridcraft;
+using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
+
+namespace {
+
+const QRgb Green = qRgb(0, 128, 0);
+const QRgb Black = qRgb(0, 0, 0);
+const QString Title = QStringLiteral("Gridcraft Win3 ");
+
+WorkArea& openWorkArea(Program& program) {
+    program.state().ProgramTitle = Title;
+    program.start();
+    program.show(WindowId::Display);
+    return program.get<WorkArea>();
+}
+
+QImage clientImage(WorkArea& display) { return display.clientArea()->grab().toImage(); }
+QRgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
+QPoint centreOf(int box) { return grid::boxPixelRect(box).center(); }
+
+// The palette's choice of a part, as a click on its picture makes it.
+void choose(Program& program, int part) { program.get<Shapes>().PicSource_Click(part); }
+
+void clickBox(WorkArea& display, int box, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(display.clientArea(), button, {}, centreOf(box));
+}
+
+// Where the grid lines of a mode are drawn (pixels) and where they are not, along each line:
+// returns the first pixel that is wrong, or an empty string.
+QString checkLines(const QImage& image, int mode, QRgb colour) {
+    const int bottom = mode == 2 ? 424 : 422;
+    for (int k = 0; k <= 13; ++k) {
+        const int y = 5 + 32 * k;
+        for (int x = 11; x <= 620; ++x)
+            if (rgb(image, x, y) != colour) return QStringLiteral("across %1: pixel %2 not drawn").arg(y).arg(x);
+        if (rgb(image, 621, y) == colour) return QStringLiteral("across %1 runs past 620").arg(y);
+        if (rgb(image, 10, y) == colour) return QStringLiteral("across %1 starts before 11").arg(y);
+    }
+    for (int k = 0; k <= 19; ++k) {
+        const int x = 11 + 32 * k;
+        for (int y = 5; y <= bottom; ++y)
+            if (rgb(image, x, y) != colour) return QStringLiteral("down %1: pixel %2 not drawn").arg(x).arg(y);
+        if (rgb(image, x, bottom + 1) == colour) return QStringLiteral("down %1 runs past %2").arg(x).arg(bottom);
+        if (rgb(image, x, 4) == colour) return QStringLiteral("down %1 starts before 5").arg(x);
+    }
+    return {};
+}
+
+int countColour(const QImage& image, QRgb colour, QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (rgb(image, x, y) == colour) ++n;
+    return n;
+}
+
+bool opaque(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; }
+
+}  // namespace
+
+class TestDisplay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening() {
+        Program program;
+        QTemporaryDir folder;
+        program.platform().setProgramFolder(folder.path());
+        program.state().CurrentPart = 42;  // chosen on an earlier visit
+        program.state().ModelChanged = 0;
+        program.start();
+        QDir::setCurrent(QDir::rootPath());
+        program.state().ProgramTitle = Title;
+        program.show(WindowId::Display);
+        WorkArea& display = program.get<WorkArea>();
+        const ProgramState& s = program.state();
+
+        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
+        QCOMPARE(s.ModelGrid.size(), std::size_t(BoxCount));
+        for (const ModelRow& row : s.ModelGrid) QCOMPARE(row, (ModelRow{0, 0, 0}));
+        QCOMPARE(s.LastBox, 246);
+        QCOMPARE(s.SkipNextRelease, 1);
+        QCOMPARE(s.GridMode, 1);
+        QCOMPARE(s.CurrentPart, 42);
+        QCOMPARE(display.windowTitle(), Title);
+        QCOMPARE(display.tag(), QStringLiteral("Display"));
+        // The palette is made by the opening and shown on page 1 without its help.
+        Shapes* shapes = program.existing<Shapes>();
+        QVERIFY(shapes);
+        QVERIFY(shapes->isVisible());
+        QCOMPARE(s.CurrentPage, 0);
+        QVERIFY(!shapes->HelpText->isVisible());
+        for (int b = 0; b < BoxCount; ++b) {
+            QVERIFY(display.layerPicture(b, BackLayer).isNull());
+            QVERIFY(display.layerPicture(b, FrontLayer).isNull());
+        }
+    }
+
+    // Leaving and coming back builds the work area and the palette afresh.
+    void reopening() {
+        Program program;
+        WorkArea& first = openWorkArea(program);
+        choose(program, 9);
+        clickBox(first, 0);
+        program.get<Shapes>().NextFrame->click();
+        program.state().GridMode = 2;
+        first.DrawGrid();
+        program.state().ModelChanged = 0;  // nothing to ask about when leaving
+        QVERIFY(program.close(WindowId::Display));
+        QVERIFY(program.close(WindowId::Shapes));
+        program.show(WindowId::Display);
+        WorkArea& again = program.get<WorkArea>();
+        QVERIFY(&again != &first || !program.find(WindowId::Display));
+        QCOMPARE(program.state().ModelGrid[0], (ModelRow{0, 0, 0}));
+        QVERIFY(again.layerPicture(0, BackLayer).isNull());
+        QCOMPARE(program.state().SkipNextRelease, 1);
+        QCOMPARE(program.state().GridMode, 1);
+        QCOMPARE(program.state().CurrentPage, 0);
+        QCOMPARE(program.state().CurrentPart, 9);
+        QVERIFY(program.get<Shapes>().isVisible());
+    }
+
+    void windowLayout() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        // 9510 x 6825 twips, inside the container, without a frame of its own there.
+        QCOMPARE(display.size(), QSize(634, 455));
+        auto* sub = qobject_cast<QMdiSubWindow*>(display.parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(sub->mdiArea(), program.container()->mdiArea());
+        QVERIFY(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+        // The client area is the window less its single-line border.
+        QCOMPARE(display.clientArea()->geometry(), QRect(1, 1, 632, 453));
+        QCOMPARE(display.backgroundColour(), QColor(0, 0, 0));
+        QCOMPARE(display.Label1->geometry(), QRect(0, 426, 634, 29));
+        QCOMPARE(display.Label1->parentWidget(), display.clientArea());
+        QCOMPARE(display.Label1->palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(display.Label1->frameShape(), QFrame::Box);
+        QVERIFY(display.Label1->autoFillBackground());
+        // The strip shows grey below the grid.
+        const QImage image = clientImage(display);
+        QCOMPARE(rgb(image, 5, 440), qRgb(192, 192, 192));
+    }
+
+    void buttons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Exit1") << "Exit1" << "E&xit to Menu" << QRect(10, 430, 87, 22);
+        QTest::newRow("ClearAll") << "ClearAll" << "&Clear All" << QRect(116, 430, 67, 22);
+        QTest::newRow("PrintAll") << "PrintAll" << "&Print" << QRect(206, 430, 67, 22);
+        QTest::newRow("HideShowGrids") << "HideShowGrids" << "&Hide Grid - Shapes" << QRect(302, 430, 123, 22);
+        QTest::newRow("FileSave") << "FileSave" << "&Save File" << QRect(450, 430, 70, 22);
+        QTest::newRow("FileOpen") << "FileOpen" << "&Open File" << QRect(544, 430, 70, 22);
+    }
+    void buttons() {
+        QFETCH(QString, name);
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        auto* button = display.findChild<QPushButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), display.clientArea());
+        QTEST(button->text(), "caption");
+        QTEST(button->geometry(), "place");
+        const QList<QPushButton*> members{display.Exit1,         display.ClearAll, display.PrintAll,
+                                          display.HideShowGrids, display.FileSave, display.FileOpen};
+        QVERIFY(members.contains(button));
+    }
+
+    void focusAndTabOrder() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.container()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
+        QList<QWidget*> order{QApplication::focusWidget()};
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{display.HideShowGrids, display.FileSave, display.FileOpen, display.PrintAll,
+                                       display.ClearAll,      display.Exit1,    display.HideShowGrids};
+        QCOMPARE(order, expected);
+    }
+
+    void placedOnActivation_data() {
+        QTest::addColumn<int>("layoutHeight");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("small layout: border hidden at the edge") << SmallLayout << QPoint(-1, -1);
+        QTest::newRow("large layout") << LargeLayout << QPoint(0, 40);
+    }
+    void placedOnActivation() {
+        QFETCH(int, layoutHeight);
+        QFETCH(QPoint, place);
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().LayoutHeight = layoutHeight;
+        QMdiArea* area = program.container()->mdiArea();
+        area->setActiveSubWindow(nullptr);
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(display.parentWidget()));
+        QCOMPARE(display.parentWidget()->pos(), place);
+        QCOMPARE(display.size(), QSize(634, 455));
+    }
+
+    void boxGeometry_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("top left") << 0 << QRect(11, 5, 32, 32);
+        QTest::newRow("its right neighbour") << 1 << QRect(43, 5, 32, 32);
+        QTest::newRow("top right") << 18 << QRect(587, 5, 32, 32);
+        QTest::newRow("second row") << 19 << QRect(11, 37, 32, 32);
+        QTest::newRow("bottom left") << 228 << QRect(11, 389, 32, 32);
+        QTest::newRow("bottom right") << 246 << QRect(587, 389, 32, 32);
+    }
+    void boxGeometry() {
+        QFETCH(int, box);
+        QFETCH(QRect, pixels);
+        QCOMPARE(grid::boxRect(box), QRect(170 + 480 * grid::columnOf(box), 80 + 480 * grid::rowOf(box), 480, 480));
+        QCOMPARE(grid::boxPixelRect(box), pixels);
+        QCOMPARE(grid::boxAtPixel(pixels.topLeft()), std::optional<int>(box));
+        QCOMPARE(grid::boxAtPixel(pixels.bottomRight()), std::optional<int>(box));
+    }
+
+    void boxOfAPoint_data() {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<int>("box");  // -1: none
+        QTest::newRow("left of the grid") << QPoint(10, 5) << -1;
+        QTest::newRow("above the grid") << QPoint(11, 4) << -1;
+        QTest::newRow("first pixel") << QPoint(11, 5) << 0;
+        QTest::newRow("last pixel of box 0") << QPoint(42, 36) << 0;
+        QTest::newRow("next column") << QPoint(43, 36) << 1;
+        QTest::newRow("next row") << QPoint(42, 37) << 19;
+        QTest::newRow("last pixel of box 246") << QPoint(618, 420) << 246;
+        QTest::newRow("right of the grid") << QPoint(619, 420) << -1;
+        QTest::newRow("below the grid") << QPoint(618, 421) << -1;
+        QTest::newRow("on the button strip") << QPoint(300, 440) << -1;
+        QTest::newRow("negative") << QPoint(-3, -3) << -1;
+    }
+    void boxOfAPoint() {
+        QFETCH(QPoint, pixel);
+        QFETCH(int, box);
+        QCOMPARE(grid::boxAtPixel(pixel), box < 0 ? std::nullopt : std::optional<int>(box));
+    }
+
+    void lineCoordinates() {
+        for (int mode : {1, 2}) {
+            const std::vector<QLine> lines = grid::gridLines(mode);
+            QCOMPARE(lines.size(), std::size_t(34));
+            QCOMPARE(lines.front(), QLine(170, 80, 9300, 80));
+            QCOMPARE(lines[13], QLine(170, 6320, 9300, 6320));
+            QCOMPARE(lines[14], QLine(170, 80, 170, mode == 2 ? 6360 : 6330));
+            QCOMPARE(lines.back(), QLine(9290, 80, 9290, mode == 2 ? 6360 : 6330));
+        }
+    }
+
+    void gridLinesAsDrawn() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        // Mode 1 when the work area opens: dark green, the palette shown.
+        QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
+        QVERIFY(shapes.isVisible());
+
+        // Mode 2 in the window-text colour (made visible here), over every mode-1 pixel.
+        const QPalette saved = QApplication::palette();
+        QPalette marked = saved;
+        marked.setColor(QPalette::WindowText, QColor(255, 0, 255));
+        QApplication::setPalette(marked);
+        shapes.move(100, 120);
+        program.state().GridMode = 2;
+        display.DrawGrid();
+        QApplication::setPalette(saved);
+        QImage image = clientImage(display);
+        QCOMPARE(checkLines(image, 2, qRgb(255, 0, 255)), QString());
+        QCOMPARE(countColour(image, Green, image.rect()), 0);
+        QVERIFY(!shapes.isVisible());
+
+        // Back to mode 1: green again over the mode-2 lines, whose lower ends stay.
+        program.state().GridMode = 1;
+        display.DrawGrid();
+        image = clientImage(display);
+        QCOMPARE(checkLines(image, 1, Green), QString());
+        for (int k = 0; k <= 19; ++k) {
+            QCOMPARE(rgb(image, 11 + 32 * k, 423), qRgb(255, 0, 255));
+            QCOMPARE(rgb(image, 11 + 32 * k, 424), qRgb(255, 0, 255));
+        }
+        // The palette comes back where the user had put it.
+        QVERIFY(shapes.isVisible());
+        QCOMPARE(shapes.frameGeometry().topLeft(), QPoint(100, 120));
+    }
+
+    // With the usual black window-text colour the hidden grid vanishes against the background.
+    void usualModeTwoLinesVanish() {
+        if (QApplication::palette().color(QPalette::WindowText) != QColor(0, 0, 0))
+            QSKIP("the desktop's window-text colour is not black");
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().GridMode = 2;
+        display.DrawGrid();
+        const QImage image = clientImage(display);
+        const QRect grid(0, 0, 632, 426);
+        QCOMPARE(countColour(image, Black, grid), grid.width() * grid.height());
+    }
+
+    // What is drawn stays through repaints and resizing until the background changes.
+    void theDrawingStays() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        display.clientArea()->repaint();
+        QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
+
+        // Shrunk to the grid for printing and put back a little larger.
+        display.setWindowSize(9530, 6360);
+        QCOMPARE(display.size(), QSize(635, 424));
+        display.setWindowSize(9550, 6850);
+        QCOMPARE(display.size(), QSize(637, 457));
+        QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
+
+        choose(program, 5);
+        clickBox(display, 20);
+        display.setBackgroundColour(QColor(255, 255, 255));
+        QImage image = clientImage(display);
+        const QRect grid(11, 5, 611, 420);
+        QCOMPARE(countColour(image, Green, grid), 0);
+        QCOMPARE(rgb(image, 11, 5), qRgb(255, 255, 255));
+        QCOMPARE(rgb(image, 300, 415), qRgb(255, 255, 255));
+        QCOMPARE(display.layerPicture(20, BackLayer), program.get<Shapes>().picture(5));
+
+        // Nothing but DrawGrid brings the lines back.
+        display.setBackgroundColour(QColor(0, 0, 0));
+        display.emptyWorkArea();
+        display.showModel();
+        image = clientImage(display);
+        QCOMPARE(countColour(image, Green, grid), 0);
+        QCOMPARE(countColour(image, Black, grid), grid.width() * grid.height());
+        display.DrawGrid();
+        QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
+    }
+
+    // A box with a front part over a back part, as drawn: the front where it is opaque, the
+    // back through its clear pixels, and where both are clear, the grid line or the background.
+    void composedBox() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        int back = 0, front = 0;
+        for (int b = 1; b <= 240 && !front; ++b)
+            for (int f = 1; f <= 240 && !front; ++f) {
+                if (f == b) continue;
+                const QImage &B = shapes.picture(b), &F = shapes.picture(f);
+                bool over = false, through = false, beneath = false, edge = false;
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x) {
+                        const bool fo = opaque(F, x, y), bo = opaque(B, x, y);
+                        over |= fo && bo && F.pixel(x, y) != B.pixel(x, y);
+                        through |= !fo && bo;
+                        beneath |= !fo && !bo && x > 0 && y > 0;
+                        edge |= !fo && !bo && (x == 0 || y == 0);
+                    }
+                if (over && through && beneath && edge) {
+                    back = b;
+                    front = f;
+                }
+            }
+        QVERIFY2(front, "no two pictures with clear and opaque pixels to compose");
+
+        const int box = 20;
+        choose(program, back);
+        clickBox(display, box);
+        choose(program, front);
+        clickBox(display, box);
+        QCOMPARE(program.state().ModelGrid[box], (ModelRow{std::int16_t(back), std::int16_t(front), 0}));
+
+        const QImage image = clientImage(display);
+        const QImage &B = shapes.picture(back), &F = shapes.picture(front);
+        const QPoint origin = grid::boxPixelRect(box).topLeft();
+        int faults = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb want = opaque(F, x, y)   ? F.pixel(x, y)
+                                  : opaque(B, x, y) ? B.pixel(x, y)
+                                  : (x == 0 || y == 0) ? Green
+                                                       : Black;
+                if (rgb(image, origin.x() + x, origin.y() + y) != (want | 0xFF000000u) && faults++ == 0)
+                    qWarning("pixel %d,%d of the box differs", x, y);
+            }
+        QCOMPARE(faults, 0);
+        // The neighbours are untouched: their own lines and black.
+        QCOMPARE(rgb(image, origin.x() + 32, origin.y() + 5), Green);
+        QCOMPARE(rgb(image, origin.x() + 33, origin.y() + 5), Black);
+    }
+
+    void showingAndEmptyingTheModel() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        auto& grid = program.state().ModelGrid;
+        grid[0] = {168, 0, 3};
+        grid[1] = {1000, 121, 0};
+        grid[246] = {0, 240, -1};
+        display.showModel();
+        QCOMPARE(display.layerPicture(0, BackLayer), shapes.picture(168));
+        QVERIFY(display.layerPicture(0, FrontLayer).isNull());
+        QVERIFY(display.layerPicture(1, BackLayer).isNull());
+        QCOMPARE(display.layerPicture(1, FrontLayer), shapes.picture(121));
+        QCOMPARE(display.layerPicture(246, FrontLayer), shapes.picture(240));
+        QCOMPARE(program.state().ModelChanged, 0);
+
+        display.emptyWorkArea();
+        for (int b = 0; b < BoxCount; ++b) {
+            QVERIFY(display.layerPicture(b, BackLayer).isNull());
+            QVERIFY(display.layerPicture(b, FrontLayer).isNull());
+        }
+        QCOMPARE(grid[0], (ModelRow{0, 0, 3}));
+        QCOMPARE(grid[246], (ModelRow{0, 0, -1}));
+        // Only the lines are left.
+        QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
+        const QImage image = clientImage(display);
+        QCOMPARE(rgb(image, 20, 20), Black);
+    }
+
+    // The mouse on the boxes through the window: the box where the press began gets the release.
+    void mouse_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<ModelRow>("before");  // box 5, part 8 chosen
+        QTest::addColumn<ModelRow>("after");
+        const QPoint box5 = centreOf(5), box100 = centreOf(100);
+        const ModelRow empty{0, 0, 0}, full{3, 4, 0};
+        QTest::newRow("left click") << int(Qt::LeftButton) << box5 << box5 << empty << ModelRow{8, 0, 0};
+        QTest::newRow("released on another box") << int(Qt::LeftButton) << box5 << box100 << empty << ModelRow{8, 0, 0};
+        QTest::newRow("released over a button")
+            << int(Qt::LeftButton) << box5 << QPoint(360, 440) << empty << ModelRow{8, 0, 0};
+        QTest::newRow("released outside the window")
+            << int(Qt::LeftButton) << box5 << QPoint(-30, -30) << empty << ModelRow{8, 0, 0};
+        QTest::newRow("right click erases the front") << int(Qt::RightButton) << box5 << box5 << full << ModelRow{3, 0, 0};
+        QTest::newRow("middle click replaces the front") << int(Qt::MiddleButton) << box5 << box5 << full << ModelRow{3, 8, 0};
+        QTest::newRow("pressed on the grey strip, released on the box")
+            << int(Qt::LeftButton) << QPoint(5, 440) << box5 << empty << empty;
+        QTest::newRow("pressed left of the grid, released on the box")
+            << int(Qt::LeftButton) << QPoint(5, 100) << box5 << empty << empty;
+        QTest::newRow("another mouse button does nothing") << int(Qt::BackButton) << box5 << box5 << full << full;
+    }
+    void mouse() {
+        QFETCH(int, button);
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(ModelRow, before);
+        QFETCH(ModelRow, after);
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().ModelGrid[5] = before;
+        display.showModel();
+        choose(program, 8);
+        QWidget* client = display.clientArea();
+        QTest::mousePress(client, Qt::MouseButton(button), {}, press);
+        QTest::mouseRelease(client, Qt::MouseButton(button), {}, release);
+        QCOMPARE(program.state().ModelGrid[5], after);
+        QCOMPARE(program.state().ModelGrid[100], (ModelRow{0, 0, 0}));
+        QCOMPARE(program.state().ModelChanged, after == before ? 0 : 1);
+        QCOMPARE(display.layerPicture(5, BackLayer).isNull(), after[BackLayer] == 0);
+        QCOMPARE(display.layerPicture(5, FrontLayer).isNull(), after[FrontLayer] == 0);
+    }
+
+    // The first release after opening is swallowed unless a part was chosen first.
+    void firstReleaseAfterOpening() {
+        Program program;
+        program.state().CurrentPart = 7;
+        WorkArea& display = openWorkArea(program);
+        clickBox(display, 30);
+        QCOMPARE(program.state().ModelGrid[30], (ModelRow{0, 0, 0}));
+        QCOMPARE(program.state().ModelChanged, 0);
+        clickBox(display, 30);
+        QCOMPARE(program.state().ModelGrid[30], (ModelRow{7, 0, 0}));
+        QCOMPARE(program.state().ModelChanged, 1);
+    }
+
+    void containerCaption_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no model file") << "" << "Gridcraft Win3 ";
+        QTest::newRow("model file") << "HOUSE.PIC" << "Gridcraft Win3  [HOUSE.PIC]";
+    }
+    void containerCaption() {
+        QFETCH(QString, fileName);
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().ModelFileName = fileName;
+        display.updateContainerCaption();
+        QTEST(program.container()->windowTitle(), "caption");
+    }
+};
+
+QTEST_MAIN(TestDisplay)
+#include "tst_display.moc"
