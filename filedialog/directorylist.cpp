@@ -37,8 +37,9 @@ DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit highlighted(row(item)); });
-    connect(this, &QListWidget::currentRowChanged, this, [this](int r) {
-        if (r >= 0) emit highlighted(r);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> selected = selectedItems();
+        if (!selected.isEmpty()) emit highlighted(row(selected.first()));
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit entered(row(item)); });
 }

@@ -109,7 +109,11 @@ FileInfo::FileInfo(Program& program)
     auto fileClicked = [this](int row) {
         if (row >= 0) act([&] { rules_.fileClicked(row); });
     };
-    connect(FileListBox, &QListWidget::currentRowChanged, this, fileClicked);
+    // A click, or the arrow keys, select an entry; the focus arriving by Tab selects nothing.
+    connect(FileListBox, &QListWidget::itemSelectionChanged, this, [this, fileClicked] {
+        const QList<QListWidgetItem*> selected = FileListBox->selectedItems();
+        if (!selected.isEmpty()) fileClicked(FileListBox->row(selected.first()));
+    });
     connect(FileListBox, &QListWidget::itemClicked, this,
             [this, fileClicked](QListWidgetItem* item) { fileClicked(FileListBox->row(item)); });
     connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {

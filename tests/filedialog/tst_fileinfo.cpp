@@ -180,6 +180,7 @@ private slots:
         Folder folder;
         Session session;
         QStringList order;
+        QString nameBox;
         session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) {
             QCOMPARE(QApplication::focusWidget(), d.TextBox);
             QCOMPARE(d.TextBox->selectedText(), QStringLiteral("*.pic"));  // typing replaces it
@@ -187,8 +188,10 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 order << QApplication::focusWidget()->objectName();
             }
+            nameBox = d.TextBox->text();
         });
         QCOMPARE(order, (QStringList{"DriveDropDown", "DirsBox", "FileListBox", "DlgButton(0)", "DlgButton(1)", "TextBox"}));
+        QCOMPARE(nameBox, QStringLiteral("*.pic"));  // passing through the lists chose nothing
     }
 
     void aClickInTheFileListThenEnterOpensTheFile() {
@@ -205,6 +208,19 @@ private slots:
         QCOMPARE(s.ChosenDir, folder.root + u'/');
         QCOMPARE(s.FileDialogMode, 2);
         QVERIFY(session.messages().isEmpty());
+    }
+
+    void theArrowKeysMoveThroughTheFileList() {
+        Folder folder;
+        Session session;
+        session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) {
+            click(d.FileListBox, QStringLiteral("boat.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Down);
+            QCOMPARE(d.TextBox->text(), QStringLiteral("h1.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Return);
+        });
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(session.program.state().ChosenFile, QStringLiteral("h1.pic"));
     }
 
     void aDoubleClickOnAFileOpensIt() {
