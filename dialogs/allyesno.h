@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/smallwindow.h"
+#include "shell/programstate.h"
 
 class QLabel;
 class QPushButton;
@@ -13,8 +14,8 @@ class AllYesNo : public SmallWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::AllYesNo;
-    static constexpr int Yes = 6;
-    static constexpr int No = 0;
+    static constexpr int Yes = AnswerYes;
+    static constexpr int No = AnswerNo;
     explicit AllYesNo(Program& program);
 
     QLabel* const Label1;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int NameBoxChanged = 1;
 constexpr int DirectoryClicked = 2;
-constexpr int Cancelled = 6;
 
 const QString Root = QStringLiteral("/");
 
@@ -304,7 +303,7 @@ void FileDialogRules::acceptPressed() {
 
 void FileDialogRules::cancelPressed() {
     state_.ChosenDir.clear();
-    state_.FileDialogMode = Cancelled;
+    state_.FileDialogMode = DialogCancelled;
     destroyed_ = true;
     visible_ = false;
 }

@@ -39,6 +39,13 @@ struct ProgramState {
     QString ProgramTitle;     // "Gridcraft Win3 "
 };
 
+// The answers and codes the windows hand one another through the shared values.
+constexpr int AnswerYes = 6;              // YesNoCode after Yes
+constexpr int AnswerNo = 0;               // YesNoCode after No
+constexpr int DialogLeavingWorkArea = 1;  // FileDialogMode while the work area is being left
+constexpr int DialogModelFiles = 2;       // FileDialogMode while the dialog serves model files
+constexpr int DialogCancelled = 6;        // FileDialogMode after Cancel
+
 // Layout values written by the container and compared by every window.
 constexpr int LayoutThreshold = 8500;
 constexpr int LargeLayout = 8670;

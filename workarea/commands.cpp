@@ -15,7 +15,6 @@ namespace gridcraft::commands {
 
 namespace {
 
-constexpr int Yes = 6;
 constexpr int QuestionPrint = 1;
 constexpr int QuestionExit = 3;
 constexpr int QuestionErase = 4;
@@ -51,9 +50,9 @@ void AskSaveChanges(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged != 1) return;
     hidePaletteForBox(program);
-    const int answer = ask(program, s.FileDialogMode == 1 ? QuestionExit : QuestionErase);
+    const int answer = ask(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionExit : QuestionErase);
     showPaletteAfterBox(program);
-    if (answer != Yes) s.ModelChanged = 0;
+    if (answer != AnswerYes) s.ModelChanged = 0;
 }
 
 void ClearAll(Program& program) {
@@ -79,7 +78,7 @@ void HideShowGrids(Program& program) {
 
 void Exit1(Program& program) {
     ProgramState& s = program.state();
-    s.FileDialogMode = 1;
+    s.FileDialogMode = DialogLeavingWorkArea;
     AskSaveChanges(program);
     s.FileDialogMode = 0;
     if (s.ModelChanged != 0) return;
@@ -94,7 +93,7 @@ bool QueryClose(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged == 1) {
         hidePaletteForBox(program);
-        if (ask(program, QuestionExit) == Yes) {
+        if (ask(program, QuestionExit) == AnswerYes) {
             showPaletteAfterBox(program);
             return false;
         }
@@ -106,8 +105,8 @@ bool QueryClose(Program& program) {
 }
 
 void PrintAll(Program& program) {
-    if (ask(program, QuestionPrint) != Yes) return;
-    const bool white = ask(program, QuestionWhite) == Yes;
+    if (ask(program, QuestionPrint) != AnswerYes) return;
+    const bool white = ask(program, QuestionWhite) == AnswerYes;
     Display& display = program.get<Display>();
     if (white) display.setBackgroundColour(Qt::white);
 

@@ -1,5 +1,4 @@
 #include "filedialog/fileinfo.h"
-#include "platform/setwindowpos.h"
 #include "shell/program.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
@@ -11,23 +10,9 @@ namespace gridcraft::commands {
 
 namespace {
 
-constexpr int Yes = 6;
 constexpr int QuestionOpenOverChanges = 7;
 constexpr int MessageCannotOpen = 13;
 constexpr int MessageCannotSave = 14;
-constexpr int ModelFiles = 2;
-constexpr int Cancelled = 6;
-
-// The palette stays out of the way while a box or the file dialog is up, when it is shown at all.
-void paletteAway(Program& program) {
-    if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
-}
-
-void paletteBack(Program& program) {
-    if (program.state().GridMode != 1) return;
-    if (ProgramWindow* palette = program.find(WindowId::Shapes))
-        SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-}
 
 void showMessage(Program& program, int number) {
     program.state().MessageNumber = number;
@@ -38,7 +23,7 @@ void showMessage(Program& program, int number) {
 // Shows the file dialog for model files with the caption, and waits for it; then closes it.
 void askForFile(Program& program, const QString& caption, const QString* acceptCaption) {
     ProgramState& s = program.state();
-    s.FileDialogMode = ModelFiles;
+    s.FileDialogMode = DialogModelFiles;
     s.ChosenFile = s.ModelFileName;
     FileInfo& dialog = program.get<FileInfo>();  // its load step runs here, with the values above
     dialog.setWindowTitle(caption);
@@ -50,29 +35,29 @@ void askForFile(Program& program, const QString& caption, const QString* acceptC
 void commonEnd(Program& program) {
     program.get<Display>().updateContainerCaption();
     program.state().FileDialogMode = 0;
-    paletteBack(program);
+    showPaletteAfterBox(program);
 }
 
 }  // namespace
 
 void FileOpen(Program& program) {
     ProgramState& s = program.state();
-    paletteAway(program);
+    hidePaletteForBox(program);
     s.SkipNextRelease = 1;
 
     if (s.ModelChanged == 1) {
         s.YesNoCode = QuestionOpenOverChanges;
         program.showModal(WindowId::AllYesNo);
         program.close(WindowId::AllYesNo);
-        if (s.YesNoCode == Yes) {  // the user saves first
-            paletteBack(program);
+        if (s.YesNoCode == AnswerYes) {  // the user saves first
+            showPaletteAfterBox(program);
             return;
         }
     }
 
     askForFile(program, QStringLiteral("Open"), nullptr);
 
-    if (s.FileDialogMode != Cancelled) {
+    if (s.FileDialogMode != DialogCancelled) {
         // The model changes only once the whole file has been read and checked.
         modelfile::ReadResult read = modelfile::readModelFile(s.ChosenDir + s.ChosenFile, s.LastBox + 1);
         if (read.ok()) {
@@ -90,13 +75,13 @@ void FileOpen(Program& program) {
 
 void FileSave(Program& program) {
     ProgramState& s = program.state();
-    paletteAway(program);
+    hidePaletteForBox(program);
     s.SkipNextRelease = 1;
 
     const QString saveCaption = QStringLiteral("&Save");
     askForFile(program, QStringLiteral("Save As"), &saveCaption);
 
-    if (s.FileDialogMode != Cancelled && !s.ChosenFile.isEmpty()) {
+    if (s.FileDialogMode != DialogCancelled && !s.ChosenFile.isEmpty()) {
         // A name with a directory or a wildcard in it names no file of its own: not saved.
         const bool written = modelfile::isPlainFileName(s.ChosenFile) &&
                              modelfile::writeModelFile(s.ChosenDir + s.ChosenFile, s.ModelGrid, s.LastBox + 1);
