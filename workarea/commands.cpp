@@ -105,7 +105,12 @@ bool QueryClose(Program& program) {
 }
 
 void PrintAll(Program& program) {
-    if (ask(program, QuestionPrint) != AnswerYes) return;
+    // The palette keeps out of the way of the questions; drawing the grid at the end brings it back.
+    hidePaletteForBox(program);
+    if (ask(program, QuestionPrint) != AnswerYes) {
+        showPaletteAfterBox(program);
+        return;
+    }
     const bool white = ask(program, QuestionWhite) == AnswerYes;
     Display& display = program.get<Display>();
     if (white) display.setBackgroundColour(Qt::white);

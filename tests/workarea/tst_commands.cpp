@@ -238,9 +238,15 @@ private slots:
         const QRect before = f.program.geometry(WindowId::Display);
         const QString pdf = f.dir.filePath("x.pdf");
         f.program.platform().printer().setPdfFile(pdf);
-        ModalAnswers answers({reply(No)});
+        bool paletteHidden = false;
+        ModalAnswers answers([&](QWidget* box) {
+            paletteHidden = !f.palette()->isVisible();
+            testing::clickButton(box, "AllNo");
+        });
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY(paletteHidden);
+        QVERIFY(f.palette()->isVisible());
         QCOMPARE(f.program.geometry(WindowId::Display), before);
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!f.program.platform().hourglass());
@@ -272,6 +278,7 @@ private slots:
         QVERIFY(!f.program.platform().hourglass());
         QCOMPARE(f.s().ModelChanged, changedBefore);
         QCOMPARE(f.display().backgroundColour(), QColor(Qt::black));
+        QCOMPARE(f.palette()->isVisible(), gridShown);
         // The grid is drawn again as GridMode says: dark green on the first vertical line.
         const QRgb line = f.display().drawing().pixel(px(170), px(3000));
         QCOMPARE(line == qRgb(0, 0x80, 0), gridShown);
