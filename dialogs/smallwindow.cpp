@@ -1,10 +1,10 @@
 #include "dialogs/smallwindow.h"
 
 #include "dialogs/controls.h"
+#include "platform/windowbuttons.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "shell/twips.h"
-
 
 namespace gridcraft {
 
@@ -12,6 +12,7 @@ SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, i
     : ProgramWindow(program, id, program.container(), flags) {
     setFixedSize(pxSize(widthTwips, heightTwips));
     fillBackground(this, bgrColour(LightGrey));
+    if (flags == smallwindowflags::CaptionOnly) offerNoTitleBarButtons(this);
 }
 
 void SmallWindow::closeSelf() {

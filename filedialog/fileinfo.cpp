@@ -1,6 +1,7 @@
 #include "filedialog/fileinfo.h"
 
 #include "filedialog/directorylist.h"
+#include "platform/windowbuttons.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 
@@ -53,6 +54,7 @@ FileInfo::FileInfo(Program& program)
     : ProgramWindow(program, Id, nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(program.state(), program.platform()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
+    offerNoTitleBarButtons(this);
     setFixedSize(pxSize(7260, 3795));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, LightGrey);
