@@ -222,9 +222,12 @@ QWidget* Shapes::IconFrame(int page) const {
 }
 
 void Shapes::keepOuterSize() {
-    // The design size is the outer size; the client area is what the frame leaves of it.
+    // The design size is the outer size; the client area is what the frame leaves of it. While
+    // the window is being shown again its frame is not known yet and looks empty: the frame
+    // seen last still holds.
     const QSize frame = frameGeometry().size() - size();
-    const QSize client = pxSize(WindowWidth, WindowHeight) - frame;
+    if (!frame.isNull()) frame_ = frame;
+    const QSize client = pxSize(WindowWidth, WindowHeight) - frame_;
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
 }
 

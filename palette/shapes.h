@@ -63,6 +63,7 @@ private:
 
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
+    QSize frame_{0, 0};  // what the desktop's frame adds to the client area
 };
 
 }  // namespace gridcraft

@@ -1,0 +1,383 @@
+// The work area and its palette on a real X server: the palette asks to be kept above other
+// windows and is shown without taking the activation from the work area; the user cannot close
+// it from the desktop; boxes and palette cells stand at their exact places on the screen; and,
+// where a window manager is at hand, the palette really stays on top while the work area is used.
+#include "palette/shapes.h"
+#include "shell/mdicontainer.h"
+#include "shell/program.h"
+#include "workarea/display.h"
+#include "workarea/gridgeometry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
+using namespace gridcraft;
+using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
+
+namespace {
+
+// The few X requests the tests make themselves, through the client library that the xcb
+// platform has already loaded (the layouts are those of the X protocol).
+class X11 {
+public:
+    X11() {
+        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection_ = native ? native->connection() : nullptr;
+        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+        if (!library_) return;
+        internAtom_ = reinterpret_cast<InternAtom>(dlsym(library_, "xcb_intern_atom"));
+        internAtomReply_ = reinterpret_cast<InternAtomReply>(dlsym(library_, "xcb_intern_atom_reply"));
+        getProperty_ = reinterpret_cast<GetProperty>(dlsym(library_, "xcb_get_property"));
+        getPropertyReply_ = reinterpret_cast<GetPropertyReply>(dlsym(library_, "xcb_get_property_reply"));
+        propertyValue_ = reinterpret_cast<PropertyValue>(dlsym(library_, "xcb_get_property_value"));
+        propertyLength_ = reinterpret_cast<PropertyLength>(dlsym(library_, "xcb_get_property_value_length"));
+        queryTree_ = reinterpret_cast<QueryTree>(dlsym(library_, "xcb_query_tree"));
+        queryTreeReply_ = reinterpret_cast<QueryTreeReply>(dlsym(library_, "xcb_query_tree_reply"));
+        sendEvent_ = reinterpret_cast<SendEvent>(dlsym(library_, "xcb_send_event"));
+        flush_ = reinterpret_cast<Flush>(dlsym(library_, "xcb_flush"));
+    }
+    ~X11() {
+        if (library_) dlclose(library_);
+    }
+    bool ready() const {
+        return connection_ && internAtom_ && internAtomReply_ && getProperty_ && getPropertyReply_ && propertyValue_ &&
+               propertyLength_ && queryTree_ && queryTreeReply_ && sendEvent_ && flush_;
+    }
+
+    std::uint32_t atom(const char* name) {
+        const Cookie cookie = internAtom_(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        AtomReply* reply = internAtomReply_(connection_, cookie, nullptr);
+        const std::uint32_t value = reply ? reply->atom : 0;
+        std::free(reply);
+        return value;
+    }
+
+    // A property of 32-bit values (atoms, cardinals); empty when the window has none.
+    QList<std::uint32_t> property(WId window, const char* name) {
+        const Cookie cookie =
+            getProperty_(connection_, 0, static_cast<std::uint32_t>(window), atom(name), 0 /* any type */, 0, 64);
+        void* reply = getPropertyReply_(connection_, cookie, nullptr);
+        QList<std::uint32_t> values;
+        if (reply) {
+            const auto* data = static_cast<const std::uint32_t*>(propertyValue_(reply));
+            const int bytes = propertyLength_(reply);
+            for (int i = 0; i < bytes / 4; ++i) values << data[i];
+            std::free(reply);
+        }
+        return values;
+    }
+
+    // The root window of the screen that holds the window.
+    WId rootOf(WId window) {
+        TreeReply* reply = queryTreeReply_(connection_, queryTree_(connection_, static_cast<std::uint32_t>(window)), nullptr);
+        const WId root = reply ? reply->root : 0;
+        std::free(reply);
+        return root;
+    }
+
+    // What a window manager sends when the user closes a window from its frame.
+    void requestClose(WId window) {
+        ClientMessage message{};
+        message.responseType = 33;  // ClientMessage
+        message.format = 32;
+        message.window = static_cast<std::uint32_t>(window);
+        message.type = atom("WM_PROTOCOLS");
+        message.data[0] = atom("WM_DELETE_WINDOW");
+        sendEvent_(connection_, 0, message.window, 0, reinterpret_cast<const char*>(&message));
+        flush_(connection_);
+    }
+
+private:
+    struct Cookie {
+        unsigned int sequence;
+    };
+    struct AtomReply {
+        std::uint8_t responseType, pad;
+        std::uint16_t sequence;
+        std::uint32_t length, atom;
+    };
+    struct TreeReply {
+        std::uint8_t responseType, pad;
+        std::uint16_t sequence;
+        std::uint32_t length, root, parent;
+    };
+    struct ClientMessage {
+        std::uint8_t responseType, format;
+        std::uint16_t sequence;
+        std::uint32_t window, type;
+        std::uint32_t data[5];
+    };
+    static_assert(sizeof(ClientMessage) == 32);
+    using InternAtom = Cookie (*)(void*, std::uint8_t, std::uint16_t, const char*);
+    using InternAtomReply = AtomReply* (*)(void*, Cookie, void**);
+    using GetProperty = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                                   std::uint32_t);
+    using GetPropertyReply = void* (*)(void*, Cookie, void**);
+    using PropertyValue = void* (*)(const void*);
+    using PropertyLength = int (*)(const void*);
+    using QueryTree = Cookie (*)(void*, std::uint32_t);
+    using QueryTreeReply = TreeReply* (*)(void*, Cookie, void**);
+    using SendEvent = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, const char*);
+    using Flush = int (*)(void*);
+
+    void* connection_ = nullptr;
+    void* library_ = nullptr;
+    InternAtom internAtom_ = nullptr;
+    InternAtomReply internAtomReply_ = nullptr;
+    GetProperty getProperty_ = nullptr;
+    GetPropertyReply getPropertyReply_ = nullptr;
+    PropertyValue propertyValue_ = nullptr;
+    PropertyLength propertyLength_ = nullptr;
+    QueryTree queryTree_ = nullptr;
+    QueryTreeReply queryTreeReply_ = nullptr;
+    SendEvent sendEvent_ = nullptr;
+    Flush flush_ = nullptr;
+};
+
+// Stands for another window of the desktop; counts the closes it is asked for.
+class Probe : public QWidget {
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        QWidget::closeEvent(event);
+    }
+};
+
+// The container shown and active, then the work area opened in it, with its palette.
+WorkArea& openWorkArea(Program& program) {
+    program.start();
+    MDIContainer* container = program.container();
+    if (!QTest::qWaitForWindowExposed(container)) qWarning("the container was not shown");
+    container->activateWindow();
+    if (!QTest::qWaitForWindowActive(container)) qWarning("the container did not become active");
+    program.show(WindowId::Display);
+    WorkArea& display = program.get<WorkArea>();
+    if (!QTest::qWaitForWindowExposed(&program.get<Shapes>())) qWarning("the palette was not shown");
+    return display;
+}
+
+QImage screenShot(QRect area) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+}
+
+// The picture as it must look on black, drawn at the origin of `shot`; the first wrong pixel.
+QString comparePicture(const QImage& shot, QPoint origin, const QImage& picture) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (!qAlpha(p)) continue;  // what lies beneath is checked elsewhere
+            if ((shot.pixel(origin + QPoint(x, y)) & 0xFFFFFF) != (p & 0xFFFFFF))
+                return QStringLiteral("pixel %1,%2").arg(x).arg(y);
+        }
+    return {};
+}
+
+// A part whose picture has many opaque pixels, to see it on the screen.
+int boldPart(const Shapes& shapes) {
+    int best = 1, most = -1;
+    for (int n = 1; n <= 240; ++n) {
+        int count = 0;
+        const QImage& p = shapes.picture(n);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) count += qAlpha(p.pixel(x, y)) ? 1 : 0;
+        if (count > most) {
+            most = count;
+            best = n;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+class TestX11Palette : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the xcb platform");
+        QVERIFY2(X11().ready(), "the X client library is not at hand");
+    }
+
+    // What the program asks of the desktop for the palette: above all others, and not given
+    // the input by being shown.
+    void paletteAsksToStayOnTop() {
+        Program program;
+        openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        X11 x;
+        const QList<std::uint32_t> state = x.property(shapes.winId(), "_NET_WM_STATE");
+        QVERIFY(state.contains(x.atom("_NET_WM_STATE_ABOVE")));
+        QCOMPARE(x.property(shapes.winId(), "_NET_WM_USER_TIME"), QList<std::uint32_t>{0});
+        // The same after being hidden with the grid and shown again.
+        program.state().GridMode = 2;
+        program.get<WorkArea>().DrawGrid();
+        QTRY_VERIFY(!shapes.isVisible());
+        program.state().GridMode = 1;
+        program.get<WorkArea>().DrawGrid();
+        QVERIFY(QTest::qWaitForWindowExposed(&shapes));
+        QVERIFY(x.property(shapes.winId(), "_NET_WM_STATE").contains(x.atom("_NET_WM_STATE_ABOVE")));
+    }
+
+    void openingLeavesTheInputWithTheWorkArea() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        QCOMPARE(QApplication::activeWindow(), program.container());
+        QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
+        // Hidden and shown again by the grid button's two steps: still the work area's.
+        for (int mode : {2, 1}) {
+            program.state().GridMode = mode;
+            display.DrawGrid();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&shapes));
+        QCOMPARE(QApplication::activeWindow(), program.container());
+        QVERIFY(!shapes.isActiveWindow());
+        // Clicking boxes leaves it there.
+        program.get<Shapes>().PicSource_Click(3);
+        QTest::mouseClick(display.clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(40).center());
+        QCOMPARE(program.state().ModelGrid[40][BackLayer], std::int16_t(3));
+        QCOMPARE(QApplication::activeWindow(), program.container());
+    }
+
+    void closingFromTheDesktopIsRefused() {
+        Program program;
+        openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        Probe probe;
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        X11 x;
+        x.requestClose(shapes.winId());
+        x.requestClose(probe.winId());
+        // The requests come in order: once the second has been handled, so has the first.
+        QTRY_COMPARE(probe.closes, 1);
+        QVERIFY(program.isOpen(WindowId::Shapes));
+        QVERIFY(shapes.isVisible());
+    }
+
+    // Boxes and palette cells where they belong on the screen, pixel for pixel.
+    void onTheScreen() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        MDIContainer* container = program.container();
+
+        // The work area's border is just outside the container's client area.
+        const QPoint client = container->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(display.clientArea()->mapToGlobal(QPoint(0, 0)), client);
+
+        const int part = boldPart(shapes);
+        shapes.PicSource_Click(part);
+        for (int box : {0, 20, 228}) {
+            QTest::mouseClick(display.clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(box).center());
+            QCOMPARE(program.state().ModelGrid[static_cast<std::size_t>(box)][BackLayer], std::int16_t(part));
+        }
+        QTRY_VERIFY(display.clientArea()->mapToGlobal(QPoint(0, 0)) == client);
+        const QImage shot = screenShot(QRect(client, QSize(460, 440)));
+        for (int box : {0, 20, 228}) {
+            const QPoint origin = grid::boxPixelRect(box).topLeft();
+            QCOMPARE(origin, QPoint(11 + 32 * grid::columnOf(box), 5 + 32 * grid::rowOf(box)));
+            QTRY_COMPARE(comparePicture(screenShot(QRect(client, QSize(460, 440))), origin, shapes.picture(part)),
+                         QString());
+        }
+        // Where the grid shows: the top line across and a line down, in dark green.
+        QCOMPARE(shot.pixel(300, 5) & 0xFFFFFF, 0x008000u);
+        QCOMPARE(shot.pixel(11 + 32 * 9, 200) & 0xFFFFFF, 0x008000u);
+        QCOMPARE(shot.pixel(300, 6) & 0xFFFFFF, 0u);
+
+        // The palette's cells: its client area, the frame one pixel down, the picture one pixel
+        // inside its cell.
+        const QPoint palette = shapes.mapToGlobal(QPoint(0, 0));
+        const QImage page = screenShot(QRect(palette, QSize(140, 362)));
+        for (int n : {1, 10, 31, 40}) {
+            const QPoint origin = QPoint(0, 1) + Shapes::picSourceRect(n).topLeft() + QPoint(1, 1);
+            QCOMPARE(comparePicture(page, origin, shapes.picture(n)), QString());
+        }
+        QCOMPARE(page.pixel(2, 17) & 0xFFFFFF, 0xFFFFFFu);  // the first line across
+    }
+
+    // With a window manager, the palette stays above the work area however much the work area
+    // is used, and comes back where the user left it.
+    void keptOnTopByAWindowManager() {
+        const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (wm.isEmpty()) QSKIP("no window manager here to keep windows on top (openbox)");
+        X11 x;
+        WId root = 0;
+        {
+            Probe probe;
+            probe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&probe));
+            root = x.rootOf(probe.winId());
+        }
+        QVERIFY(root);
+        QProcess manager;
+        manager.start(wm, {QStringLiteral("--sm-disable")});
+        QVERIFY(manager.waitForStarted());
+        const auto stop = qScopeGuard([&manager] {
+            manager.terminate();
+            manager.waitForFinished();
+        });
+        // The manager is there once it names its check window on the root.
+        QTRY_VERIFY_WITH_TIMEOUT(!x.property(root, "_NET_SUPPORTING_WM_CHECK").isEmpty(), 10000);
+
+        {
+            Program program;
+            WorkArea& display = openWorkArea(program);
+            Shapes& shapes = program.get<Shapes>();
+            MDIContainer* container = program.container();
+            // Framed, at its place by its frame.
+            QTRY_VERIFY(shapes.frameGeometry().height() > shapes.height());
+            QTRY_COMPARE(shapes.frameGeometry(), QRect(487, 33, 144, 404));
+            // The manager has mapped it without handing it the input.
+            QCOMPARE(QApplication::activeWindow(), container);
+
+            // The container raised and given the input, a box clicked: the palette stays on top.
+            const QPoint overlap = shapes.frameGeometry().center();
+            QVERIFY(container->frameGeometry().contains(overlap));
+            container->raise();
+            container->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(container));
+            shapes.PicSource_Click(5);
+            QTest::mouseClick(display.clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(100).center());
+            QTRY_COMPARE(QGuiApplication::topLevelAt(overlap), shapes.windowHandle());
+            QCOMPARE(QApplication::activeWindow(), container);
+
+            // Moved by the user, hidden and shown by the grid button: same place, still on top,
+            // still not active.
+            shapes.move(300, 200);
+            QTRY_COMPARE(shapes.frameGeometry().topLeft(), QPoint(300, 200));
+            const QRect client = shapes.geometry();
+            program.state().GridMode = 2;
+            display.DrawGrid();
+            // At a user's pace: the manager has let the hidden palette go before it comes back.
+            QTRY_VERIFY(x.property(shapes.winId(), "WM_STATE").isEmpty());
+            program.state().GridMode = 1;
+            display.DrawGrid();
+            QVERIFY(QTest::qWaitForWindowExposed(&shapes));
+            QTRY_COMPARE(shapes.geometry(), client);
+            container->raise();
+            QTRY_COMPARE(QGuiApplication::topLevelAt(client.center()), shapes.windowHandle());
+            QCOMPARE(QApplication::activeWindow(), container);
+        }
+    }
+};
+
+QTEST_MAIN(TestX11Palette)
+#include "tst_x11_palette.moc"
