@@ -4,6 +4,7 @@
 #include "shell/twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -276,10 +277,27 @@ void Shapes::Help1_Click() {
         HelpText->show();
         // The text box breaks lines at CR LF as at a single line end.
         HelpText->setPlainText(helpParagraphs().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        fitHelpText();
     } else {
         Help1->setText(QStringLiteral("&Help"));
         HelpText->hide();
     }
+}
+
+void Shapes::fitHelpText() {
+    // The box has no scroll bars: the desktop's font, made smaller where the whole text would
+    // not fit in the box otherwise.
+    QFont font = this->font();
+    if (font.pointSizeF() <= 0) return;
+    const QString text = HelpText->toPlainText();
+    const int margin = 2 * static_cast<int>(HelpText->document()->documentMargin() + 0.5) + 2;
+    const QRect room(0, 0, HelpText->viewport()->width() - margin, HelpText->viewport()->height() - margin);
+    for (qreal size = font.pointSizeF(); size > 5; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(room.adjusted(0, 0, 0, 10000), Qt::TextWordWrap, text);
+        if (needed.height() <= room.height()) break;
+    }
+    HelpText->setFont(font);
 }
 
 void Shapes::PicSource_Click(int n) {

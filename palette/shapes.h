@@ -60,6 +60,7 @@ private:
     void PrevFrame_Click();
     void Help1_Click();
     void keepOuterSize();
+    void fitHelpText();
 
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace gridcraft;
@@ -197,6 +198,8 @@ private slots:
         QCOMPARE(shapes.Help1->text(), QStringLiteral("&Close Help"));
         QVERIFY(help->isVisible());
         QCOMPARE(help->toPlainText(), Paragraphs.join("\n\n"));
+        // The whole text is in view: there is nothing to scroll to.
+        QTRY_COMPARE(help->verticalScrollBar()->maximum(), 0);
         // It lies over the page frames.
         const QPoint middle = help->geometry().center();
         QWidget* top = shapes.childAt(middle);
