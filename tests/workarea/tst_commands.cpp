@@ -264,7 +264,7 @@ private slots:
         QFETCH(bool, gridShown);
         Fixture f;
         if (!gridShown) QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
-        f.change(20, 190, 0);  // the white tile in box (1, 1)
+        f.change(20, 180, 0);  // the red tile in box (row 1, column 1)
         const int changedBefore = f.s().ModelChanged;
         const QString pdf = f.dir.filePath("model.pdf");
         f.program.platform().printer().setPdfFile(pdf);
@@ -282,7 +282,7 @@ private slots:
         // The grid is drawn again as GridMode says: dark green on the first vertical line.
         const QRgb line = f.display().drawing().pixel(px(170), px(3000));
         QCOMPARE(line == qRgb(0, 0x80, 0), gridShown);
-        QCOMPARE(f.s().ModelGrid[20], (ModelRow{190, 0, 0}));
+        QCOMPARE(f.s().ModelGrid[20], (ModelRow{180, 0, 0}));
 
         // One page; at 1440 twips to the inch, rendered at 90 dots per inch: 1 dot = 16 twips.
         QProcess info;
@@ -294,19 +294,25 @@ private slots:
         QVERIFY(render.waitForFinished());
         const QImage page(f.dir.filePath("page.png"));
         QVERIFY(!page.isNull());
-        // Find the picture: on black, the dark area; on white, the white tile is all we can see.
-        // The picture starts at the printable area's corner: find the first non-paper pixel.
-        QRect ink;
-        for (int y = 0; y < page.height() / 2; ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+        // Everything on the page that is not paper, and the red of the tile.
+        QRect ink, red;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb p = page.pixel(x, y);
+                if (!near(p, qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+                if (qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100) red |= QRect(x, y, 1, 1);  // smoothed edges too
+            }
+        // The tile: 480 twips square, 30 dots.
+        QVERIFY2(qAbs(red.width() - 30) <= 2 && qAbs(red.height() - 30) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
         auto at = [&](int xTwips, int yTwips) { return page.pixel(ink.left() + xTwips / 16, ink.top() + yTwips / 16); };
         if (!white) {
             // 9530 x 6360 twips = 596 x 398 dots.
             QVERIFY2(qAbs(ink.width() - 596) <= 3, qPrintable(QString::number(ink.width())));
             QVERIFY2(qAbs(ink.height() - 398) <= 3, qPrintable(QString::number(ink.height())));
-            // A point inside the white tile of box (row 1, column 1): left 650, top 560.
-            QVERIFY(near(at(650 + 240, 560 + 240), qRgb(255, 255, 255)));
+            // The tile stands in box (row 1, column 1): left 650, top 560.
+            QVERIFY(qAbs(red.left() - (ink.left() + 650 / 16)) <= 2);
+            QVERIFY(qAbs(red.top() - (ink.top() + 560 / 16)) <= 2);
             // Black between the lines of an empty box.
             QVERIFY(near(at(170 + 480 * 5 + 240, 80 + 480 * 5 + 240), qRgb(0, 0, 0)));
             // On the first vertical grid line (x = 170) green when the grid is shown, else black.
@@ -317,8 +323,9 @@ private slots:
             }
             QCOMPARE(green, gridShown);
         } else {
-            // Nothing but paper and the white tile: no black, no grid.
-            QVERIFY(ink.isEmpty() || ink.width() < 40);
+            // Nothing but paper and the tile (with the few dots of its smoothed edge): no black
+            // background, no grid lines.
+            QVERIFY(red.adjusted(-4, -4, 4, 4).contains(ink));
         }
     }
 
