@@ -55,18 +55,26 @@ protected:
         display_.paintClient(painter, event->rect());
     }
     void mousePressEvent(QMouseEvent* event) override {
-        if (const int code = buttonCode(event->button()))
+        if (const int code = buttonCode(event->button())) {
+            down_ |= code;
             display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code);
+        }
     }
-    // The second press of a double click has come as a press already.
-    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    // The second press of a double click comes as a double click alone, or after a press of its
+    // own, depending on the desktop: it is one press either way.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (!(down_ & buttonCode(event->button()))) mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (const int code = buttonCode(event->button()))
+        if (const int code = buttonCode(event->button())) {
+            down_ &= ~code;
             display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code);
+        }
     }
 
 private:
     Display& display_;
+    int down_ = 0;  // the buttons pressed here and not yet released
 };
 
 Display::Display(Program& program)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -479,6 +480,39 @@ private slots:
         QCOMPARE(program.state().ModelChanged, after == before ? 0 : 1);
         QCOMPARE(display.layerPicture(5, BackLayer).isNull(), after[BackLayer] == 0);
         QCOMPARE(display.layerPicture(5, FrontLayer).isNull(), after[FrontLayer] == 0);
+    }
+
+    // A double click is two clicks, whether the desktop sends the second press as a double click
+    // alone or as a press followed by a double click.
+    void doubleClick_data() {
+        QTest::addColumn<bool>("pressBeforeDoubleClick");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<ModelRow>("after");  // box 5 held 3,4; part 8 chosen
+        QTest::newRow("right, double click alone") << false << int(Qt::RightButton) << ModelRow{0, 0, 0};
+        QTest::newRow("right, press and double click") << true << int(Qt::RightButton) << ModelRow{0, 0, 0};
+        QTest::newRow("left, double click alone") << false << int(Qt::LeftButton) << ModelRow{3, 8, 0};
+        QTest::newRow("left, press and double click") << true << int(Qt::LeftButton) << ModelRow{3, 8, 0};
+    }
+    void doubleClick() {
+        QFETCH(bool, pressBeforeDoubleClick);
+        QFETCH(int, button);
+        QFETCH(ModelRow, after);
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().ModelGrid[5] = {3, 4, 0};
+        display.showModel();
+        choose(program, 8);
+        QWidget* client = display.clientArea();
+        const auto b = Qt::MouseButton(button);
+        const QPoint at = centreOf(5);
+        QTest::mousePress(client, b, {}, at);
+        QTest::mouseRelease(client, b, {}, at);
+        if (pressBeforeDoubleClick) QTest::mousePress(client, b, {}, at);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, client->mapToGlobal(at), b, b, {});
+        QApplication::sendEvent(client, &twice);
+        QTest::mouseRelease(client, b, {}, at);
+        QCOMPARE(program.state().ModelGrid[5], after);
+        QCOMPARE(program.state().CurrentPart, 8);
     }
 
     // The first release after opening is swallowed unless a part was chosen first.
