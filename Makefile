@@ -1,7 +1,7 @@
 # Gridcraft: `make run` builds and starts the program, `make test` builds it and runs every test.
 # Both first install the Debian packages that are missing (through sudo when not root).
 
-PACKAGES := cmake g++ make qt6-base-dev libxcb1-dev xvfb xauth poppler-utils fonts-dejavu-core
+PACKAGES := cmake g++ make qt6-base-dev libxcb1-dev xvfb xauth openbox poppler-utils fonts-dejavu-core
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)

@@ -1,5 +1,6 @@
 #include "palette/shapes.h"
 
+#include "platform/windowbuttons.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 
@@ -166,6 +167,7 @@ Shapes::Shapes(Program& program)
     // The palette floats above the work area (the work area makes it topmost each time it shows
     // it; it is so from the start) and never takes the activation by being shown.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    offerNoTitleBarButtons(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Black);
     setPalette(black);

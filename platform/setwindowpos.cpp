@@ -15,14 +15,12 @@ std::int16_t SetWindowPos(HWND hWnd, std::int16_t hWndInsertAfter, std::int16_t 
     }
     if (hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST) {
         const bool topmost = hWndInsertAfter == HWND_TOPMOST;
-        if (hWnd->testAttribute(Qt::WA_WState_Created) &&
-            hWnd->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
-            // Changing the flags of a shown window hides it; the show below brings it back.
-            const QRect frame = hWnd->geometry();
+        if (hWnd->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
+            // Changing the flags of a shown window hides it (the show below brings it back) and
+            // may forget where its frame stood.
+            const QPoint frame = hWnd->pos();
             hWnd->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-            hWnd->setGeometry(frame);
-        } else {
-            hWnd->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+            hWnd->move(frame);
         }
     }
     if (hide) hWnd->hide();
