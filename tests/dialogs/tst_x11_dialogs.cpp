@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "tests/support/modal.h"
+#include "tests/support/x11.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,93 +19,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 using namespace gridcraft;
 using testing::ModalAnswers;
 
 namespace {
 
-// The few requests of the X protocol the tests make themselves, through the client library that
-// the xcb platform has already loaded (the layouts are those of the X protocol).
-class X11 {
-public:
-    X11() {
-        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        connection_ = native ? native->connection() : nullptr;
-        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
-        if (!library_) return;
-        internAtom_ = reinterpret_cast<InternAtom>(dlsym(library_, "xcb_intern_atom"));
-        internAtomReply_ = reinterpret_cast<InternAtomReply>(dlsym(library_, "xcb_intern_atom_reply"));
-        sendEvent_ = reinterpret_cast<SendEvent>(dlsym(library_, "xcb_send_event"));
-        setInputFocus_ = reinterpret_cast<SetInputFocus>(dlsym(library_, "xcb_set_input_focus"));
-        flush_ = reinterpret_cast<Flush>(dlsym(library_, "xcb_flush"));
-    }
-    ~X11() {
-        if (library_) dlclose(library_);
-    }
-
-    bool ready() const {
-        return connection_ && internAtom_ && internAtomReply_ && sendEvent_ && setInputFocus_ && flush_;
-    }
-
-    // What a window manager sends when the user closes a window from its system menu.
-    void requestClose(WId window) {
-        ClientMessage message{};
-        message.responseType = 33;  // ClientMessage
-        message.format = 32;
-        message.window = static_cast<std::uint32_t>(window);
-        message.type = atom("WM_PROTOCOLS");
-        message.data[0] = atom("WM_DELETE_WINDOW");
-        message.data[1] = 0;  // CurrentTime
-        sendEvent_(connection_, 0, message.window, 0, reinterpret_cast<const char*>(&message));
-        flush_(connection_);
-    }
-
-    // Gives the keyboard to the window, or to nobody (0), as switching applications does.
-    void focus(WId window) {
-        setInputFocus_(connection_, 1 /* revert to PointerRoot */, static_cast<std::uint32_t>(window), 0);
-        flush_(connection_);
-    }
-
-private:
-    struct Cookie {
-        unsigned int sequence;
-    };
-    struct AtomReply {
-        std::uint8_t responseType, pad;
-        std::uint16_t sequence;
-        std::uint32_t length, atom;
-    };
-    struct ClientMessage {
-        std::uint8_t responseType, format;
-        std::uint16_t sequence;
-        std::uint32_t window, type;
-        std::uint32_t data[5];
-    };
-    static_assert(sizeof(ClientMessage) == 32);
-    using InternAtom = Cookie (*)(void*, std::uint8_t, std::uint16_t, const char*);
-    using InternAtomReply = AtomReply* (*)(void*, Cookie, void**);
-    using SendEvent = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, const char*);
-    using SetInputFocus = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t);
-    using Flush = int (*)(void*);
-
-    std::uint32_t atom(const char* name) {
-        const Cookie cookie = internAtom_(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-        AtomReply* reply = internAtomReply_(connection_, cookie, nullptr);
-        const std::uint32_t value = reply ? reply->atom : 0;
-        std::free(reply);
-        return value;
-    }
-
-    void* connection_ = nullptr;
-    void* library_ = nullptr;
-    InternAtom internAtom_ = nullptr;
-    InternAtomReply internAtomReply_ = nullptr;
-    SendEvent sendEvent_ = nullptr;
-    SetInputFocus setInputFocus_ = nullptr;
-    Flush flush_ = nullptr;
-};
 
 // The colour on the screen at a point (screen coordinates).
 QColor onScreen(QPoint p) {
@@ -140,7 +60,7 @@ class TestX11Dialogs : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        QVERIFY2(X11().ready(), "the X client library could not be reached");
+        QVERIFY2(testing::X11().ready(), "not on an X server");
     }
 
     void placedOnScreen_data() {
@@ -207,7 +127,7 @@ private slots:
                                 QPoint(px(offsetsOf(id).small.x()), px(offsetsOf(id).small.y()));
         bool wentAway = false, cameBack = false;
         ModalAnswers answers([&](QWidget* w) {
-            X11 x;
+            testing::X11 x;
             x.focus(w->winId());
             if (QTest::qWaitFor([&] { return w->isActiveWindow(); })) {
                 w->move(600, 500);
@@ -249,7 +169,7 @@ private slots:
         bool leftOpen = false;
         ModalAnswers answers([&](QWidget* w) {
             opened = w;
-            if (QTest::qWaitForWindowExposed(w)) X11().requestClose(w->winId());
+            if (QTest::qWaitForWindowExposed(w)) testing::X11().requestClose(w->winId());
             // A request that does not come through must not keep the test waiting.
             QTimer::singleShot(5000, w, [&, w] {
                 leftOpen = true;

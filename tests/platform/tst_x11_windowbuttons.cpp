@@ -1,33 +1,16 @@
 // On X the window manager is told that a window offers no title-bar buttons, and the word stays
 // after Qt has written its own hints at the window's showing.
 #include "platform/windowbuttons.h"
+#include "tests/support/x11.h"
 
-#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
-#include <vector>
 
 namespace {
 
-std::vector<std::uint32_t> motifHints(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11->connection();
-    const char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-    std::vector<std::uint32_t> values;
-    if (!atom) return values;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, static_cast<xcb_window_t>(window->winId()), atom->atom, XCB_ATOM_ANY, 0, 5), nullptr);
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
-    free(atom);
-    return values;
+QList<std::uint32_t> motifHints(QWidget* window) {
+    return gridcraft::testing::X11().property(window->winId(), "_MOTIF_WM_HINTS");
 }
 
 }  // namespace
@@ -43,7 +26,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             // flags: functions and decorations; functions: move only; decorations: border, title.
-            const std::vector<std::uint32_t> expected{0x3, 0x4, 0xa, 0, 0};
+            const QList<std::uint32_t> expected{0x3, 0x4, 0xa, 0, 0};
             QTRY_VERIFY(motifHints(&window) == expected);
             window.hide();
         }

@@ -4,6 +4,7 @@
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 
 using namespace gridcraft;
+using gridcraft::testing::FileSizeLimit;
 using testing::ModalAnswers;
 
 namespace {
@@ -55,26 +57,6 @@ std::vector<ModelRow> sampleGrid() {
     g[246] = {168, 121, -3};
     return g;
 }
-
-// Lowers the largest file the process may write, so that even root's writes fail for real.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 void clickEntry(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/support/filesizelimit.h"
+
 #include <QTest>
 
 #include <csignal>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 using namespace gridcraft;
+using gridcraft::testing::FileSizeLimit;
 using modelfile::ReadError;
 
 Q_DECLARE_METATYPE(ReadError)
@@ -57,27 +60,6 @@ QByteArray withRecord(int box, const QByteArray& record) {
     lines[box] = record + '\r';
     return lines.join('\n');
 }
-
-// Lowers the largest file this process may write while it lives, so that writes fail for real
-// even for root. The signal the kernel sends for it is ignored, so write() reports the failure.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 QByteArray contents(const QString& path) {
     QFile f(path);

@@ -16,136 +16,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include "tests/support/x11.h"
+
 #include <QTest>
 #include <QWindow>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 using namespace gridcraft;
 using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
 namespace {
 
-// The few X requests the tests make themselves, through the client library that the xcb
-// platform has already loaded (the layouts are those of the X protocol).
-class X11 {
-public:
-    X11() {
-        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        connection_ = native ? native->connection() : nullptr;
-        library_ = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
-        if (!library_) return;
-        internAtom_ = reinterpret_cast<InternAtom>(dlsym(library_, "xcb_intern_atom"));
-        internAtomReply_ = reinterpret_cast<InternAtomReply>(dlsym(library_, "xcb_intern_atom_reply"));
-        getProperty_ = reinterpret_cast<GetProperty>(dlsym(library_, "xcb_get_property"));
-        getPropertyReply_ = reinterpret_cast<GetPropertyReply>(dlsym(library_, "xcb_get_property_reply"));
-        propertyValue_ = reinterpret_cast<PropertyValue>(dlsym(library_, "xcb_get_property_value"));
-        propertyLength_ = reinterpret_cast<PropertyLength>(dlsym(library_, "xcb_get_property_value_length"));
-        queryTree_ = reinterpret_cast<QueryTree>(dlsym(library_, "xcb_query_tree"));
-        queryTreeReply_ = reinterpret_cast<QueryTreeReply>(dlsym(library_, "xcb_query_tree_reply"));
-        sendEvent_ = reinterpret_cast<SendEvent>(dlsym(library_, "xcb_send_event"));
-        flush_ = reinterpret_cast<Flush>(dlsym(library_, "xcb_flush"));
-    }
-    ~X11() {
-        if (library_) dlclose(library_);
-    }
-    bool ready() const {
-        return connection_ && internAtom_ && internAtomReply_ && getProperty_ && getPropertyReply_ && propertyValue_ &&
-               propertyLength_ && queryTree_ && queryTreeReply_ && sendEvent_ && flush_;
-    }
-
-    std::uint32_t atom(const char* name) {
-        const Cookie cookie = internAtom_(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-        AtomReply* reply = internAtomReply_(connection_, cookie, nullptr);
-        const std::uint32_t value = reply ? reply->atom : 0;
-        std::free(reply);
-        return value;
-    }
-
-    // A property of 32-bit values (atoms, cardinals); empty when the window has none.
-    QList<std::uint32_t> property(WId window, const char* name) {
-        const Cookie cookie =
-            getProperty_(connection_, 0, static_cast<std::uint32_t>(window), atom(name), 0 /* any type */, 0, 64);
-        void* reply = getPropertyReply_(connection_, cookie, nullptr);
-        QList<std::uint32_t> values;
-        if (reply) {
-            const auto* data = static_cast<const std::uint32_t*>(propertyValue_(reply));
-            const int bytes = propertyLength_(reply);
-            for (int i = 0; i < bytes / 4; ++i) values << data[i];
-            std::free(reply);
-        }
-        return values;
-    }
-
-    // The root window of the screen that holds the window.
-    WId rootOf(WId window) {
-        TreeReply* reply = queryTreeReply_(connection_, queryTree_(connection_, static_cast<std::uint32_t>(window)), nullptr);
-        const WId root = reply ? reply->root : 0;
-        std::free(reply);
-        return root;
-    }
-
-    // What a window manager sends when the user closes a window from its frame.
-    void requestClose(WId window) {
-        ClientMessage message{};
-        message.responseType = 33;  // ClientMessage
-        message.format = 32;
-        message.window = static_cast<std::uint32_t>(window);
-        message.type = atom("WM_PROTOCOLS");
-        message.data[0] = atom("WM_DELETE_WINDOW");
-        sendEvent_(connection_, 0, message.window, 0, reinterpret_cast<const char*>(&message));
-        flush_(connection_);
-    }
-
-private:
-    struct Cookie {
-        unsigned int sequence;
-    };
-    struct AtomReply {
-        std::uint8_t responseType, pad;
-        std::uint16_t sequence;
-        std::uint32_t length, atom;
-    };
-    struct TreeReply {
-        std::uint8_t responseType, pad;
-        std::uint16_t sequence;
-        std::uint32_t length, root, parent;
-    };
-    struct ClientMessage {
-        std::uint8_t responseType, format;
-        std::uint16_t sequence;
-        std::uint32_t window, type;
-        std::uint32_t data[5];
-    };
-    static_assert(sizeof(ClientMessage) == 32);
-    using InternAtom = Cookie (*)(void*, std::uint8_t, std::uint16_t, const char*);
-    using InternAtomReply = AtomReply* (*)(void*, Cookie, void**);
-    using GetProperty = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
-                                   std::uint32_t);
-    using GetPropertyReply = void* (*)(void*, Cookie, void**);
-    using PropertyValue = void* (*)(const void*);
-    using PropertyLength = int (*)(const void*);
-    using QueryTree = Cookie (*)(void*, std::uint32_t);
-    using QueryTreeReply = TreeReply* (*)(void*, Cookie, void**);
-    using SendEvent = Cookie (*)(void*, std::uint8_t, std::uint32_t, std::uint32_t, const char*);
-    using Flush = int (*)(void*);
-
-    void* connection_ = nullptr;
-    void* library_ = nullptr;
-    InternAtom internAtom_ = nullptr;
-    InternAtomReply internAtomReply_ = nullptr;
-    GetProperty getProperty_ = nullptr;
-    GetPropertyReply getPropertyReply_ = nullptr;
-    PropertyValue propertyValue_ = nullptr;
-    PropertyLength propertyLength_ = nullptr;
-    QueryTree queryTree_ = nullptr;
-    QueryTreeReply queryTreeReply_ = nullptr;
-    SendEvent sendEvent_ = nullptr;
-    Flush flush_ = nullptr;
-};
 
 // Stands for another window of the desktop; counts the closes it is asked for.
 class Probe : public QWidget {
@@ -212,7 +96,7 @@ class TestX11Palette : public QObject {
 private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs the xcb platform");
-        QVERIFY2(X11().ready(), "the X client library is not at hand");
+        QVERIFY2(testing::X11().ready(), "not on an X server");
     }
 
     // What the program asks of the desktop for the palette: above all others, and not given
@@ -221,7 +105,7 @@ private slots:
         Program program;
         openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
-        X11 x;
+        testing::X11 x;
         const QList<std::uint32_t> state = x.property(shapes.winId(), "_NET_WM_STATE");
         QVERIFY(state.contains(x.atom("_NET_WM_STATE_ABOVE")));
         QCOMPARE(x.property(shapes.winId(), "_NET_WM_USER_TIME"), QList<std::uint32_t>{0});
@@ -263,7 +147,7 @@ private slots:
         Probe probe;
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        X11 x;
+        testing::X11 x;
         x.requestClose(shapes.winId());
         x.requestClose(probe.winId());
         // The requests come in order: once the second has been handled, so has the first.
@@ -318,7 +202,7 @@ private slots:
     void keptOnTopByAWindowManager() {
         const QString wm = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (wm.isEmpty()) QSKIP("no window manager here to keep windows on top (openbox)");
-        X11 x;
+        testing::X11 x;
         WId root = 0;
         {
             Probe probe;
