@@ -54,16 +54,11 @@ QString windowName(WindowId id) {
 Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) { installWindowFactories(*this); }
 
 Program::~Program() {
-    // Windows first, the container (which holds the child windows) last.
-    for (std::size_t i = WindowCount; i-- > 0;)
-        if (windows_[i]) {
-            QPointer<ProgramWindow> w = windows_[i];
-            windows_[i] = nullptr;
-            if (i != slot(WindowId::MDIContainer) && w) {
-                QWidget* frame = isChildWindow(static_cast<WindowId>(i)) ? w->parentWidget() : w.data();
-                delete (qobject_cast<QMdiSubWindow*>(frame) ? frame : w.data());
-            }
-        }
+    // Every window, the container (which holds the child windows) last.
+    for (std::size_t i = 0; i < WindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        if (id != WindowId::MDIContainer) delete frameOf(id);  // a sub-window takes its child along
+    }
     delete container();
 }
 
