@@ -54,11 +54,14 @@ QString windowName(WindowId id) {
 Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) { installWindowFactories(*this); }
 
 Program::~Program() {
-    // Every window, the container (which holds the child windows) last.
-    for (std::size_t i = 0; i < WindowCount; ++i) {
-        const auto id = static_cast<WindowId>(i);
-        if (id != WindowId::MDIContainer) delete frameOf(id);  // a sub-window takes its child along
+    // Every window, the dialogs first; each leaves the registry before it goes. The container,
+    // which holds the child windows, goes last, still known while it goes.
+    for (std::size_t i = WindowCount; i-- > 1;) {
+        QWidget* frame = frameOf(static_cast<WindowId>(i));  // a sub-window takes its child along
+        windows_[i] = nullptr;
+        delete frame;
     }
+    static_assert(static_cast<int>(WindowId::MDIContainer) == 0);
     delete container();
 }
 
