@@ -71,44 +71,80 @@ def upright(model, row, column, length, top, middle, bottom):
 
 
 def panels():
-    """The shapes that span several boxes, whole, page by page: page 1 in the top rows, page 2
-    below it, page 3 at the bottom left and page 6 at the bottom right."""
+    """Every shape that spans several boxes, whole, with the notable single parts between them,
+    page by page: page 1 in the top rows, page 2 below and to the right of it, page 3 at the bottom
+    left and page 6 at the bottom right.
+
+    There is no room for an empty box round every shape, so shapes stand box to box only where
+    their pictures leave a wide black margin on the touching sides (thin strips, rods, cables and
+    bars next to each other or next to a plate), so that no two shapes seem to join."""
     m = Model()
-    # Page 1, Mechanical Parts.
+    # Page 1, Mechanical Parts: the dome, the lying strips and the H-frame down the left edge,
+    # the frames along the top, and at the top right the plates and strips that stand side by side.
     m.group(0, 0, [[1, 11, 21]])              # dome
-    m.group(0, 4, [[2, 12, 22]])              # long lying strip
-    m.group(0, 8, [[5, 15]])                  # short lying strip
-    m.group(0, 11, [[8, 18]])                 # H-shaped frame
-    m.group(0, 14, [[30, 40]])                # narrow upright plates
-    m.group(0, 17, [[31], [32], [33]])        # long upright strip
-    m.group(2, 0, [[3, 13], [4, 14]])         # square frame
-    m.group(2, 3, [[6, 16], [7, 17]])         # diamond frame
-    m.group(2, 6, [[9, 19], [10, 20]])        # triangle on the inverted triangle: a diamond plate
-    m.group(2, 9, [[24], [25]])               # short upright strip
-    m.group(2, 11, [[34], [35]])              # gable plate on the square plate
-    m.group(2, 13, [[36], [37]])              # rectangular plate
-    m.group(2, 15, [[38], [39]])              # frame of strips
+    m.group(1, 0, [[2, 12, 22]])              # long lying strip
+    m.group(2, 0, [[5, 15]])                  # short lying strip
+    m.group(3, 0, [[8, 18]])                  # H-shaped frame
+    m.group(0, 4, [[3, 13], [4, 14]])         # square frame
+    m.group(0, 7, [[6, 16], [7, 17]])         # diamond frame
+    m.group(0, 10, [[9, 19], [10, 20]])       # triangle on the inverted triangle: a diamond plate
+    m.group(0, 13, [[34], [35]])              # gable plate on the square plate
+    m.group(0, 14, [[24], [25]])              # short upright strip
+    m.group(0, 15, [[36], [37]])              # rectangular plate
+    m.group(0, 16, [[31], [32], [33]])        # long upright strip
+    m.group(0, 17, [[38], [39]])              # frame of strips
+    m.group(3, 17, [[30, 40]])                # narrow upright plates
+    m.put(2, 2, 26)                           # disc
+    m.put(2, 6, 27)                           # wheel
+    m.put(2, 9, 23)                           # cross-shaped plate
     # Page 2, Building Materials.
-    m.group(5, 0, [[44, 54, 64], [45, 55, 65]])  # roof truss
-    m.group(5, 4, [[47, 57], [48, 58]])          # pyramid plate
-    m.group(5, 7, [[49, 59], [50, 60]])          # brick diamond
-    m.group(5, 10, [[41, 51, 61]])               # slab
-    m.group(5, 14, [[43, 53, 63]])               # railing
-    m.group(7, 10, [[56, 66, 76]])               # tiled roof
-    m.group(7, 14, [[67, 77]])                   # arch
-    m.group(7, 17, [[79, 80]])                   # short red bar
+    m.group(3, 3, [[41, 51, 61]])             # slab
+    m.group(4, 3, [[79, 80]])                 # short red bar
+    m.group(3, 7, [[44, 54, 64], [45, 55, 65]])  # roof truss
+    m.group(3, 11, [[47, 57], [48, 58]])      # pyramid plate
+    m.group(3, 14, [[49, 59], [50, 60]])      # brick diamond
+    m.group(5, 0, [[43, 53, 63]])             # railing
+    m.group(5, 4, [[56, 66, 76]])             # tiled roof
+    m.group(5, 17, [[67, 77]])                # arch
+    m.group(6, 7, [[68], [69]])               # pipe with its nozzle
+    m.put(5, 8, 52)                           # double window
+    m.put(4, 18, 78)                          # thin red bar
     # Page 3, Tube Fittings.
-    m.group(8, 0, [[0, 102, 0], [97, 103, 97], [0, 107, 0], [0, 108, 0]])  # cross, cap, tubes, end
-    m.group(8, 4, [[82, 92], [83, 93]])          # diamond with upright stripes
-    m.group(8, 7, [[84, 94], [85, 95]])          # diamond with lying stripes
-    m.group(11, 4, [[104, 114], [105, 115]])     # square tube frame
-    m.group(11, 7, [[99, 109], [100, 110]])      # diamond tube frame
+    m.group(7, 1, [[81, 91, 101]])            # lying tube frame
+    m.group(7, 5, [[82, 92], [83, 93]])       # diamond with upright stripes
+    m.group(7, 8, [[84, 94], [85, 95]])       # diamond with lying stripes
+    m.group(8, 0, [[89], [90]])               # small diamond with upright stripes
+    m.group(9, 1, [[88, 98]])                 # small diamond with lying stripes
+    m.group(9, 4, [[99, 109], [100, 110]])    # diamond tube frame
+    m.group(9, 7, [[102, 0, 0],               # the flared cap on the four-way cross,
+                   [103, 86, 117],            # a tee down and a coupling to the right,
+                   [96, 106, 0],              # the two tees that join,
+                   [108, 87, 97]])            # the flared end and the elbow into a lying tube
+    m.group(10, 0, [[111], [112], [113]])     # upright tube frame
+    m.group(10, 6, [[118], [116], [119]])     # red rod
+    m.group(11, 2, [[104, 114], [105, 115]])  # square tube frame
+    m.put(12, 4, 120)                         # tube end fitting with a red rod
+    m.put(12, 5, 107)                         # straight upright tube
     # Page 6, Misc.
-    m.group(9, 10, [[217, 227, 237], [218, 228, 0]])  # water
-    m.group(9, 14, [[219, 229], [220, 230]])          # lattice diamond
-    m.group(9, 17, [[203], [204], [205]])             # rails
-    m.group(12, 10, [[211, 221, 231]])                # cable
-    m.group(12, 14, [[225, 235]])                     # double door
+    m.group(5, 10, [[201], [202]])            # brick block
+    m.group(5, 12, [[211, 221, 231]])         # cable
+    m.group(6, 12, [[222, 223]])              # lying coil
+    m.group(6, 15, [[219, 229], [220, 230]])  # lattice diamond
+    m.group(7, 10, [[207, 208, 206]])         # two long red bars
+    m.group(7, 17, [[226, 236]])              # arch
+    m.group(8, 12, [[203], [204], [205]])     # rails
+    m.group(8, 13, [[213], [214]])            # upright coil
+    m.group(8, 14, [[232], [233], [234]])     # upright cable
+    m.group(9, 10, [[210, 216]])              # tube fittings, flange to flange
+    m.group(9, 17, [[225, 235]])              # double door
+    m.group(11, 16, [[217, 227, 237], [218, 228, 0]])  # water
+    m.put(8, 15, 239)                         # lever pointing left
+    m.put(10, 15, 238)                        # lever pointing right
+    m.put(10, 18, 212)                        # flame jet
+    m.put(11, 10, 215)                        # flame
+    m.put(11, 13, 240)                        # question mark
+    m.put(12, 12, 209)                        # ring target
+    m.put(12, 14, 224)                        # circuit board
     return m
 
 
