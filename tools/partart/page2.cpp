@@ -2,6 +2,7 @@
 // and bars. Light falls from the top left: upper and left edges are lit, lower and right edges
 // are shaded.
 #include "tools/partart/canvas.h"
+#include "tools/partart/greytube.h"
 #include "tools/partart/pages.h"
 
 #include <cmath>
@@ -28,22 +29,6 @@ private:
 };
 
 void put(Page& page, int part, const IconImage& icon) { page[static_cast<std::size_t>(slot(part))] = icon; }
-
-// Colour across a round grey tube at position i of w pixels: dark rims, a white highlight a
-// little left of (or above) the middle.
-Colour tubeShade(int i, int w) {
-    const double t = (i + 0.5) / w;
-    if (t < 0.12) return C::DarkGrey;
-    if (t < 0.26) return C::LightGrey;
-    if (t < 0.46) return C::White;
-    if (t < 0.78) return C::LightGrey;
-    return C::DarkGrey;
-}
-
-// An upright grey tube from y0 to y1 (inclusive) with its left edge at x.
-void uprightTube(Canvas& cv, int x, int w, int y0, int y1) {
-    for (int i = 0; i < w; ++i) cv.fillRect(x + i, y0, 1, y1 - y0 + 1, tubeShade(i, w));
-}
 
 // Red bar shading: bright body, dark lower edge.
 void lyingRedBar(Canvas& cv, int x, int y, int w, int h) {

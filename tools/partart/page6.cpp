@@ -1,6 +1,7 @@
 // Page 6, "Misc.": bricks, rails, bars, cables, coils, flames, water, doors, an arch, a lattice,
 // tube fittings, levers and a few odd pieces. Light falls from the top left.
 #include "tools/partart/canvas.h"
+#include "tools/partart/greytube.h"
 #include "tools/partart/pages.h"
 
 #include <algorithm>
@@ -18,25 +19,6 @@ void put(Page& page, int part, const IconImage& icon) { page[static_cast<std::si
 
 // Length of (x, y); the square root is exact in every library, unlike hypot.
 double length(double x, double y) { return std::sqrt(x * x + y * y); }
-
-// Colour across a round grey tube at position i of w pixels: dark rims, a white highlight a
-// little left of (or above) the middle.
-Colour tubeShade(int i, int w) {
-    const double t = (i + 0.5) / w;
-    if (t < 0.12) return C::DarkGrey;
-    if (t < 0.26) return C::LightGrey;
-    if (t < 0.46) return C::White;
-    if (t < 0.78) return C::LightGrey;
-    return C::DarkGrey;
-}
-
-void uprightTube(Canvas& cv, int x, int w, int y0, int y1) {
-    for (int i = 0; i < w; ++i) cv.fillRect(x + i, y0, 1, y1 - y0 + 1, tubeShade(i, w));
-}
-
-void lyingTube(Canvas& cv, int y, int h, int x0, int x1) {
-    for (int i = 0; i < h; ++i) cv.fillRect(x0, y + i, x1 - x0 + 1, 1, tubeShade(i, h));
-}
 
 // Left-right mirror image of a canvas.
 Canvas mirrored(const Canvas& src) {
