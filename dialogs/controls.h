@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/colours.h"
+
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QString>
@@ -11,15 +13,6 @@ class QWidget;
 namespace gridcraft {
 
 class Platform;
-
-// A colour written &H00BBGGRR&.
-inline QColor bgrColour(unsigned bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>((bgr >> 16) & 0xFF));
-}
-inline constexpr unsigned LightGrey = 0x00C0C0C0;
-inline constexpr unsigned Cyan = 0x00FFFF00;
-inline constexpr unsigned Black = 0x00000000;
 
 // Fills the widget's background with the colour.
 void fillBackground(QWidget* widget, QColor colour);

@@ -3,6 +3,7 @@
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
+#include "shell/colours.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@ namespace gridcraft {
 
 namespace {
 
-const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at) {
     auto* l = new QLabel(text, parent);
@@ -57,7 +57,7 @@ FileInfo::FileInfo(Program& program)
     offerNoTitleBarButtons(this);
     setFixedSize(pxSize(7260, 3795));
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, LightGrey);
+    grey.setColor(QPalette::Window, bgrColour(LightGrey));
     setPalette(grey);
     setAutoFillBackground(true);
 

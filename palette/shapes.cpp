@@ -2,6 +2,7 @@
 
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
+#include "shell/colours.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
@@ -29,9 +30,6 @@ constexpr int CellsLeft = 30;
 constexpr int CellsTop = 240;
 constexpr int LinesEnd = 5350;
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-const QColor Cyan(0, 255, 255);
 
 int cellLeft(int column) { return CellsLeft + CellSide * column; }
 int cellTop(int row) { return CellsTop + CellSide * row; }
@@ -82,7 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Black);
+        p.fillRect(rect(), bgrColour(Black));
 
         for (int column = 0; column < Catalogue::Columns; ++column)
             for (int row = 0; row < Catalogue::Rows; ++row) {
@@ -97,13 +95,13 @@ protected:
         // White lines over the cell edges: 11 across, 5 down (the outer two from the top, so
         // that they enclose the caption band).
         for (int k = 0; k <= Catalogue::Rows; ++k)
-            p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))), QPoint(px(cellLeft(4)), px(cellTop(k)))), White);
+            p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))), QPoint(px(cellLeft(4)), px(cellTop(k)))), bgrColour(White));
         for (int k = 0; k <= Catalogue::Columns; ++k) {
             const int top = (k == 0 || k == Catalogue::Columns) ? 0 : CellsTop;
-            p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))), White);
+            p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))), bgrColour(White));
         }
 
-        p.setPen(Cyan);
+        p.setPen(bgrColour(Cyan));
         const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
         p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
     }
@@ -169,7 +167,7 @@ Shapes::Shapes(Program& program)
     setAttribute(Qt::WA_ShowWithoutActivating);
     offerNoTitleBarButtons(this);
     QPalette black = palette();
-    black.setColor(QPalette::Window, Black);
+    black.setColor(QPalette::Window, bgrColour(Black));
     setPalette(black);
     setAutoFillBackground(true);
 
@@ -204,8 +202,8 @@ Shapes::Shapes(Program& program)
     HelpText->setTabChangesFocus(true);
     HelpText->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette cyan = HelpText->palette();
-    cyan.setColor(QPalette::Base, Cyan);
-    cyan.setColor(QPalette::Text, Black);
+    cyan.setColor(QPalette::Base, bgrColour(Cyan));
+    cyan.setColor(QPalette::Text, bgrColour(Black));
     HelpText->setPalette(cyan);
     HelpText->hide();
 

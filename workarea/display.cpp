@@ -4,6 +4,7 @@
 #include "platform/setwindowpos.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "shell/colours.h"
 #include "shell/twips.h"
 #include "workarea/commands.h"
 #include "workarea/gridgeometry.h"
@@ -24,9 +25,6 @@ constexpr int WindowWidth = 9510;
 constexpr int WindowHeight = 6825;
 constexpr int Border = 1;  // the single-line border, pixels
 
-const QColor Black(0, 0, 0);
-const QColor DarkGreen(0, 128, 0);
-const QColor LightGrey(192, 192, 192);
 
 // The buttons as the boxes are told them; other buttons are not the work area's.
 int buttonCode(Qt::MouseButton button) {
@@ -78,7 +76,7 @@ private:
 };
 
 Display::Display(Program& program)
-    : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(Black) {
+    : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(bgrColour(Black)) {
     setTag(QStringLiteral("Display"));
     resize(pxSize(WindowWidth, WindowHeight));
 
@@ -93,8 +91,8 @@ Display::Display(Program& program)
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setLineWidth(1);
     QPalette grey = Label1->palette();
-    grey.setColor(QPalette::Window, LightGrey);
-    grey.setColor(QPalette::WindowText, Black);
+    grey.setColor(QPalette::Window, bgrColour(LightGrey));
+    grey.setColor(QPalette::WindowText, bgrColour(Black));
     Label1->setPalette(grey);
     Label1->setAutoFillBackground(true);
 
@@ -147,7 +145,7 @@ void Display::showLayer(int box, std::size_t layer, int part) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    const QColor pen = mode == 2 ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : DarkGreen;
+    const QColor pen = mode == 2 ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
         for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
