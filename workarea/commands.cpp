@@ -25,16 +25,17 @@ constexpr QSize PrintSize(9530, 6360);
 constexpr QSize WorkingSize(9550, 6850);
 constexpr int TwipsPerInch = 1440;
 
-int ask(Program& program, int question) {
-    program.state().YesNoCode = question;
-    program.showModal(WindowId::AllYesNo);
-    return program.state().YesNoCode;
-}
-
 const QString HideCaption = QStringLiteral("&Hide Grid - Shapes");
 const QString ShowCaption = QStringLiteral("Show &Grid - Shapes");
 
 }  // namespace
+
+int askYesNo(Program& program, int question) {
+    program.state().YesNoCode = question;
+    program.showModal(WindowId::AllYesNo);
+    program.close(WindowId::AllYesNo);  // it has normally closed itself already
+    return program.state().YesNoCode;
+}
 
 void hidePaletteForBox(Program& program) {
     if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
@@ -50,7 +51,7 @@ void AskSaveChanges(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged != 1) return;
     hidePaletteForBox(program);
-    const int answer = ask(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionExit : QuestionErase);
+    const int answer = askYesNo(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionExit : QuestionErase);
     showPaletteAfterBox(program);
     if (answer != AnswerYes) s.ModelChanged = 0;
 }
@@ -93,7 +94,7 @@ bool QueryClose(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged == 1) {
         hidePaletteForBox(program);
-        if (ask(program, QuestionExit) == AnswerYes) {
+        if (askYesNo(program, QuestionExit) == AnswerYes) {
             showPaletteAfterBox(program);
             return false;
         }
@@ -107,11 +108,11 @@ bool QueryClose(Program& program) {
 void PrintAll(Program& program) {
     // The palette keeps out of the way of the questions; drawing the grid at the end brings it back.
     hidePaletteForBox(program);
-    if (ask(program, QuestionPrint) != AnswerYes) {
+    if (askYesNo(program, QuestionPrint) != AnswerYes) {
         showPaletteAfterBox(program);
         return;
     }
-    const bool white = ask(program, QuestionWhite) == AnswerYes;
+    const bool white = askYesNo(program, QuestionWhite) == AnswerYes;
     Display& display = program.get<Display>();
     if (white) display.setBackgroundColour(Qt::white);
 

@@ -23,6 +23,10 @@ void AskSaveChanges(Program& program);
 // The work area's closing check; false refuses the closing.
 bool QueryClose(Program& program);
 
+// Asks the yes/no question of that number and waits; the answer (AnswerYes, AnswerNo, or the
+// question number when the box was closed from its system menu).
+int askYesNo(Program& program, int question);
+
 // The palette while a question or the file dialog is up: hidden when the grid is shown
 // (GridMode 1), and shown again afterwards on top, without taking the activation.
 void hidePaletteForBox(Program& program);

@@ -46,10 +46,7 @@ void FileOpen(Program& program) {
     s.SkipNextRelease = 1;
 
     if (s.ModelChanged == 1) {
-        s.YesNoCode = QuestionOpenOverChanges;
-        program.showModal(WindowId::AllYesNo);
-        program.close(WindowId::AllYesNo);
-        if (s.YesNoCode == AnswerYes) {  // the user saves first
+        if (askYesNo(program, QuestionOpenOverChanges) == AnswerYes) {  // the user saves first
             showPaletteAfterBox(program);
             return;
         }
