@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,10 +83,12 @@ private:
 
     void endField() {
         const int number = static_cast<int>(values_.size()) + 1;
-        QByteArrayView text(field_);
-        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);  // blanks after the digits
-        field_.clear();
+        // The field's bytes are moved out before the buffer starts afresh: a view into field_
+        // would point at released memory once field_ is cleared.
+        const QByteArray taken = std::exchange(field_, QByteArray());
         inField_ = false;
+        QByteArrayView text(taken);
+        while (!text.isEmpty() && isBlank(text.back())) text.chop(1);  // blanks after the digits
 
         QByteArrayView digits = text;
         const bool negative = digits.startsWith('-');
