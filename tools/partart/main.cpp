@@ -3,7 +3,7 @@
 //                                 <folder>/programicon.ico (the program's palette/ folder)
 //   partart --sheet <file.ppm>    writes the six pages side by side, as the palette shows them,
 //                                 4 times enlarged, for a person to look at
-//   partart --shapes <file.ppm>   writes every shape that spans several boxes assembled from its
+//   partart --shapes <file.ppm>   writes every line of shapes.txt assembled from its
 //                                 pieces without grid lines, as in the work area, 4 times
 //                                 enlarged and labelled with its part numbers
 // Both sheets are drawn from the drawing functions, not from the files, so they show the
@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "palette/iconcodec.h"
 #include "tools/partart/pages.h"
+#include "tools/partart/shapes.h"
 
 using namespace gridcraft;
 
@@ -131,92 +133,10 @@ int label(Sheet* sheet, const std::string& text, int x, int y, std::uint32_t col
     return w > 0 ? w - 1 : 0;
 }
 
-// One assembly: rows of part numbers as they are placed in neighbouring boxes, 0 = empty box.
-using Group = std::vector<std::vector<int>>;
-
-// The assemblies of the shapes sheet, in this order (left to right, then down the sheet); each
-// is labelled below with its part numbers row by row:
-//   page 1: dome 1 11 21; long lying strip 2 12 22; square frame 3 13 / 4 14; short lying strip
-//           5 15; diamond frame 6 16 / 7 17; H frame 8 18; triangle on inverted triangle
-//           (diamond plate) 9 19 / 10 20; short upright strip 24 / 25; narrow plates 30 40;
-//           long upright strip 31 / 32 / 33; gable on the square plate 34 / 35; rectangular
-//           plate 36 / 37; frame of strips 38 / 39
-//   page 2: slab 41 51 61; railing 43 53 63; roof truss 44 54 64 / 45 55 65; tiled roof
-//           56 66 76; pyramid plate 47 57 / 48 58; brick diamond 49 59 / 50 60; arch 67 77;
-//           short red bar 79 80
-//   page 3: lying tube frame 81 91 101; upright tube frame 111 / 112 / 113; diamond with upright
-//           stripes 82 92 / 83 93; diamond with lying stripes 84 94 / 85 95; square tube frame
-//           104 114 / 105 115; diamond tube frame 99 109 / 100 110; small diamonds 88 98 and
-//           89 / 90; the cross with cap, tubes and flared end 0 102 0 / 97 103 97 / 0 107 0 /
-//           0 108 0; elbow 107 0 / 87 97; tee 97 86 97 / 0 107 0; branches 107 107 / 96 106 /
-//           107 107; coupling 97 117 97
-//   page 6: brick block 201 / 202; rails 203 / 204 / 205; lying cable 211 221 231; upright
-//           cable 232 / 233 / 234; upright coil 213 / 214; lying coil 222 223; double door
-//           225 235; arch 226 236; water 217 227 237 / 218 228 0; lattice diamond 219 229 /
-//           220 230; red bars 207 206; tube fittings 210 216
-//   page 4: the hand in use: 1 + 2 = 3 (128 147 138 150 148) and "gridcraft" (142 135 123 151
-//           141 135 121 132 155)
-const std::vector<Group>& shapeGroups() {
-    static const std::vector<Group> groups = {
-        {{1, 11, 21}},
-        {{2, 12, 22}},
-        {{3, 13}, {4, 14}},
-        {{5, 15}},
-        {{6, 16}, {7, 17}},
-        {{8, 18}},
-        {{9, 19}, {10, 20}},
-        {{24}, {25}},
-        {{30, 40}},
-        {{31}, {32}, {33}},
-        {{34}, {35}},
-        {{36}, {37}},
-        {{38}, {39}},
-
-        {{41, 51, 61}},
-        {{43, 53, 63}},
-        {{44, 54, 64}, {45, 55, 65}},
-        {{56, 66, 76}},
-        {{47, 57}, {48, 58}},
-        {{49, 59}, {50, 60}},
-        {{67, 77}},
-        {{79, 80}},
-
-        {{81, 91, 101}},
-        {{111}, {112}, {113}},
-        {{82, 92}, {83, 93}},
-        {{84, 94}, {85, 95}},
-        {{104, 114}, {105, 115}},
-        {{99, 109}, {100, 110}},
-        {{88, 98}},
-        {{89}, {90}},
-        {{0, 102, 0}, {97, 103, 97}, {0, 107, 0}, {0, 108, 0}},
-        {{107, 0}, {87, 97}},
-        {{97, 86, 97}, {0, 107, 0}},
-        {{107, 107}, {96, 106}, {107, 107}},
-        {{97, 117, 97}},
-
-        {{201}, {202}},
-        {{203}, {204}, {205}},
-        {{211, 221, 231}},
-        {{232}, {233}, {234}},
-        {{213}, {214}},
-        {{222, 223}},
-        {{225, 235}},
-        {{226, 236}},
-        {{217, 227, 237}, {218, 228, 0}},
-        {{219, 229}, {220, 230}},
-        {{207, 206}},
-        {{210, 216}},
-
-        {{128, 147, 138, 150, 148}},
-        {{142, 135, 123, 151, 141, 135, 121, 132, 155}},
-    };
-    return groups;
-}
-
-std::string labelOf(const Group& group) {
+// A shape's part numbers row by row, as the label below it on the shapes sheet.
+std::string labelOf(const art::Shape& shape) {
     std::string text;
-    for (const auto& row : group) {
+    for (const auto& row : shape.rows) {
         if (!text.empty()) text += "  ";
         for (std::size_t i = 0; i < row.size(); ++i) text += (i ? " " : "") + std::to_string(row[i]);
     }
@@ -227,20 +147,17 @@ bool writeShapes(const std::string& path) {
     constexpr int Margin = 8, Gap = 10, LabelGap = 3, LabelHeight = 5, MaxWidth = 400;
     constexpr std::uint32_t Background = 0x3C3C3C, Ground = 0x000000, Ink = 0xFFFFFF;
     const auto pages = drawAll();
-    const auto& groups = shapeGroups();
+    const auto& shapes = art::shapeTable();
 
-    // Flow the groups into rows no wider than MaxWidth: first measure, then draw.
+    // Flow the shapes into rows no wider than MaxWidth: first measure, then draw.
     struct Placed {
         int x, y;
     };
     std::vector<Placed> at;
     int x = Margin, y = Margin, rowHeight = 0, width = 0;
-    for (const Group& g : groups) {
-        const int cellsWide = static_cast<int>(std::max_element(g.begin(), g.end(), [](auto& a, auto& b) {
-                                                   return a.size() < b.size();
-                                               })->size());
-        const int w = std::max(cellsWide * IconSide, label(nullptr, labelOf(g), 0, 0, 0));
-        const int h = static_cast<int>(g.size()) * IconSide + LabelGap + LabelHeight;
+    for (const art::Shape& g : shapes) {
+        const int w = std::max(g.cellsWide() * IconSide, label(nullptr, labelOf(g), 0, 0, 0));
+        const int h = g.cellsHigh() * IconSide + LabelGap + LabelHeight;
         if (x > Margin && x + w > MaxWidth) {
             x = Margin;
             y += rowHeight + Gap;
@@ -252,23 +169,20 @@ bool writeShapes(const std::string& path) {
         width = std::max(width, x - Gap + Margin);
     }
     Sheet sheet(width, y + rowHeight + Margin, Background);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Group& g = groups[i];
-        for (std::size_t r = 0; r < g.size(); ++r)
-            for (std::size_t c = 0; c < g[r].size(); ++c) {
-                const int cx = at[i].x + static_cast<int>(c) * IconSide,
-                          cy = at[i].y + static_cast<int>(r) * IconSide;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const art::Shape& g = shapes[i];
+        for (int r = 0; r < g.cellsHigh(); ++r)
+            for (int c = 0; c < g.cellsWide(); ++c) {
+                const int cx = at[i].x + c * IconSide, cy = at[i].y + r * IconSide;
                 sheet.fill(cx, cy, IconSide, IconSide, Ground);
-                if (g[r][c] > 0) sheet.picture(pictureOf(pages, g[r][c]), cx, cy);
+                if (g.at(c, r) > 0) sheet.picture(pictureOf(pages, g.at(c, r)), cx, cy);
             }
-        label(&sheet, labelOf(g), at[i].x, at[i].y + static_cast<int>(g.size()) * IconSide + LabelGap, Ink);
+        label(&sheet, labelOf(g), at[i].x, at[i].y + g.cellsHigh() * IconSide + LabelGap, Ink);
     }
     return sheet.write(path);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--sheet") return writeSheet(argv[2]) ? 0 : 1;
     if (argc == 3 && std::string(argv[1]) == "--shapes") return writeShapes(argv[2]) ? 0 : 1;
     if (argc != 2) {
@@ -292,4 +206,16 @@ int main(int argc, char** argv) {
     }
     ok = writeFile(folder + "/programicon.ico", encodeIcon(art::drawProgramIcon())) && ok;
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A drawing that does not fit the table of shapes stops the program before it writes a file.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "partart: " << e.what() << "\n";
+        return 1;
+    }
 }

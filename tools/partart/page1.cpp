@@ -12,10 +12,6 @@ namespace gridcraft::art {
 
 namespace {
 
-void put(Page& page, int part, const Canvas& canvas, int column = 0, int row = 0) {
-    page[static_cast<std::size_t>(slot(part))] = canvas.cell(column, row);
-}
-
 // A finished plate: the silhouette turned to metal and perforated on the hole lattice.
 Canvas plate(const Canvas& shape, int margin = 1, Colour inside = C::Clear) {
     Canvas metal = sheetMetal(shape);
@@ -51,35 +47,27 @@ void dome(Page& page) {
     // A dark seam along the foot of the dome.
     for (int x = 0; x < c.width(); ++x)
         if (c.at(x, 31) != C::Clear) c.set(x, 31, C::DarkGrey);
-    put(page, 1, c, 0);
-    put(page, 11, c, 1);
-    put(page, 21, c, 2);
+    put(page, "dome", c);
 }
 
 void longLyingStrip(Page& page) {
     const Canvas c = perforatedStrip(3, 1, 12, 16, 84, 16);
-    put(page, 2, c, 0);
-    put(page, 12, c, 1);
-    put(page, 22, c, 2);
+    put(page, "long lying strip", c);
 }
 
 void shortLyingStrip(Page& page) {
     const Canvas c = perforatedStrip(2, 1, 20, 16, 44, 16);
-    put(page, 5, c, 0);
-    put(page, 15, c, 1);
+    put(page, "short lying strip", c);
 }
 
 void longUprightStrip(Page& page) {
     const Canvas c = perforatedStrip(1, 3, 16, 12, 16, 84);
-    put(page, 31, c, 0, 0);
-    put(page, 32, c, 0, 1);
-    put(page, 33, c, 0, 2);
+    put(page, "long upright strip", c);
 }
 
 void shortUprightStrip(Page& page) {
     const Canvas c = perforatedStrip(1, 2, 16, 20, 16, 44);
-    put(page, 24, c, 0, 0);
-    put(page, 25, c, 0, 1);
+    put(page, "short upright strip", c);
 }
 
 // Four strips bolted into a square, the lying ones on top, sharing the corner holes.
@@ -89,10 +77,7 @@ void squareFrame(Page& page) {
     c.blit(perforatedStrip(2, 2, 52, 12, 52, 52), 0, 0);
     c.blit(perforatedStrip(2, 2, 12, 12, 52, 12), 0, 0);
     c.blit(perforatedStrip(2, 2, 12, 52, 52, 52), 0, 0);
-    put(page, 3, c, 0, 0);
-    put(page, 13, c, 1, 0);
-    put(page, 4, c, 0, 1);
-    put(page, 14, c, 1, 1);
+    put(page, "square frame", c);
 }
 
 // Four diagonal strips bolted into a diamond, holes every 8 across and 8 down.
@@ -102,10 +87,7 @@ void diamondFrame(Page& page) {
     c.blit(perforatedStrip(2, 2, 8, 32, 32, 56), 0, 0);
     c.blit(perforatedStrip(2, 2, 8, 32, 32, 8), 0, 0);
     c.blit(perforatedStrip(2, 2, 32, 56, 56, 32), 0, 0);
-    put(page, 6, c, 0, 0);
-    put(page, 16, c, 1, 0);
-    put(page, 7, c, 0, 1);
-    put(page, 17, c, 1, 1);
+    put(page, "diamond frame", c);
 }
 
 // Two upright strips with a lying strip bolted behind them across the middle.
@@ -114,23 +96,19 @@ void hFrame(Page& page) {
     c.blit(perforatedStrip(2, 1, 12, 16, 52, 16), 0, 0);
     c.blit(perforatedStrip(2, 1, 12, 4, 12, 28), 0, 0);
     c.blit(perforatedStrip(2, 1, 52, 4, 52, 28), 0, 0);
-    put(page, 8, c, 0);
-    put(page, 18, c, 1);
+    put(page, "H frame", c);
 }
 
 // A triangle standing on an inverted triangle: together a diamond plate of two pieces.
 void trianglePlates(Page& page) {
     Canvas upper(2, 1);
     upper.fillPolygon({{1, 32}, {32, 1}, {63, 32}}, C::LightGrey);
-    const Canvas triangle = plate(upper);
-    put(page, 9, triangle, 0);
-    put(page, 19, triangle, 1);
-
     Canvas lower(2, 1);
     lower.fillPolygon({{1, 0}, {63, 0}, {32, 31}}, C::LightGrey);
-    const Canvas inverted = plate(lower);
-    put(page, 10, inverted, 0);
-    put(page, 20, inverted, 1);
+    Canvas diamond(2, 2);
+    diamond.blit(plate(upper), 0, 0);
+    diamond.blit(plate(lower), 0, IconSide);
+    put(page, "diamond plate", diamond);
 }
 
 // A plus-shaped plate with a hole at the centre and one more on each arm.
@@ -198,8 +176,7 @@ void narrowPlates(Page& page) {
     Canvas shape(2, 1);
     shape.fillRect(20, 0, 24, 32, C::LightGrey);
     const Canvas c = plate(shape);
-    put(page, 30, c, 0);
-    put(page, 40, c, 1);
+    put(page, "narrow plates", c);
 }
 
 // Gable plate standing on the square plate below it; the square plate fills its box.
@@ -224,8 +201,7 @@ void rectangularPlate(Page& page) {
     for (int x : {6, 25})
         for (int y : {6, 57}) shape.set(x, y, C::Clear);  // softened corners
     const Canvas c = plate(shape);
-    put(page, 36, c, 0, 0);
-    put(page, 37, c, 0, 1);
+    put(page, "rectangular plate", c);
 }
 
 // Two lying strips on top of two upright strips, bolted at the corners.
@@ -235,8 +211,7 @@ void stripFrame(Page& page) {
     c.blit(perforatedStrip(1, 2, 28, 12, 28, 52), 0, 0);
     c.blit(perforatedStrip(1, 2, 4, 12, 28, 12), 0, 0);
     c.blit(perforatedStrip(1, 2, 4, 52, 28, 52), 0, 0);
-    put(page, 38, c, 0, 0);
-    put(page, 39, c, 0, 1);
+    put(page, "frame of strips", c);
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ private:
     std::uint32_t state_;
 };
 
-void put(Page& page, int part, const IconImage& icon) { page[static_cast<std::size_t>(slot(part))] = icon; }
-
 // Red bar shading: bright body, dark lower edge.
 void lyingRedBar(Canvas& cv, int x, int y, int w, int h) {
     cv.fillRect(x, y, w, h, C::Red);
@@ -72,9 +70,7 @@ void slabPieces(Page& page) {
         cv.set(x, 14, C::DarkGrey);
         cv.set(x, 15, C::White);
     }
-    put(page, 41, cv.cell(0, 0));
-    put(page, 51, cv.cell(1, 0));
-    put(page, 61, cv.cell(2, 0));
+    put(page, "slab", cv);
 }
 
 // 42: two narrow green shutters with louvres.
@@ -145,9 +141,7 @@ void railingPieces(Page& page) {
     cv.fillRect(4, 26, 88, 1, C::DarkGrey);
     post(2);
     post(89);
-    put(page, 43, cv.cell(0, 0));
-    put(page, 53, cv.cell(1, 0));
-    put(page, 63, cv.cell(2, 0));
+    put(page, "railing", cv);
 }
 
 // 44, 54, 64 over 45, 55, 65: a red timber roof truss, two rows by three cells.
@@ -172,12 +166,7 @@ void trussPieces(Page& page) {
     cv.fillRect(83, 55, 12, 4, C::DarkGrey);
     cv.fillRect(1, 55, 12, 1, C::LightGrey);
     cv.fillRect(83, 55, 12, 1, C::LightGrey);
-    put(page, 44, cv.cell(0, 0));
-    put(page, 54, cv.cell(1, 0));
-    put(page, 64, cv.cell(2, 0));
-    put(page, 45, cv.cell(0, 1));
-    put(page, 55, cv.cell(1, 1));
-    put(page, 65, cv.cell(2, 1));
+    put(page, "roof truss", cv);
 }
 
 // 46: red and white boards with gaps between them.
@@ -213,9 +202,7 @@ void tiledRoofPieces(Page& page) {
             if (y <= 1) c = y == 0 ? C::Yellow : C::DarkYellow;                   // ridge
             cv.set(x, y, c);
         }
-    put(page, 56, cv.cell(0, 0));
-    put(page, 66, cv.cell(1, 0));
-    put(page, 76, cv.cell(2, 0));
+    put(page, "tiled roof", cv);
 }
 
 // 47, 57 over 48, 58: a square grey plate rising to a pyramid, with holes in its rim.
@@ -248,10 +235,7 @@ void pyramidPlatePieces(Page& page) {
     }
     for (int j : {3, 59})
         for (int i : {3, 59}) cv.fillRect(i, j, 2, 2, C::Clear);
-    put(page, 47, cv.cell(0, 0));
-    put(page, 57, cv.cell(1, 0));
-    put(page, 48, cv.cell(0, 1));
-    put(page, 58, cv.cell(1, 1));
+    put(page, "pyramid plate", cv);
 }
 
 // 67, 77: a round stone arch in a wall of dressed blocks.
@@ -284,8 +268,7 @@ void stoneArchPieces(Page& page) {
             if (x == 62) c = C::DarkGrey;
             cv.set(x, y, c);
         }
-    put(page, 67, cv.cell(0, 0));
-    put(page, 77, cv.cell(1, 0));
+    put(page, "stone arch", cv);
 }
 
 // 68: an upright grey pipe with a red and cyan coupling.
@@ -394,8 +377,7 @@ void shortBarPieces(Page& page) {
     cv.thickLine({14, 16}, {50, 16}, 7, C::DarkRed);
     cv.thickLine({14, 15.5}, {50, 15.5}, 6, C::Red);
     cv.fillRect(13, 14, 38, 1, C::White);
-    put(page, 79, cv.cell(0, 0));
-    put(page, 80, cv.cell(1, 0));
+    put(page, "short red bar", cv);
 }
 
 // 49, 59 over 50, 60: a diamond of brickwork with a dark red border.
@@ -407,10 +389,7 @@ void brickDiamondPieces(Page& page) {
             if (d > 31) continue;
             cv.set(x, y, d > 28.5 ? C::DarkRed : brickAt(x, y));
         }
-    put(page, 49, cv.cell(0, 0));
-    put(page, 59, cv.cell(1, 0));
-    put(page, 50, cv.cell(0, 1));
-    put(page, 60, cv.cell(1, 1));
+    put(page, "brick diamond", cv);
 }
 
 }  // namespace

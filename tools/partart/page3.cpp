@@ -15,10 +15,6 @@ namespace {
 constexpr double TubeWidth = 10;
 constexpr double RodWidth = 4;
 
-void put(Page& page, int part, const Canvas& canvas, int column = 0, int row = 0) {
-    page[static_cast<std::size_t>(slot(part))] = canvas.cell(column, row);
-}
-
 // The canvas mirrored in its diagonal: a lying drawing becomes an upright one. The light
 // falls from the upper left on both, so the shading stays right.
 Canvas transposed(const Canvas& c) {
@@ -94,39 +90,27 @@ Canvas truss() {
 
 void lyingTubeFrame(Page& page) {
     const Canvas c = truss();
-    put(page, 81, c, 0);
-    put(page, 91, c, 1);
-    put(page, 101, c, 2);
+    put(page, "lying tube frame", c);
 }
 
 void uprightTubeFrame(Page& page) {
     const Canvas c = transposed(truss());
-    put(page, 111, c, 0, 0);
-    put(page, 112, c, 0, 1);
-    put(page, 113, c, 0, 2);
+    put(page, "upright tube frame", c);
 }
 
 void largeStripedDiamonds(Page& page) {
     const std::vector<Pt> corners{{32, 0}, {64, 32}, {32, 64}, {0, 32}};
     const Canvas upright = stripedDiamond(2, 2, corners, true, 8);
-    put(page, 82, upright, 0, 0);
-    put(page, 92, upright, 1, 0);
-    put(page, 83, upright, 0, 1);
-    put(page, 93, upright, 1, 1);
+    put(page, "diamond with upright stripes", upright);
     const Canvas lying = stripedDiamond(2, 2, corners, false, 8);
-    put(page, 84, lying, 0, 0);
-    put(page, 94, lying, 1, 0);
-    put(page, 85, lying, 0, 1);
-    put(page, 95, lying, 1, 1);
+    put(page, "diamond with lying stripes", lying);
 }
 
 void smallStripedDiamonds(Page& page) {
     const Canvas lying = stripedDiamond(2, 1, {{8, 16}, {32, 1}, {56, 16}, {32, 31}}, false, 6);
-    put(page, 88, lying, 0);
-    put(page, 98, lying, 1);
+    put(page, "small diamond with lying stripes", lying);
     const Canvas upright = stripedDiamond(1, 2, {{16, 8}, {31, 32}, {16, 56}, {1, 32}}, true, 6);
-    put(page, 89, upright, 0, 0);
-    put(page, 90, upright, 0, 1);
+    put(page, "small diamond with upright stripes", upright);
 }
 
 // Lying tube with a branch going down, a tee sleeve over the joint.
@@ -147,8 +131,7 @@ void joinedUprights(Page& page) {
         tube(c, {x, 0}, {x, 32}, TubeWidth);
         sleeve(c, {x, 9}, {x, 23}, 14);
     }
-    put(page, 96, c, 0);
-    put(page, 106, c, 1);
+    put(page, "joined uprights", c);
 }
 
 void elbow(Page& page) {
@@ -207,10 +190,7 @@ void squareTubeFrame(Page& page) {
     tubeBend(c, {far - r, near + r}, r, TubeWidth, 1, -1);
     tubeBend(c, {near + r, far - r}, r, TubeWidth, -1, 1);
     tubeBend(c, {far - r, far - r}, r, TubeWidth, 1, 1);
-    put(page, 104, c, 0, 0);
-    put(page, 114, c, 1, 0);
-    put(page, 105, c, 0, 1);
-    put(page, 115, c, 1, 1);
+    put(page, "square tube frame", c);
 }
 
 void diamondTubeFrame(Page& page) {
@@ -221,10 +201,7 @@ void diamondTubeFrame(Page& page) {
     tube(c, right, bottom, 8);
     tube(c, bottom, left, 8);
     for (Pt p : {top, right, bottom, left}) ball(c, p, 6);
-    put(page, 99, c, 0, 0);
-    put(page, 109, c, 1, 0);
-    put(page, 100, c, 0, 1);
-    put(page, 110, c, 1, 1);
+    put(page, "diamond tube frame", c);
 }
 
 // An upright tube and, below it, the tube's end flaring out like a bell, ribbed, with a rim.
@@ -243,8 +220,7 @@ void tubeAndFlaredEnd(Page& page) {
         for (int x = 0; x < 32; ++x)
             if (c.at(x, y) != C::Clear) c.set(x, y, C::DarkGrey);
     sleeve(c, {16, 56}, {16, 61}, 30);
-    put(page, 107, c, 0, 0);
-    put(page, 108, c, 0, 1);
+    put(page, "tube with flared end", c);
 }
 
 void redRods(Page& page) {
@@ -257,8 +233,7 @@ void redRods(Page& page) {
     tube(rod, {16, 5}, {16, 59}, RodWidth, RedRamp);
     ball(rod, {16, 5}, 2, RedRamp);
     ball(rod, {16, 59}, 2, RedRamp);
-    put(page, 118, rod, 0, 0);
-    put(page, 119, rod, 0, 1);
+    put(page, "red rod", rod);
 }
 
 // Lying tube with a coupling of red and cyan rings.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void put(Page& page, int part, const IconImage& icon) { page[static_cast<std::size_t>(slot(part))] = icon; }
-
 // Length of (x, y); the square root is exact in every library, unlike hypot.
 double length(double x, double y) { return std::sqrt(x * x + y * y); }
 
@@ -62,8 +60,7 @@ void brickBlockPieces(Page& page) {
     cv.fillRect(x0, y0, x1 - x0 + 1, 1, C::LightGrey);
     cv.fillRect(x0, y0, 1, y1 - y0 + 1, C::LightGrey);
     cv.fillRect(x0, y1, x1 - x0 + 1, 1, C::DarkGrey);
-    put(page, 201, cv.cell(0, 0));
-    put(page, 202, cv.cell(0, 1));
+    put(page, "brick block", cv);
 }
 
 // 203, 204, 205: two red rails running down three cells, bolted at intervals.
@@ -83,9 +80,7 @@ void railPieces(Page& page) {
             cv.set(x + 2, y + 1, C::DarkGrey);
         }
     }
-    put(page, 203, cv.cell(0, 0));
-    put(page, 204, cv.cell(0, 1));
-    put(page, 205, cv.cell(0, 2));
+    put(page, "rails", cv);
 }
 
 // 206, 207, 208: pairs of red bars, short at the left, short at the right, long.
@@ -169,15 +164,11 @@ Canvas lyingCable() {
 // 211, 221, 231: the cable lying; 232, 233, 234: the same cable standing, collar at the bottom.
 void cablePieces(Page& page) {
     const Canvas lying = lyingCable();
-    put(page, 211, lying.cell(0, 0));
-    put(page, 221, lying.cell(1, 0));
-    put(page, 231, lying.cell(2, 0));
+    put(page, "lying cable", lying);
     Canvas upright(1, 3);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 96; ++x) upright.set(y, 95 - x, lying.at(x, y));
-    put(page, 232, upright.cell(0, 0));
-    put(page, 233, upright.cell(0, 1));
-    put(page, 234, upright.cell(0, 2));
+    put(page, "upright cable", upright);
 }
 
 // A flame as a filled outline along `dir` from `base`: `halfWidth(s)` for s = 0 (base) .. 1 (tip),
@@ -260,8 +251,7 @@ void coil(Canvas& cv, double start, double end, double radius, double pitch,
 void uprightCoilPieces(Page& page) {
     Canvas cv(1, 2);
     coil(cv, 5, 57, 10.5, 6.5, [](double along, double across) { return Pt{16 + across, along}; });
-    put(page, 213, cv.cell(0, 0));
-    put(page, 214, cv.cell(0, 1));
+    put(page, "upright coil", cv);
 }
 
 // 222: a short lying coil joining two grey tube stubs.
@@ -347,8 +337,7 @@ void doubleDoorPieces(Page& page) {
         cv.fillRect(hx, 16, 2, 3, C::Yellow);
         cv.set(hx + 1, 18, C::DarkYellow);
     }
-    put(page, 225, cv.cell(0, 0));
-    put(page, 235, cv.cell(1, 0));
+    put(page, "double door", cv);
 }
 
 // 226, 236: a slender pointed grey arch, a moulded band over an open doorway.
@@ -377,8 +366,7 @@ void pointedArchPieces(Page& page) {
         cv.fillRect(x, 27, 10, 1, C::White);
         cv.fillRect(x + 9, 27, 1, 5, C::DarkGrey);
     }
-    put(page, 226, cv.cell(0, 0));
-    put(page, 236, cv.cell(1, 0));
+    put(page, "pointed arch", cv);
 }
 
 // 217, 227, 237 over 218, 228: a cyan wave rising from the left, its crest curling over to the
@@ -418,11 +406,7 @@ void wavePieces(Page& page) {
             if (!inside(px, py - 2) || (x >= 64 && !inside(px + 2, py))) c = C::White;
             cv.set(x, y, c);
         }
-    put(page, 217, cv.cell(0, 0));
-    put(page, 227, cv.cell(1, 0));
-    put(page, 237, cv.cell(2, 0));
-    put(page, 218, cv.cell(0, 1));
-    put(page, 228, cv.cell(1, 1));
+    put(page, "water", cv);
 }
 
 // 219, 229 over 220, 230: a wooden lattice diamond, crossed slats in a framed diamond.
@@ -443,10 +427,7 @@ void latticeDiamondPieces(Page& page) {
             if (a < 2) cv.set(x, y, a == 0 ? C::Yellow : C::DarkYellow);
             else if (b < 2) cv.set(x, y, b == 0 ? C::Yellow : C::DarkYellow);
         }
-    put(page, 219, cv.cell(0, 0));
-    put(page, 229, cv.cell(1, 0));
-    put(page, 220, cv.cell(0, 1));
-    put(page, 230, cv.cell(1, 1));
+    put(page, "lattice diamond", cv);
 }
 
 // 238: a lever on a pivot block, its arm leaning to the right with a cyan knob.
