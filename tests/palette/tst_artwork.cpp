@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "palette/iconcodec.h"
+#include "tools/partart/shapes.h"
 
 using namespace gridcraft;
 
@@ -133,119 +134,38 @@ private slots:
             qPrintable(QStringLiteral("%1 pairs of parts are alike: %2").arg(pairs).arg(same.join(' '))));
     }
 
-    // Pieces of one shape, placed in neighbouring boxes, touch across the shared edge: some
-    // opaque pixel on the edge of one has an opaque neighbour (straight or diagonal) on the
-    // edge of the other. A piece drawn with a clear margin along the cut fails this.
+    // Pieces of one shape of the drawing program's table, placed in neighbouring boxes, touch
+    // across the shared edge: some opaque pixel on the edge of one has an opaque neighbour
+    // (straight or diagonal) on the edge of the other. A piece drawn with a clear margin along
+    // the cut fails this. Assemblies of separate parts need not touch.
     void piecesOfAShapeTouch_data() {
         QTest::addColumn<int>("first");   // the left or upper piece
         QTest::addColumn<int>("second");  // the right or lower piece
         QTest::addColumn<bool>("sideBySide");
-        const std::vector<std::pair<int, int>> beside = {
-            // page 1
-            {1, 11},
-            {11, 21},
-            {2, 12},
-            {12, 22},
-            {3, 13},
-            {4, 14},
-            {5, 15},
-            {6, 16},
-            {7, 17},
-            {8, 18},
-            {9, 19},
-            {10, 20},
-            {30, 40},
-            // page 2
-            {41, 51},
-            {51, 61},
-            {43, 53},
-            {53, 63},
-            {44, 54},
-            {54, 64},
-            {45, 55},
-            {55, 65},
-            {56, 66},
-            {66, 76},
-            {47, 57},
-            {48, 58},
-            {49, 59},
-            {50, 60},
-            {67, 77},
-            {79, 80},
-            // page 3
-            {81, 91},
-            {91, 101},
-            {82, 92},
-            {83, 93},
-            {84, 94},
-            {85, 95},
-            {104, 114},
-            {105, 115},
-            {96, 106},
-            {88, 98},
-            {99, 109},
-            {100, 110},
-            // page 6
-            {211, 221},
-            {221, 231},
-            {225, 235},
-            {226, 236},
-            {217, 227},
-            {227, 237},
-            {218, 228},
-            {219, 229},
-            {220, 230},
-        };
-        const std::vector<std::pair<int, int>> above = {
-            // page 1
-            {3, 4},
-            {13, 14},
-            {6, 7},
-            {16, 17},
-            {9, 10},
-            {19, 20},
-            {24, 25},
-            {31, 32},
-            {32, 33},
-            {34, 35},
-            {36, 37},
-            {38, 39},
-            // page 2
-            {44, 45},
-            {54, 55},
-            {64, 65},
-            {47, 48},
-            {57, 58},
-            {49, 50},
-            {59, 60},
-            // page 3
-            {111, 112},
-            {112, 113},
-            {82, 83},
-            {92, 93},
-            {84, 85},
-            {94, 95},
-            {104, 105},
-            {114, 115},
-            {89, 90},
-            {99, 100},
-            {109, 110},
-            {102, 103},
-            {107, 108},
-            // page 6
-            {201, 202},
-            {203, 204},
-            {204, 205},
-            {213, 214},
-            {232, 233},
-            {233, 234},
-            {217, 218},
-            {227, 228},
-            {219, 220},
-            {229, 230},
-        };
-        for (const auto& [a, b] : beside) QTest::addRow("%d left of %d", a, b) << a << b << true;
-        for (const auto& [a, b] : above) QTest::addRow("%d above %d", a, b) << a << b << false;
+        const QByteArray text = readAll(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/tools/partart/shapes.txt"));
+        const art::ShapesRead table =
+            art::readShapes(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        QVERIFY2(table.error.empty(), table.error.c_str());
+        int rows = 0;
+        for (const art::Shape& shape : table.shapes) {
+            if (!shape.meets) continue;
+            for (int r = 0; r < shape.cellsHigh(); ++r)
+                for (int c = 0; c < shape.cellsWide(); ++c) {
+                    const int part = shape.at(c, r);
+                    if (part == 0) continue;
+                    if (c + 1 < shape.cellsWide() && shape.at(c + 1, r) != 0) {
+                        QTest::addRow("%d left of %d", part, shape.at(c + 1, r))
+                            << part << shape.at(c + 1, r) << true;
+                        ++rows;
+                    }
+                    if (r + 1 < shape.cellsHigh() && shape.at(c, r + 1) != 0) {
+                        QTest::addRow("%d above %d", part, shape.at(c, r + 1))
+                            << part << shape.at(c, r + 1) << false;
+                        ++rows;
+                    }
+                }
+        }
+        QVERIFY2(rows > 0, "the table of shapes has no neighbouring pieces");
     }
 
     void piecesOfAShapeTouch() {
@@ -264,6 +184,50 @@ private slots:
             for (int j = std::max(0, i - 1); j <= std::min(31, i + 1) && !touch; ++j)
                 touch = opaque(edgeOfFirst(i)) && opaque(edgeOfSecond(j));
         QVERIFY2(touch, "the two pieces do not meet at their shared edge");
+    }
+
+    // The table is read line by line; a line that is not a shape stops the reading with its
+    // line number, so the drawing program writes nothing from a broken table.
+    void shapeTableRejectsBadLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown kind")
+            << QByteArray("shapes a: 1 2") << "line 1: the line starts with \"shapes\"";
+        QTest::newRow("no colon") << QByteArray("shape a 1 2") << "line 1: the line has no name ended by";
+        QTest::newRow("no name") << QByteArray("shape : 1 2") << "line 1: the shape has no name";
+        QTest::newRow("not a number") << QByteArray("shape a: 1 2x") << "line 1: \"2x\" is not a part number";
+        QTest::newRow("past the last part") << QByteArray("shape a: 240 241") << "line 1: \"241\" is not";
+        QTest::newRow("negative") << QByteArray("shape a: -1 2") << "line 1: \"-1\" is not";
+        QTest::newRow("empty row") << QByteArray("shape a: 1 2 /") << "line 1: a row has no parts";
+        QTest::newRow("ragged rows") << QByteArray("shape a: 1 2 / 3") << "line 1: the rows of \"a\" differ";
+        QTest::newRow("one box") << QByteArray("shape a: 1") << "line 1: \"a\" has fewer than two parts";
+        QTest::newRow("one part") << QByteArray("shape a: 0 5 / 0 0")
+                                  << "line 1: \"a\" has fewer than two parts";
+        QTest::newRow("named twice") << QByteArray("# x\nshape a: 1 2\nshape a: 3 4")
+                                     << "line 3: \"a\" is named twice";
+        QTest::newRow("nothing") << QByteArray("# only a comment\n\n") << "no shapes";
+    }
+
+    void shapeTableRejectsBadLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        const auto read =
+            art::readShapes(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        QVERIFY(read.shapes.empty());
+        QVERIFY2(QString::fromStdString(read.error).startsWith(error), read.error.c_str());
+    }
+
+    void shapeTableReadsKindsNamesAndRows() {
+        const auto read =
+            art::readShapes("# a comment\r\n\r\n  shape  a b : 1 2 / 3 0 \r\nassembly 1 + 2: 128 147\n");
+        QVERIFY2(read.error.empty(), read.error.c_str());
+        QCOMPARE(read.shapes.size(), std::size_t(2));
+        QCOMPARE(read.shapes[0].name, std::string("a b"));
+        QVERIFY(read.shapes[0].meets);
+        QCOMPARE(read.shapes[0].rows, (std::vector<std::vector<int>>{{1, 2}, {3, 0}}));
+        QCOMPARE(read.shapes[1].name, std::string("1 + 2"));
+        QVERIFY(!read.shapes[1].meets);
+        QCOMPARE(read.shapes[1].rows, (std::vector<std::vector<int>>{{128, 147}}));
     }
 
     void drawingProgramReproducesTheFiles() {

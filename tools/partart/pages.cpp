@@ -46,8 +46,10 @@ void put(Page& page, int part, const Canvas& canvas) {
 
 void put(Page& page, std::string_view name, const Canvas& canvas) {
     const auto& shapes = shapeTable();
-    const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](const Shape& s) { return s.name == name; });
-    if (shape == shapes.end()) throw std::runtime_error("shapes.txt has no shape \"" + std::string(name) + "\"");
+    const auto shape =
+        std::find_if(shapes.begin(), shapes.end(), [&](const Shape& s) { return s.name == name; });
+    if (shape == shapes.end())
+        throw std::runtime_error("shapes.txt has no shape \"" + std::string(name) + "\"");
     const int wide = canvas.width() / IconSide, high = canvas.height() / IconSide;
     if (wide != shape->cellsWide() || high != shape->cellsHigh())
         throw std::runtime_error("\"" + shape->name + "\" is drawn on " + sizeOf(wide, high) +

@@ -73,7 +73,10 @@ Shape shapeOf(std::string_view line, std::string* error) {
         if (slash == std::string_view::npos) break;
         rest = rest.substr(slash + 1);
     }
-    if (shape.cellsWide() * shape.cellsHigh() < 2) *error = "\"" + shape.name + "\" spans only one box";
+    int parts = 0;
+    for (const auto& row : shape.rows)
+        parts += static_cast<int>(std::count_if(row.begin(), row.end(), [](int n) { return n != 0; }));
+    if (parts < 2) *error = "\"" + shape.name + "\" has fewer than two parts";
     return shape;
 }
 
@@ -90,8 +93,8 @@ ShapesRead readShapes(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         std::string error;
         Shape shape = shapeOf(line, &error);
-        if (error.empty() &&
-            std::any_of(read.shapes.begin(), read.shapes.end(), [&](const Shape& s) { return s.name == shape.name; }))
+        if (error.empty() && std::any_of(read.shapes.begin(), read.shapes.end(),
+                                         [&](const Shape& s) { return s.name == shape.name; }))
             error = "\"" + shape.name + "\" is named twice";
         if (!error.empty()) return {{}, "line " + std::to_string(number) + ": " + error};
         read.shapes.push_back(std::move(shape));
