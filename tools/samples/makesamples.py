@@ -2,8 +2,9 @@
 """Writes the sample models that come beside the program (samples/*.pic).
 
 Each model is laid out here box by box on the work area's 19 columns by 13 rows, with the part
-numbers of the catalogue, and written in the model file format: one record per box, boxes 0..246
-row by row, each "back,front,reserved" ended by CR LF.
+numbers of the catalogue and the shapes of the drawing program's table (tools/partart/shapes.txt),
+and written in the model file format: one record per box, boxes 0..246 row by row, each
+"back,front,reserved" ended by CR LF.
 
     python3 tools/samples/makesamples.py [samples folder]
 """
@@ -12,6 +13,32 @@ import os
 import sys
 
 COLUMNS, ROWS = 19, 13
+SHAPES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "partart", "shapes.txt")
+
+
+def read_shapes(path):
+    """The lines of the table of shapes by name: rows of part numbers, 0 for an empty box."""
+    shapes = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            kind, _, rest = line.partition(" ")
+            name, colon, parts = rest.partition(":")
+            if kind not in ("shape", "assembly") or not colon:
+                raise ValueError(f"{path}, line {number}: not a shape")
+            shapes[name.strip()] = [[int(n) for n in row.split()] for row in parts.split("/")]
+    return shapes
+
+
+SHAPES = read_shapes(SHAPES_FILE)
+
+
+def shape_named(name):
+    if name not in SHAPES:
+        raise ValueError(f"{SHAPES_FILE} has no shape {name!r}")
+    return SHAPES[name]
 
 
 class Model:
@@ -33,6 +60,25 @@ class Model:
             for dc, part in enumerate(parts):
                 if part:
                     self.put(row + dr, column + dc, part)
+
+    def shape(self, row, column, name):
+        """Places a shape of the table with its top-left box at row, column."""
+        self.group(row, column, shape_named(name))
+
+    def stretch(self, row, column, length, name, middle=None):
+        """Places a straight shape stretched to `length` boxes: its first and last pieces at the
+        ends and, between them, its middle piece (or `middle`) repeated; lying or upright as the
+        shape is."""
+        rows = shape_named(name)
+        if len(rows) > 1 and any(len(r) > 1 for r in rows):
+            raise ValueError(f"{name} is not a straight shape")
+        pieces = rows[0] if len(rows) == 1 else [r[0] for r in rows]
+        if middle is None:
+            if len(pieces) != 3:
+                raise ValueError(f"{name} has no middle piece")
+            middle = pieces[1]
+        line = [pieces[0]] + [middle] * (length - 2) + [pieces[-1]]
+        self.group(row, column, [line] if len(rows) == 1 else [[part] for part in line])
 
     def fill(self, row, column, height, width, part):
         for r in range(row, row + height):
@@ -61,15 +107,6 @@ def write(model, row, column, text, behind=0):
         model.put(row, column + i, KIDS[ch])
 
 
-def strip(model, row, column, length, left, middle, right):
-    """A lying piece of `length` boxes: its left end, middles, right end."""
-    model.group(row, column, [[left] + [middle] * (length - 2) + [right]])
-
-
-def upright(model, row, column, length, top, middle, bottom):
-    model.group(row, column, [[top]] + [[middle]] * (length - 2) + [[bottom]])
-
-
 def panels():
     """Every shape that spans several boxes, whole, with the notable single parts between them,
     page by page: page 1 in the top rows, page 2 below and to the right of it, page 3 at the bottom
@@ -81,63 +118,63 @@ def panels():
     m = Model()
     # Page 1, Mechanical Parts: the dome, the lying strips and the H-frame down the left edge,
     # the frames along the top, and at the top right the plates and strips that stand side by side.
-    m.group(0, 0, [[1, 11, 21]])              # dome
-    m.group(1, 0, [[2, 12, 22]])              # long lying strip
-    m.group(2, 0, [[5, 15]])                  # short lying strip
-    m.group(3, 0, [[8, 18]])                  # H-shaped frame
-    m.group(0, 4, [[3, 13], [4, 14]])         # square frame
-    m.group(0, 7, [[6, 16], [7, 17]])         # diamond frame
-    m.group(0, 10, [[9, 19], [10, 20]])       # triangle on the inverted triangle: a diamond plate
-    m.group(0, 13, [[34], [35]])              # gable plate on the square plate
-    m.group(0, 14, [[24], [25]])              # short upright strip
-    m.group(0, 15, [[36], [37]])              # rectangular plate
-    m.group(0, 16, [[31], [32], [33]])        # long upright strip
-    m.group(0, 17, [[38], [39]])              # frame of strips
-    m.group(3, 17, [[30, 40]])                # narrow upright plates
+    m.shape(0, 0, "dome")
+    m.shape(1, 0, "long lying strip")
+    m.shape(2, 0, "short lying strip")
+    m.shape(3, 0, "H frame")
+    m.shape(0, 4, "square frame")
+    m.shape(0, 7, "diamond frame")
+    m.shape(0, 10, "diamond plate")  # a triangle on the inverted triangle
+    m.shape(0, 13, "gable on the square plate")
+    m.shape(0, 14, "short upright strip")
+    m.shape(0, 15, "rectangular plate")
+    m.shape(0, 16, "long upright strip")
+    m.shape(0, 17, "frame of strips")
+    m.shape(3, 17, "narrow plates")
     m.put(2, 2, 26)                           # disc
     m.put(2, 6, 27)                           # wheel
     m.put(2, 9, 23)                           # cross-shaped plate
     # Page 2, Building Materials.
-    m.group(3, 3, [[41, 51, 61]])             # slab
-    m.group(4, 3, [[79, 80]])                 # short red bar
-    m.group(3, 7, [[44, 54, 64], [45, 55, 65]])  # roof truss
-    m.group(3, 11, [[47, 57], [48, 58]])      # pyramid plate
-    m.group(3, 14, [[49, 59], [50, 60]])      # brick diamond
-    m.group(5, 0, [[43, 53, 63]])             # railing
-    m.group(5, 4, [[56, 66, 76]])             # tiled roof
-    m.group(5, 17, [[67, 77]])                # arch
+    m.shape(3, 3, "slab")
+    m.shape(4, 3, "short red bar")
+    m.shape(3, 7, "roof truss")
+    m.shape(3, 11, "pyramid plate")
+    m.shape(3, 14, "brick diamond")
+    m.shape(5, 0, "railing")
+    m.shape(5, 4, "tiled roof")
+    m.shape(5, 17, "stone arch")
     m.group(6, 7, [[68], [69]])               # pipe with its nozzle
     m.put(5, 8, 52)                           # double window
     m.put(4, 18, 78)                          # thin red bar
     # Page 3, Tube Fittings.
-    m.group(7, 1, [[81, 91, 101]])            # lying tube frame
-    m.group(7, 5, [[82, 92], [83, 93]])       # diamond with upright stripes
-    m.group(7, 8, [[84, 94], [85, 95]])       # diamond with lying stripes
-    m.group(8, 0, [[89], [90]])               # small diamond with upright stripes
-    m.group(9, 1, [[88, 98]])                 # small diamond with lying stripes
-    m.group(9, 4, [[99, 109], [100, 110]])    # diamond tube frame
-    m.group(9, 7, [[102, 0, 0],               # the flared cap on the four-way cross,
-                   [103, 86, 117],            # a tee down and a coupling to the right,
-                   [96, 106, 0],              # the two tees that join,
-                   [108, 87, 97]])            # the flared end and the elbow into a lying tube
-    m.group(10, 0, [[111], [112], [113]])     # upright tube frame
-    m.group(10, 6, [[118], [116], [119]])     # red rod
-    m.group(11, 2, [[104, 114], [105, 115]])  # square tube frame
+    m.shape(7, 1, "lying tube frame")
+    m.shape(7, 5, "diamond with upright stripes")
+    m.shape(7, 8, "diamond with lying stripes")
+    m.shape(8, 0, "small diamond with upright stripes")
+    m.shape(9, 1, "small diamond with lying stripes")
+    m.shape(9, 4, "diamond tube frame")
+    m.shape(9, 7, "flared cap on the cross")  # the flared cap on the four-way cross,
+    m.group(10, 8, [[86, 117]])               # a tee down and a coupling to the right,
+    m.shape(11, 7, "joined uprights")         # the two tees that join,
+    m.group(12, 7, [[108, 87, 97]])           # the flared end and the elbow into a lying tube
+    m.shape(10, 0, "upright tube frame")
+    m.stretch(10, 6, 3, "red rod", middle=116)
+    m.shape(11, 2, "square tube frame")
     m.put(12, 4, 120)                         # tube end fitting with a red rod
     m.put(12, 5, 107)                         # straight upright tube
     # Page 6, Misc.
-    m.group(5, 10, [[201], [202]])            # brick block
-    m.group(5, 12, [[211, 221, 231]])         # cable
-    m.group(6, 12, [[222, 223]])              # lying coil
-    m.group(6, 15, [[219, 229], [220, 230]])  # lattice diamond
-    m.group(7, 10, [[207, 208, 206]])         # two long red bars
-    m.group(7, 17, [[226, 236]])              # arch
-    m.group(8, 12, [[203], [204], [205]])     # rails
-    m.group(8, 13, [[213], [214]])            # upright coil
-    m.group(8, 14, [[232], [233], [234]])     # upright cable
-    m.group(9, 10, [[210, 216]])              # tube fittings, flange to flange
-    m.group(9, 17, [[225, 235]])              # double door
-    m.group(11, 16, [[217, 227, 237], [218, 228, 0]])  # water
+    m.shape(5, 10, "brick block")
+    m.shape(5, 12, "lying cable")
+    m.shape(6, 12, "lying coil")
+    m.shape(6, 15, "lattice diamond")
+    m.stretch(7, 10, 3, "red bars", middle=208)  # two long red bars
+    m.shape(7, 17, "pointed arch")
+    m.shape(8, 12, "rails")
+    m.shape(8, 13, "upright coil")
+    m.shape(8, 14, "upright cable")
+    m.shape(9, 10, "tube fittings flange to flange")
+    m.shape(9, 17, "double door")
+    m.shape(11, 16, "water")
     m.put(8, 15, 239)                         # lever pointing left
     m.put(10, 15, 238)                        # lever pointing right
     m.put(10, 18, 212)                        # flame jet
@@ -153,17 +190,17 @@ def house():
     m = Model()
     # The roof: rows of tiles, each one box narrower at both ends than the row below.
     for row, (left, right) in zip(range(3, 7), [(8, 10), (7, 11), (6, 12), (5, 13)]):
-        strip(m, row, left, right - left + 1, 56, 66, 76)
+        m.stretch(row, left, right - left + 1, "tiled roof")
     # Walls of brick, with windows and a door in front of them.
     m.fill(7, 5, 4, 9, 71)
     for column in (6, 12):
         m.put(8, column, 73)
         m.put(10, column, 70)
     m.put(8, 9, 52)
-    m.group(10, 8, [[225, 235]])
+    m.shape(10, 8, "double door")
     # The slab it stands on, a railing beside it and the garden.
-    strip(m, 11, 4, 11, 41, 51, 61)
-    strip(m, 10, 15, 3, 43, 53, 63)
+    m.stretch(11, 4, 11, "slab")
+    m.stretch(10, 15, 3, "railing")
     m.fill(12, 0, 1, 19, 179)
     for column in (1, 3):
         m.put(11, column, 176)
@@ -177,22 +214,24 @@ def machine():
     """A tower crane of strips, plates and frames on a carriage with four wheels."""
     m = Model()
     # The carriage on its wheels.
-    strip(m, 10, 2, 10, 2, 12, 22)
+    m.stretch(10, 2, 10, "long lying strip")
     for column in (3, 5, 8, 10):
         m.put(11, column, 27)
     # The cab: plates either side of a frame, under a dome.
-    m.group(8, 2, [[36, 38, 36], [37, 39, 37]])
-    m.group(7, 2, [[1, 11, 21]])
+    m.shape(8, 2, "rectangular plate")
+    m.shape(8, 3, "frame of strips")
+    m.shape(8, 4, "rectangular plate")
+    m.shape(7, 2, "dome")
     # The tower stands on the carriage, the jib lies across its top; a gable caps it.
-    upright(m, 2, 8, 9, 31, 32, 33)
-    strip(m, 2, 4, 13, 2, 12, 22)
-    m.group(1, 8, [[34]])
+    m.stretch(2, 8, 9, "long upright strip")
+    m.stretch(2, 4, 13, "long lying strip")
+    m.put(1, 8, 34)
     m.group(2, 4, [[35, 35]])  # the counterweight, bolted over the jib's end
     # A diamond frame braces the tower.
-    m.group(4, 8, [[6, 16], [7, 17]])
+    m.shape(4, 8, "diamond frame")
     # The hook hangs from the jib and holds a frame.
-    m.group(2, 15, [[24], [25]])
-    m.group(4, 14, [[8, 18]])
+    m.shape(2, 15, "short upright strip")
+    m.shape(4, 14, "H frame")
     # Ground.
     m.fill(12, 0, 1, 19, 178)
     return m
@@ -212,9 +251,9 @@ def tubes():
         m.put(11, column, 108)   # flared ends stand on the ground
     for column in (6, 12):
         m.put(7, column, 117)    # couplings
-    m.group(3, 5, [[99, 109], [100, 110]])   # braces
-    m.group(3, 11, [[82, 92], [83, 93]])
-    m.group(8, 5, [[104, 114], [105, 115]])
+    m.shape(3, 5, "diamond tube frame")  # braces
+    m.shape(3, 11, "diamond with upright stripes")
+    m.shape(8, 5, "square tube frame")
     for row in (8, 9, 10):
         m.put(row, 12, 116)      # red rods
     m.fill(12, 0, 1, 19, 189)
