@@ -45,7 +45,7 @@ Colour brickAt(int x, int y) {
     return C::Red;
 }
 
-// 41, 51, 61: a long grey concrete slab across three cells; the middle piece is solid.
+// A long grey concrete slab across three cells; the middle piece is solid.
 void slabPieces(Page& page) {
     Canvas cv(3, 1);
     const int left = 5, right = 90;  // first and last column of the slab
@@ -120,7 +120,7 @@ IconImage louvredPanel() {
     return cv.cell(0, 0);
 }
 
-// 43, 53, 63: a white railing with posts at both ends.
+// A white railing with posts at both ends.
 void railingPieces(Page& page) {
     Canvas cv(3, 1);
     auto post = [&](int x) {
@@ -144,7 +144,7 @@ void railingPieces(Page& page) {
     put(page, "railing", cv);
 }
 
-// 44, 54, 64 over 45, 55, 65: a red timber roof truss, two rows by three cells.
+// A red timber roof truss, two rows by three cells.
 void trussPieces(Page& page) {
     Canvas cv(3, 2);
     const Pt apex{48, 6}, leftFoot{3, 51}, rightFoot{93, 51};
@@ -185,7 +185,7 @@ IconImage boards() {
     return cv.cell(0, 0);
 }
 
-// 56, 66, 76: a yellow tiled roof, two slopes and a solid middle.
+// A yellow tiled roof, two slopes and a solid middle.
 void tiledRoofPieces(Page& page) {
     Canvas cv(3, 1);
     for (int y = 0; y < 32; ++y)
@@ -205,7 +205,7 @@ void tiledRoofPieces(Page& page) {
     put(page, "tiled roof", cv);
 }
 
-// 47, 57 over 48, 58: a square grey plate rising to a pyramid, with holes in its rim.
+// A square grey plate rising to a pyramid, with holes in its rim.
 void pyramidPlatePieces(Page& page) {
     Canvas cv(2, 2);
     for (int y = 2; y < 62; ++y)
@@ -238,7 +238,7 @@ void pyramidPlatePieces(Page& page) {
     put(page, "pyramid plate", cv);
 }
 
-// 67, 77: a round stone arch in a wall of dressed blocks.
+// A round stone arch in a wall of dressed blocks.
 void stoneArchPieces(Page& page) {
     Canvas cv(2, 1);
     const double cx = 32, cy = 32, inner = 15.5, outer = 23.5;
@@ -371,7 +371,7 @@ IconImage thinBar() {
     return cv.cell(0, 0);
 }
 
-// 79, 80: a short red bar with rounded ends, across two cells.
+// A short red bar with rounded ends, across two cells.
 void shortBarPieces(Page& page) {
     Canvas cv(2, 1);
     cv.thickLine({14, 16}, {50, 16}, 7, C::DarkRed);
@@ -380,7 +380,7 @@ void shortBarPieces(Page& page) {
     put(page, "short red bar", cv);
 }
 
-// 49, 59 over 50, 60: a diamond of brickwork with a dark red border.
+// A diamond of brickwork with a dark red border.
 void brickDiamondPieces(Page& page) {
     Canvas cv(2, 2);
     for (int y = 0; y < 64; ++y)

@@ -43,7 +43,7 @@ void redBar(Canvas& cv, int x, int y, int w, int h, bool roundLeft, bool roundRi
     }
 }
 
-// 201 over 202: a block of dark red bricks standing on the line between the two cells.
+// A block of dark red bricks standing on the line between the two cells.
 void brickBlockPieces(Page& page) {
     Canvas cv(1, 2);
     const int x0 = 2, x1 = 29, y0 = 16, y1 = 47;
@@ -63,7 +63,7 @@ void brickBlockPieces(Page& page) {
     put(page, "brick block", cv);
 }
 
-// 203, 204, 205: two red rails running down three cells, bolted at intervals.
+// Two red rails running down three cells, bolted at intervals.
 void railPieces(Page& page) {
     Canvas cv(1, 3);
     for (int x : {7, 21}) {
@@ -161,7 +161,7 @@ Canvas lyingCable() {
     return cv;
 }
 
-// 211, 221, 231: the cable lying; 232, 233, 234: the same cable standing, collar at the bottom.
+// The cable lying, and the same cable standing with its collar at the bottom.
 void cablePieces(Page& page) {
     const Canvas lying = lyingCable();
     put(page, "lying cable", lying);
@@ -247,7 +247,7 @@ void coil(Canvas& cv, double start, double end, double radius, double pitch,
         }
 }
 
-// 213 over 214: an upright coloured coil through two cells.
+// An upright coloured coil through two cells.
 void uprightCoilPieces(Page& page) {
     Canvas cv(1, 2);
     coil(cv, 5, 57, 10.5, 6.5, [](double along, double across) { return Pt{16 + across, along}; });
@@ -316,7 +316,7 @@ IconImage circuitBoard() {
     return cv.cell(0, 0);
 }
 
-// 225, 235: a grey double door with two panels in each leaf and yellow handles.
+// A grey double door with two panels in each leaf and yellow handles.
 void doubleDoorPieces(Page& page) {
     Canvas cv(2, 1);
     cv.fillRect(1, 1, 62, 31, C::DarkGrey);  // frame
@@ -340,7 +340,7 @@ void doubleDoorPieces(Page& page) {
     put(page, "double door", cv);
 }
 
-// 226, 236: a slender pointed grey arch, a moulded band over an open doorway.
+// A slender pointed grey arch, a moulded band over an open doorway.
 void pointedArchPieces(Page& page) {
     Canvas cv(2, 1);
     // Each side is an arc about a centre on the far side of the middle, so the arcs meet in a point.
@@ -369,8 +369,8 @@ void pointedArchPieces(Page& page) {
     put(page, "pointed arch", cv);
 }
 
-// 217, 227, 237 over 218, 228: a cyan wave rising from the left, its crest curling over to the
-// right; the top middle piece is all water.
+// A cyan wave rising from the left, its crest curling over to the right; the top middle piece
+// is all water.
 void wavePieces(Page& page) {
     Canvas cv(3, 2);
     const Pt curl{76, 21};  // centre of the hollow under the crest
@@ -409,7 +409,7 @@ void wavePieces(Page& page) {
     put(page, "water", cv);
 }
 
-// 219, 229 over 220, 230: a wooden lattice diamond, crossed slats in a framed diamond.
+// A wooden lattice diamond, crossed slats in a framed diamond.
 void latticeDiamondPieces(Page& page) {
     Canvas cv(2, 2);
     for (int y = 0; y < 64; ++y)
