@@ -17,6 +17,15 @@ public:
 
     ReadOnlyText* const HelpText;
     QPushButton* const ExitHelp;
+
+    // The width a line of the text has room for in the box, in pixels of the desktop.
+    qreal lineRoom() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitLines();
 };
 
 }  // namespace gridcraft

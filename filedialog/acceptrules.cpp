@@ -5,13 +5,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace gridcraft {
 
@@ -42,6 +48,107 @@ QString directoryProblem(const QString& dir) {
     if (!d) return QString::fromLocal8Bit(std::strerror(errno));
     ::closedir(d);
     return {};
+}
+
+namespace {
+
+// Names in the order of the lists: regardless of case, and where two differ only in case, the
+// upper-case one first, so the order never depends on how the folder happens to hold them.
+void sortNames(QStringList& names) {
+    // The folded names side by side in one buffer: sorting then reads memory in few places,
+    // which matters more than anything else for a folder of a few hundred thousand names.
+    struct Key {
+        qsizetype at, length;
+        int index;
+    };
+    qsizetype total = 0;
+    for (const QString& name : std::as_const(names)) total += name.size();
+    QString folded;
+    folded.reserve(total);
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        keys.push_back({folded.size(), names[i].size(), i});
+        for (const QChar c : std::as_const(names[i])) folded += c.toCaseFolded();
+    }
+    const QChar* text = folded.constData();
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        const int c = QStringView(text + a.at, a.length).compare(QStringView(text + b.at, b.length));
+        if (c != 0) return c < 0;
+        return names[a.index] < names[b.index];
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Key& k : keys) sorted.append(std::move(names[k.index]));
+    names = std::move(sorted);
+}
+
+// A wildcard pattern of "*" (any run of characters) and "?" (any one character), matched
+// regardless of case; a pattern with a character class ("[...]") goes to the general matcher.
+class Wildcard {
+public:
+    explicit Wildcard(const QString& pattern) : pattern_(pattern.toCaseFolded()) {
+        if (pattern.contains(u'[')) general_ = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    }
+
+    bool matches(const QString& name) const {
+        if (general_) return general_->match(name).hasMatch();
+        const qsizetype n = name.size(), m = pattern_.size();
+        qsizetype i = 0, j = 0, star = -1, resume = 0;
+        while (i < n) {
+            if (j < m && pattern_[j] == u'*') {
+                star = j++;
+                resume = i;
+            } else if (j < m && (pattern_[j] == u'?' || pattern_[j] == name[i].toCaseFolded())) {
+                ++i;
+                ++j;
+            } else if (star >= 0) {
+                // The last star takes one more character, and the rest is tried again.
+                j = star + 1;
+                i = ++resume;
+            } else {
+                return false;
+            }
+        }
+        while (j < m && pattern_[j] == u'*') ++j;
+        return j == m;
+    }
+
+private:
+    QString pattern_;
+    std::optional<QRegularExpression> general_;
+};
+
+}  // namespace
+
+FolderNames readFolderNames(const QString& dir, const QString& pattern) {
+    FolderNames names;
+    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    if (!d) return names;
+    const Wildcard match(pattern);
+    while (const dirent* entry = ::readdir(d)) {
+        if (entry->d_name[0] == '.') continue;  // hidden, and the folder itself and its parent
+        bool isFile = entry->d_type == DT_REG;
+        bool isDir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            // A link counts as what it leads to; one that leads nowhere is neither.
+            struct stat st {};
+            if (::fstatat(::dirfd(d), entry->d_name, &st, 0) == 0) {
+                isFile = S_ISREG(st.st_mode);
+                isDir = S_ISDIR(st.st_mode);
+            }
+        }
+        if (!isFile && !isDir) continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (isDir)
+            names.dirs.append(name);
+        else if (match.matches(name))
+            names.files.append(name);
+    }
+    ::closedir(d);
+    sortNames(names.files);
+    sortNames(names.dirs);
+    return names;
 }
 
 FileDialogRules::FileDialogRules(ProgramState& state, Platform& platform) : state_(state), platform_(platform) {}
@@ -160,8 +267,7 @@ void FileDialogRules::moveTo(const QString& dir) {
     path_ = dir;
     pathSpec_ = path_;
     selectedFile_ = -1;
-    readFiles();
-    readDirs();
+    readFolder(true);
     drive_ = driveOf(path_);
     if (drive_ >= 0) lastDirOnDrive_[drives_[drive_].root] = path_;
 }
@@ -170,16 +276,20 @@ void FileDialogRules::setPattern(const QString& pattern) {
     if (pattern == pattern_) return;
     pattern_ = pattern;
     selectedFile_ = -1;
-    readFiles();
+    readFolder(false);
 }
 
-void FileDialogRules::readFiles() {
+void FileDialogRules::readFolder(bool withDirs) {
+    // One pass over the folder gives the file list and the subdirectories both; a folder of a
+    // few hundred thousand names then costs little more than the system's reading of it.
     // Regular files (and links to them) whose names match the pattern; as on the desktop the
-    // program comes from, the pattern matches regardless of case.
-    files_ = QDir(path_).entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // program comes from, the pattern matches regardless of case. Hidden names are left out.
+    const FolderNames names = readFolderNames(path_, pattern_);
+    files_ = names.files;
+    if (withDirs) readDirs(names.dirs);
 }
 
-void FileDialogRules::readDirs() {
+void FileDialogRules::readDirs(const QStringList& subdirs) {
     dirs_.clear();
     dirs_.append({Root, Root, 0, true});
     const QStringList parts = path_.split(u'/', Qt::SkipEmptyParts);
@@ -190,8 +300,7 @@ void FileDialogRules::readDirs() {
     }
     const int depth = static_cast<int>(dirs_.size());
     const QString prefix = path_ == Root ? QString() : path_;
-    for (const QString& name : QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        dirs_.append({prefix + u'/' + name, name, depth, false});
+    for (const QString& name : subdirs) dirs_.append({prefix + u'/' + name, name, depth, false});
     highlightedDir_ = currentDirEntry();
 }
 

@@ -106,8 +106,8 @@ public:
 private:
     void setNameBox(const QString& text);
     void selectFile(int index);
-    void readFiles();
-    void readDirs();
+    void readFolder(bool withDirs);
+    void readDirs(const QStringList& subdirs);
     void readDrives();
     void moveTo(const QString& dir);
     int driveOf(const QString& path) const;
@@ -138,6 +138,15 @@ private:
     bool selectAll_ = false;
     bool focusName_ = false;
 };
+
+// What the lists show of a folder: its files that match the wildcard pattern (regardless of
+// case) and its subdirectories, each sorted regardless of case; hidden names left out. Empty
+// when the folder cannot be read.
+struct FolderNames {
+    QStringList files;
+    QStringList dirs;
+};
+FolderNames readFolderNames(const QString& dir, const QString& pattern);
 
 // Why the directory cannot be listed, in the system's words; empty when it can.
 QString directoryProblem(const QString& dir);

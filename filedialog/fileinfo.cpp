@@ -11,9 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace gridcraft {
 
@@ -35,19 +36,6 @@ void whiteBackground(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
-// Shows the list's entries with the given one selected; raises no signal.
-void showList(QListWidget* list, const QStringList& entries, int selected) {
-    const QSignalBlocker blocker(list);
-    bool same = list->count() == entries.size();
-    for (int i = 0; same && i < entries.size(); ++i) same = list->item(i)->text() == entries[i];
-    if (!same) {
-        list->clear();
-        list->addItems(entries);
-    }
-    if (list->currentRow() != selected) list->setCurrentRow(selected);
-    if (selected < 0) list->clearSelection();
-}
-
 }  // namespace
 
 FileInfo::FileInfo(Program& program)
@@ -66,10 +54,14 @@ FileInfo::FileInfo(Program& program)
     TextBox->setObjectName(QStringLiteral("TextBox"));
     TextBox->setGeometry(pxRect(270, 450, 2265, 285));
     whiteBackground(TextBox);
-    FileListBox = new QListWidget(this);
+    FileListBox = new QListView(this);
     FileListBox->setObjectName(QStringLiteral("FileListBox"));
     FileListBox->setGeometry(pxRect(270, 810, 2265, 1980));
     FileListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FileListBox->setUniformItemSizes(true);
+    files_ = new QStringListModel(FileListBox);
+    FileListBox->setModel(files_);
     Label4 = label(this, "Label4", QStringLiteral("List files of Type:"), pxRect(315, 2970, 1590, 240));
     FileTypes = label(this, "FileTypes", QString(), pxRect(315, 3285, 2220, 330));
     FileTypes->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -109,17 +101,16 @@ FileInfo::FileInfo(Program& program)
         act([&] { rules_.nameEdited(text); });
     });
     auto fileClicked = [this](int row) {
-        if (row >= 0) act([&] { rules_.fileClicked(row); });
+        if (row >= 0 && !showingFiles_) act([&] { rules_.fileClicked(row); });
     };
     // A click, or the arrow keys, select an entry; the focus arriving by Tab selects nothing.
-    connect(FileListBox, &QListWidget::itemSelectionChanged, this, [this, fileClicked] {
-        const QList<QListWidgetItem*> selected = FileListBox->selectedItems();
-        if (!selected.isEmpty()) fileClicked(FileListBox->row(selected.first()));
+    connect(FileListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, fileClicked] {
+        const QModelIndexList selected = FileListBox->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) fileClicked(selected.first().row());
     });
-    connect(FileListBox, &QListWidget::itemClicked, this,
-            [this, fileClicked](QListWidgetItem* item) { fileClicked(FileListBox->row(item)); });
-    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = FileListBox->row(item);
+    connect(FileListBox, &QListView::clicked, this, [fileClicked](const QModelIndex& index) { fileClicked(index.row()); });
+    connect(FileListBox, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         act([&] { rules_.fileDoubleClicked(row); });
     });
     connect(DirsBox, &DirectoryList::highlighted, this, [this](int row) { act([&] { rules_.dirClicked(row); }); });
@@ -127,6 +118,12 @@ FileInfo::FileInfo(Program& program)
     connect(DriveDropDown, &QComboBox::activated, this, [this](int index) {
         act([&] { rules_.driveChosen(index); });
     });
+
+    // Alt with a letter is an access key or nothing: it never types into the name box nor
+    // searches a list (the access keys themselves are taken before any control sees the key).
+    for (QWidget* w : {static_cast<QWidget*>(TextBox), static_cast<QWidget*>(FileListBox),
+                       static_cast<QWidget*>(DirsBox), static_cast<QWidget*>(DriveDropDown)})
+        w->installEventFilter(this);
 
     // The loading steps.
     rules_.setOwner(this);
@@ -155,7 +152,7 @@ void FileInfo::showState() {
     const bool tooLong = PathSpec->fontMetrics().horizontalAdvance(rules_.pathSpec()) > PathSpec->width();
     PathSpec->setAlignment((tooLong ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 
-    showList(FileListBox, rules_.files(), rules_.selectedFile());
+    showFiles();
 
     QList<DirectoryList::Line> lines;
     for (const FileDialogRules::DirEntry& e : rules_.dirs()) lines.append({e.label, e.depth, e.open});
@@ -176,6 +173,23 @@ void FileInfo::showState() {
 
     if (rules_.takeSelectAll()) TextBox->selectAll();
     if (rules_.takeFocusName()) TextBox->setFocus();
+}
+
+void FileInfo::showFiles() {
+    // The rules hand over their list as it is (shared, not copied): an unchanged list is seen
+    // as such at once, and a new one is taken whole and sorted already.
+    showingFiles_ = true;
+    if (files_->stringList() != rules_.files()) files_->setStringList(rules_.files());
+    const int selected = rules_.selectedFile();
+    QItemSelectionModel* selection = FileListBox->selectionModel();
+    const QModelIndex index = files_->index(selected);
+    if (FileListBox->currentIndex() != index || selection->hasSelection() != index.isValid()) {
+        if (index.isValid())
+            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        else
+            selection->clear();
+    }
+    showingFiles_ = false;
 }
 
 void FileInfo::DlgButtonClick(int index) {
@@ -200,6 +214,17 @@ void FileInfo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     ProgramWindow::keyPressEvent(event);
+}
+
+bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty()) {
+            event->accept();
+            return true;
+        }
+    }
+    return ProgramWindow::eventFilter(watched, event);
 }
 
 void FileInfo::closeEvent(QCloseEvent* event) {

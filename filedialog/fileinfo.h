@@ -8,7 +8,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QPushButton;
 
 namespace gridcraft {
@@ -31,7 +32,9 @@ public:
 
     QLabel* Label1;
     QLineEdit* TextBox;
-    QListWidget* FileListBox;
+    // The file list: one model of the names, shown in rows of one height, so that a folder of
+    // many thousand files lists at once.
+    QListView* FileListBox;
     QLabel* Label4;
     QLabel* FileTypes;
     QLabel* Label2;
@@ -52,9 +55,13 @@ private:
     void act(Action action);
     void showState();
     void DlgButtonClick(int index);
+    void showFiles();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     FileDialogRules rules_;
     std::array<QPushButton*, 2> dlgButton_{};
+    QStringListModel* files_ = nullptr;
+    bool showingFiles_ = false;  // the list is being set from the rules: its changes are not the user's
 };
 
 }  // namespace gridcraft

@@ -26,6 +26,11 @@ public:
     const QImage& picture(int n) const;
     QString error() const { return error_; }
 
+    // What the picture of part n (1..240) shows, e.g. "dome, left piece"; and its name for a
+    // screen reader, e.g. "Part 1: dome, left piece". Empty for other numbers.
+    static QString description(int n);
+    static QString partName(int n);
+
     // page 1..6, column 0..3, row 0..9 of part n (1..240); and back.
     static int pageOf(int n) { return (n - 1) / 40 + 1; }
     static int columnOf(int n) { return ((n - 1) % 40) / 10; }

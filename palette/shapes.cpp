@@ -1,5 +1,6 @@
 #include "palette/shapes.h"
 
+#include "platform/accessiblecells.h"
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
 #include "shell/colours.h"
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace gridcraft {
 
@@ -29,6 +32,9 @@ constexpr int CellSide = 510;
 constexpr int CellsLeft = 30;
 constexpr int CellsTop = 240;
 constexpr int LinesEnd = 5350;
+
+// The keyboard's highlight of a cell: yellow, which no line or caption of the page uses.
+constexpr unsigned HighlightColour = 0x0000FFFF;
 
 
 int cellLeft(int column) { return CellsLeft + CellSide * column; }
@@ -67,7 +73,9 @@ private:
 }  // namespace
 
 // One page: the caption in cyan, the 40 pictures in their bordered cells and the white lines.
-class IconFramePage : public QWidget {
+// With the focus, the arrow keys move a highlight among the cells and Enter or Space chooses
+// the highlighted part as a click on it would; without the focus the page looks as ever.
+class IconFramePage : public QWidget, public AccessibleCells {
 public:
     IconFramePage(Shapes& shapes, int page, QWidget* parent)
         : QWidget(parent), shapes_(shapes), page_(page) {
@@ -75,7 +83,20 @@ public:
         setAccessibleName(Shapes::pageCaption(page));
         setGeometry(pxRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        installAccessibleCells();
     }
+
+    // The highlighted cell, as the part it holds.
+    int highlightedPart() const { return Catalogue::partAt(page_ + 1, column_, row_); }
+    bool highlightShown() const { return hasFocus() && keyboard_; }
+
+    int accessibleCellCount() const override { return Catalogue::Columns * Catalogue::Rows; }
+    // Cells in the order of their part numbers, down each column first.
+    QString accessibleCellName(int cell) const override { return Catalogue::partName(partOfCell(cell)); }
+    QRect accessibleCellRect(int cell) const override { return Shapes::picSourceRect(partOfCell(cell)); }
+    int accessibleFocusCell() const override { return highlightedPart() - partOfCell(0); }
+    QAccessible::Role accessibleCellRole() const override { return QAccessible::Button; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -104,10 +125,23 @@ protected:
         p.setPen(bgrColour(Cyan));
         const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
         p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
+
+        if (highlightShown()) {
+            // Two lines over the cell's own edges and the white lines around it.
+            const QRect cell = Shapes::picSourceRect(highlightedPart());
+            const QRect around(cell.topLeft(), cell.bottomRight() + QPoint(1, 1));
+            p.setPen(bgrColour(HighlightColour));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(around.adjusted(0, 0, -1, -1));
+            p.drawRect(around.adjusted(1, 1, -2, -2));
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->button() == Qt::LeftButton ? Shapes::partAtPixel(page_, event->position().toPoint()) : 0;
+        // The mouse user sees the page as before; the keys go on from the picture clicked.
+        setKeyboard(false);
+        if (pressed_ != 0) moveHighlight(Catalogue::columnOf(pressed_), Catalogue::rowOf(pressed_), false);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
@@ -117,10 +151,65 @@ protected:
         if (n != 0 && Shapes::partAtPixel(page_, event->position().toPoint()) == n) shapes_.PicSource_Click(n);
     }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Left: moveHighlight(column_ - 1, row_, true); break;
+        case Qt::Key_Right: moveHighlight(column_ + 1, row_, true); break;
+        case Qt::Key_Up: moveHighlight(column_, row_ - 1, true); break;
+        case Qt::Key_Down: moveHighlight(column_, row_ + 1, true); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            setKeyboard(true);
+            shapes_.PicSource_Click(highlightedPart());
+            break;
+        default: QWidget::keyPressEvent(event); return;
+        }
+        event->accept();
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        // Tab and the like bring the highlight, a click does not, and the window coming back to
+        // the front shows it as it was.
+        switch (event->reason()) {
+        case Qt::MouseFocusReason: setKeyboard(false); break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason: break;
+        default: setKeyboard(true); break;
+        }
+        update();
+        notifyCellFocus(this, accessibleFocusCell());
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
+
 private:
+    int partOfCell(int cell) const { return Catalogue::partAt(page_ + 1, 0, 0) + cell; }
+    void setKeyboard(bool on) {
+        if (on != keyboard_) update();
+        keyboard_ = on;
+    }
+    // The highlight stops at the edges of the page.
+    void moveHighlight(int column, int row, bool byKeyboard) {
+        setKeyboard(byKeyboard);
+        column_ = std::clamp(column, 0, Catalogue::Columns - 1);
+        row_ = std::clamp(row, 0, Catalogue::Rows - 1);
+        update();
+        if (byKeyboard) notifyCellFocus(this, accessibleFocusCell());
+    }
+
     Shapes& shapes_;
     int page_;
     int pressed_ = 0;
+    int column_ = 0, row_ = 0;  // the highlighted cell
+    bool keyboard_ = false;     // the focus came, or the highlight moved, by the keyboard
 };
 
 QString Shapes::pageCaption(int page) {
@@ -207,9 +296,11 @@ Shapes::Shapes(Program& program)
     HelpText->setPalette(cyan);
     HelpText->hide();
 
-    setTabOrder(PrevFrame, NextFrame);
-    setTabOrder(NextFrame, Help1);
-    setTabOrder(Help1, HelpText);
+    // The page frames take the focus where they stand in the order: the first two before the
+    // buttons, the other four after the help text. Only the frame on view can have it.
+    const QList<QWidget*> order{frames_[0], frames_[1], PrevFrame, NextFrame, Help1,     HelpText,
+                                frames_[2], frames_[3], frames_[4], frames_[5]};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Load step: the window at its place, page 1 on view, and shown.
     keepOuterSize();
@@ -255,9 +346,8 @@ void Shapes::NextFrame_Click() {
         program().platform().beep();
         return;
     }
-    frames_[static_cast<std::size_t>(page)]->hide();
     ++page;
-    frames_[static_cast<std::size_t>(page)]->show();
+    showPage(page - 1, page);
 }
 
 void Shapes::PrevFrame_Click() {
@@ -266,9 +356,25 @@ void Shapes::PrevFrame_Click() {
         program().platform().beep();
         return;
     }
-    frames_[static_cast<std::size_t>(page)]->hide();
     --page;
-    frames_[static_cast<std::size_t>(page)]->show();
+    showPage(page + 1, page);
+}
+
+void Shapes::showPage(int from, int to) {
+    IconFramePage* old = frames_[static_cast<std::size_t>(from)];
+    IconFramePage* shown = frames_[static_cast<std::size_t>(to)];
+    // A page turned while its frame has the focus hands the focus to the page now on view,
+    // where hiding the old one alone would send it to the next control.
+    const bool focused = old->hasFocus();
+    shown->show();
+    if (focused) shown->setFocus(Qt::OtherFocusReason);
+    old->hide();
+}
+
+int Shapes::highlightedPart() const { return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightedPart(); }
+
+bool Shapes::highlightShown() const {
+    return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightShown();
 }
 
 void Shapes::Help1_Click() {

@@ -48,6 +48,11 @@ public:
     // no longer swallowed.
     void PicSource_Click(int n);
 
+    // The keyboard's highlight on the page on view: the part of the highlighted cell, and
+    // whether the highlight shows (only while the page has the focus from the keyboard).
+    int highlightedPart() const;
+    bool highlightShown() const;
+
 protected:
     // The user cannot close the palette (where the desktop still offers a way to); only the
     // program closes it.
@@ -59,6 +64,7 @@ private:
     void NextFrame_Click();
     void PrevFrame_Click();
     void Help1_Click();
+    void showPage(int from, int to);
     void keepOuterSize();
     void fitHelpText();
 

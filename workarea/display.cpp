@@ -1,6 +1,8 @@
 #include "workarea/display.h"
 
+#include "palette/catalogue.h"
 #include "palette/shapes.h"
+#include "platform/accessiblecells.h"
 #include "platform/setwindowpos.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
@@ -36,16 +38,33 @@ int buttonCode(Qt::MouseButton button) {
     }
 }
 
+// A layer as a screen reader says it: the part's number and description, or "empty".
+QString layerName(int part) {
+    const QString name = Catalogue::partName(part);
+    return name.isEmpty() ? QStringLiteral("empty") : name;
+}
+
 }  // namespace
 
 // The client area: one painted surface for the grid and all the boxes, which turns mouse
 // presses and releases into presses and releases on the box under the pointer.
-class WorkSurface : public QWidget {
+class WorkSurface : public QWidget, public AccessibleCells {
 public:
     explicit WorkSurface(Display& display) : QWidget(&display), display_(display) {
         setObjectName(QStringLiteral("DisplayClient"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        installAccessibleCells();
     }
+
+    // For a screen reader, each box by its row and column (from 1) and the parts it shows.
+    int accessibleCellCount() const override { return BoxCount; }
+    QString accessibleCellName(int box) const override {
+        return QStringLiteral("Row %1, column %2, back: %3; front: %4")
+            .arg(grid::rowOf(box) + 1)
+            .arg(grid::columnOf(box) + 1)
+            .arg(layerName(display_.table_.shown(box, BackLayer)), layerName(display_.table_.shown(box, FrontLayer)));
+    }
+    QRect accessibleCellRect(int box) const override { return grid::boxPixelRect(box); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -103,6 +103,40 @@ private slots:
         QVERIFY(!d->destroyed());
     }
 
+    // What one reading of a folder gives the two lists, whatever kinds of entries it holds.
+    void readingAFolder_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("*.pic") << "*.pic" << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "ß.pic"};
+        QTest::newRow("?.pic") << "?.pic" << QStringList{"A.PIC", "a.pic", "b.Pic", "ß.pic"};
+        QTest::newRow("b*") << "b*" << QStringList{"b.Pic", "B1.pic"};
+        QTest::newRow("*1*") << "*1*" << QStringList{"B1.pic"};
+        QTest::newRow("class") << "[ab].pic" << QStringList{"A.PIC", "a.pic", "b.Pic"};
+        QTest::newRow("*") << "*" << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "notes.txt", "ß.pic"};
+        QTest::newRow("none") << "*.pics" << QStringList{};
+    }
+
+    void readingAFolder() {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, files);
+        QTemporaryDir tmp;
+        const QString root = tmp.path();
+        for (const char* name : {"b.Pic", "a.pic", "B1.pic", "A.PIC", "notes.txt", ".hidden.pic", "ß.pic"}) {
+            QFile f(root + u'/' + QString::fromUtf8(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        for (const char* name : {"Zoo", "apple.pic", ".git"}) QVERIFY(QDir(root).mkdir(QString::fromLatin1(name)));
+        // A link counts as what it leads to; a link that leads nowhere is left out.
+        QVERIFY(QFile::link(root + QStringLiteral("/a.pic"), root + QStringLiteral("/link.pic")));
+        QVERIFY(QFile::link(root + QStringLiteral("/Zoo"), root + QStringLiteral("/zlink")));
+        QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/broken.pic")));
+
+        const FolderNames names = readFolderNames(root, pattern);
+        QCOMPARE(names.files, files);
+        QCOMPARE(names.dirs, (QStringList{"apple.pic", "zlink", "Zoo"}));
+        QCOMPARE(readFolderNames(root + QStringLiteral("/nowhere"), pattern).files, QStringList{});
+    }
+
     void directoryListShowsThePathThenTheSubdirectories() {
         Folder folder;
         Dialog d(Open);

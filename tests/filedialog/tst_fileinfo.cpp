@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -41,10 +42,18 @@ struct Folder {
     QString path(const QString& relative) const { return root + u'/' + relative; }
 };
 
-void click(QListWidget* list, const QString& text, bool twice = false) {
-    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!items.isEmpty(), qPrintable(text + QStringLiteral(" is not listed")));
-    const QPoint at = list->visualItemRect(items.first()).center();
+// Where a list shows the entry with this text; an invalid index when it shows none.
+QModelIndex entry(QAbstractItemView* list, const QString& text) {
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                       Qt::MatchExactly);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+void click(QAbstractItemView* list, const QString& text, bool twice = false) {
+    const QModelIndex index = entry(list, text);
+    QVERIFY2(index.isValid(), qPrintable(text + QStringLiteral(" is not listed")));
+    list->scrollTo(index);
+    const QPoint at = list->visualRect(index).center();
     // A double click is a click, then the second press that the desktop reports as a double
     // click, then its release.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -63,11 +72,14 @@ void accessKey(QWidget& window, Qt::Key key, QPushButton* button) {
     QObject::disconnect(c);
 }
 
-QStringList entries(QListWidget* list) {
+QStringList entries(QAbstractItemView* list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i) texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
+
+// The text of the list's current entry; empty when it has none.
+QString current(QAbstractItemView* list) { return list->currentIndex().data().toString(); }
 
 // Opens the dialog the way the work area does, lets `user` act on it while it is up, and closes it
 // afterwards. A dialog the user leaves open is cancelled so the test goes on; `leftOpen` says so.
@@ -221,6 +233,84 @@ private slots:
         });
         QVERIFY(!session.leftOpen);
         QCOMPARE(session.program.state().ChosenFile, QStringLiteral("h1.pic"));
+    }
+
+    // Alt with a letter presses the button it belongs to, or does nothing: it never types into
+    // the name box nor moves a list to a name with that letter.
+    void altKeysNeverType_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("nameBox");
+        QTest::newRow("Alt+S opening") << "Open" << "TextBox" << int(Qt::Key_S) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+O saving") << "Save As" << "TextBox" << int(Qt::Key_O) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+Shift+S") << "Open" << "TextBox" << int(Qt::Key_S) << int(Qt::AltModifier | Qt::ShiftModifier)
+                                     << "house.pic";
+        QTest::newRow("Alt+7") << "Open" << "TextBox" << int(Qt::Key_7) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+B, file list") << "Open" << "FileListBox" << int(Qt::Key_B) << int(Qt::AltModifier)
+                                          << "house.pic";
+        QTest::newRow("Alt+M, directory list") << "Open" << "DirsBox" << int(Qt::Key_M) << int(Qt::AltModifier)
+                                               << "house.pic";
+        // Without Alt the same keys do what they always did.
+        QTest::newRow("S opening") << "Open" << "TextBox" << int(Qt::Key_S) << 0 << "house.pics";
+        QTest::newRow("B, file list") << "Open" << "FileListBox" << int(Qt::Key_B) << 0 << "boat.pic";
+    }
+
+    void altKeysNeverType() {
+        QFETCH(QString, caption);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, nameBox);
+        Folder folder;
+        Session session;
+        QString dirs;
+        session.run(caption, QStringLiteral("house.pic"), [&](FileInfo& d) {
+            QCOMPARE(d.TextBox->text(), QStringLiteral("house.pic"));
+            QWidget* target = d.findChild<QWidget*>(control);
+            QVERIFY(target);
+            target->setFocus(Qt::TabFocusReason);
+            d.TextBox->end(false);
+            const QString dirBefore = current(d.DirsBox);
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.TextBox->text(), nameBox);
+            if (control == QLatin1String("DirsBox")) QCOMPARE(current(d.DirsBox), dirBefore);
+        });
+        QVERIFY(session.leftOpen);
+    }
+
+    // A crowded folder: the names in order in rows of one height, and the list still answers
+    // the mouse and the arrow keys as a short one does.
+    void aCrowdedFolderIsListedInOrder() {
+        Folder folder;
+        QStringList expected;
+        for (int i = 2999; i >= 0; --i) {
+            const QString name = QStringLiteral("m%1.pic").arg(i, 4, 10, QLatin1Char('0'));
+            QFile f(folder.path(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            expected.prepend(name);
+        }
+        expected = QStringList{"boat.pic", "h1.pic", "house.pic"} + expected;
+        Session session;
+        session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) {
+            auto* list = qobject_cast<QListView*>(d.FileListBox);
+            QVERIFY(list && list->uniformItemSizes());
+            QCOMPARE(entries(d.FileListBox), expected);
+            QVERIFY(!d.FileListBox->selectionModel()->hasSelection());
+            click(d.FileListBox, QStringLiteral("m2998.pic"));
+            QCOMPARE(d.TextBox->text(), QStringLiteral("m2998.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Down);
+            QCOMPARE(d.TextBox->text(), QStringLiteral("m2999.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Down);  // the last one stays
+            QCOMPARE(current(d.FileListBox), QStringLiteral("m2999.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Home);
+            QCOMPARE(d.TextBox->text(), QStringLiteral("boat.pic"));
+            QTest::keyClick(d.FileListBox, Qt::Key_Return);
+        });
+        QVERIFY(!session.leftOpen);
+        QCOMPARE(session.program.state().ChosenFile, QStringLiteral("boat.pic"));
     }
 
     void aDoubleClickOnAFileOpensIt() {

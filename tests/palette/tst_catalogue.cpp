@@ -74,6 +74,26 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every part has a name of its own for a screen reader: its number and what it shows.
+    void everyPartHasItsOwnName() {
+        QSet<QString> descriptions;
+        for (int n = 1; n <= Catalogue::PartCount; ++n) {
+            const QString d = Catalogue::description(n);
+            QVERIFY2(!d.trimmed().isEmpty(), qPrintable(QString::number(n)));
+            descriptions.insert(d);
+            QCOMPARE(Catalogue::partName(n), QStringLiteral("Part %1: %2").arg(n).arg(d));
+        }
+        QCOMPARE(descriptions.size(), Catalogue::PartCount);
+        for (int n : {0, -1, 241, 1000}) {
+            QCOMPARE(Catalogue::description(n), QString());
+            QCOMPARE(Catalogue::partName(n), QString());
+        }
+        // The numbering runs down the columns: the letters say so.
+        QCOMPARE(Catalogue::description(121), QStringLiteral("letter a"));
+        QCOMPARE(Catalogue::description(131), QStringLiteral("letter b"));
+        QCOMPARE(Catalogue::description(122), QStringLiteral("letter e"));
+    }
+
     void numbering_data() {
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("page");

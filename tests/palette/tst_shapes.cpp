@@ -4,7 +4,9 @@
 #include "palette/shapes.h"
 #include "shell/program.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -124,21 +126,173 @@ private slots:
         QTEST(button->geometry(), "place");
     }
 
+    // The page frame on view takes the focus in its place: the first two pages before the
+    // buttons, the other four after the help text; each cycle passes the one frame on view.
+    void tabOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("page 1") << 0;
+        QTest::newRow("page 2") << 1;
+        QTest::newRow("page 3") << 2;
+        QTest::newRow("page 6") << 5;
+    }
     void tabOrder() {
+        QFETCH(int, page);
         Program program;
         Shapes& shapes = openPalette(program);
+        turnTo(shapes, page);
         shapes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shapes));
         shapes.Help1->click();  // the help text takes part in the order only while shown
         shapes.PrevFrame->setFocus();
         QList<QWidget*> order{QApplication::focusWidget()};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget();
         }
         const QList<QWidget*> expected{shapes.PrevFrame, shapes.NextFrame, shapes.Help1, shapes.HelpText,
-                                       shapes.PrevFrame};
+                                       shapes.IconFrame(page), shapes.PrevFrame};
         QCOMPARE(order, expected);
+        QTest::keyClick(shapes.PrevFrame, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), shapes.IconFrame(page));
+    }
+
+    // Picking with the keys: the focus comes to the page by Tab, the arrows move the highlight
+    // (stopping at the edges), and Enter or Space chooses the part as a click on it does.
+    void keyboardPicking_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("keys");  // l r u d, then e (Enter) or s (Space)
+        QTest::addColumn<int>("part");
+        QTest::newRow("page 1, first cell") << 0 << "e" << 1;
+        QTest::newRow("page 1, down and right") << 0 << "ddre" << 13;
+        QTest::newRow("page 1, against the top left") << 0 << "luls" << 1;
+        QTest::newRow("page 1, back again") << 0 << "rrdlus" << 11;
+        QTest::newRow("page 4, far corner") << 3 << "rrrrrddddddddddddds" << 160;
+        QTest::newRow("page 4, a letter") << 3 << "rde" << 132;
+        QTest::newRow("page 6, right edge") << 5 << "rrrrde" << 232;
+    }
+    void keyboardPicking() {
+        QFETCH(int, page);
+        QFETCH(QString, keys);
+        QFETCH(int, part);
+
+        // The same part clicked, for the state a click leaves.
+        Program clicked;
+        clicked.state().SkipNextRelease = 1;
+        clicked.state().SavedPart = 7;
+        Shapes& byMouse = openPalette(clicked);
+        turnTo(byMouse, page);
+        clickPicture(byMouse, part);
+
+        Program program;
+        program.state().SkipNextRelease = 1;
+        program.state().SavedPart = 7;
+        Shapes& shapes = openPalette(program);
+        turnTo(shapes, page);
+        shapes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        shapes.Help1->setFocus();
+        while (QApplication::focusWidget() != shapes.IconFrame(page)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != shapes.Help1);
+        }
+        QVERIFY(shapes.highlightShown());
+        QCOMPARE(shapes.highlightedPart(), 40 * page + 1);
+        for (const QChar k : keys) {
+            static const QHash<QChar, Qt::Key> key{{u'l', Qt::Key_Left}, {u'r', Qt::Key_Right}, {u'u', Qt::Key_Up},
+                                                   {u'd', Qt::Key_Down}, {u'e', Qt::Key_Return}, {u's', Qt::Key_Space}};
+            QTest::keyClick(shapes.IconFrame(page), key.value(k));
+            if (k != u'e' && k != u's') QCOMPARE(program.state().CurrentPart, 0);  // moving chooses nothing
+        }
+        QCOMPARE(shapes.highlightedPart(), part);
+        const ProgramState& a = program.state();
+        const ProgramState& b = clicked.state();
+        QCOMPARE(a.CurrentPart, part);
+        QCOMPARE(a.CurrentPart, b.CurrentPart);
+        QCOMPARE(a.SkipNextRelease, 0);
+        QCOMPARE(a.SkipNextRelease, b.SkipNextRelease);
+        QCOMPARE(a.SavedPart, b.SavedPart);
+        QCOMPARE(a.CurrentPage, b.CurrentPage);
+        QCOMPARE(shapes.program().state().CurrentPage, page);
+    }
+
+    // The highlight shows only while the page has the focus from the keyboard: before, after,
+    // and when a click gives the page the focus, the page looks as it always has.
+    void theHighlightShowsOnlyWithTheKeyboardFocus() {
+        Program program;
+        Shapes& shapes = openPalette(program);
+        shapes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        QWidget* page = shapes.IconFrame(0);
+        QCOMPARE(QApplication::focusWidget(), page);  // the first in the order, by the window's activation
+        QVERIFY(!shapes.highlightShown());
+        const QImage plain = page->grab().toImage();
+
+        page->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(page, Qt::Key_Right);  // part 11
+        const QImage highlighted = page->grab().toImage();
+        const QRect cell = Shapes::picSourceRect(11);
+        const QRgb yellow = 0xFFFF00;
+        QCOMPARE(rgb(highlighted, cell.topLeft()), yellow);
+        QCOMPARE(rgb(highlighted, cell.bottomRight() + QPoint(1, 1)), yellow);
+        QCOMPARE(rgb(highlighted, cell.center()), rgb(plain, cell.center()));  // the picture stays in view
+        QVERIFY(highlighted != plain);
+
+        shapes.PrevFrame->setFocus(Qt::TabFocusReason);
+        QVERIFY(!shapes.highlightShown());
+        QCOMPARE(page->grab().toImage(), plain);
+
+        clickPicture(shapes, 23);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QVERIFY(!shapes.highlightShown());
+        QCOMPARE(page->grab().toImage(), plain);
+        // The keys go on from the picture clicked.
+        QTest::keyClick(page, Qt::Key_Down);
+        QVERIFY(shapes.highlightShown());
+        QCOMPARE(shapes.highlightedPart(), 24);
+    }
+
+    // What a screen reader finds on a page: 40 cells, named by part number and description,
+    // where the pictures are, the highlighted one with the focus.
+    void accessibleNames_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << 0 << 0 << "Part 1: dome, left piece";
+        QTest::newRow("down the column") << 0 << 1 << "Part 2: long lying strip, left end";
+        QTest::newRow("last of page 1") << 0 << 39 << "Part 40: narrow upright plate at the left edge";
+        QTest::newRow("a letter") << 3 << 1 << "Part 122: letter e";
+        QTest::newRow("a tile") << 4 << 7 << "Part 168: blue tile";
+        QTest::newRow("last") << 5 << 39 << "Part 240: red question mark";
+    }
+    void accessibleNames() {
+        QFETCH(int, page);
+        QFETCH(int, cell);
+        QFETCH(QString, name);
+        Program program;
+        Shapes& shapes = openPalette(program);
+        turnTo(shapes, page);
+        QWidget* frame = shapes.IconFrame(page);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame);
+        QVERIFY(iface);
+        QCOMPARE(iface->childCount(), 40);
+        QAccessibleInterface* child = iface->child(cell);
+        QVERIFY(child && child->isValid());
+        QCOMPARE(child->text(QAccessible::Name), name);
+        QCOMPARE(child->parent(), iface);
+        QCOMPARE(iface->indexOfChild(child), cell);
+        const int n = 40 * page + cell + 1;
+        const QRect onScreen(frame->mapToGlobal(Shapes::picSourceRect(n).topLeft()), Shapes::picSourceRect(n).size());
+        QCOMPARE(child->rect(), onScreen);
+        QCOMPARE(iface->childAt(onScreen.center().x(), onScreen.center().y()), child);
+        QVERIFY(!child->state().focused);
+
+        shapes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        frame->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < Catalogue::columnOf(n); ++i) QTest::keyClick(frame, Qt::Key_Right);
+        for (int i = 0; i < Catalogue::rowOf(n); ++i) QTest::keyClick(frame, Qt::Key_Down);
+        QCOMPARE(iface->focusChild(), child);
+        QVERIFY(child->state().focused);
     }
 
     void pageTurning() {

@@ -6,6 +6,7 @@
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -541,6 +542,35 @@ private slots:
         program.state().ModelFileName = fileName;
         display.updateContainerCaption();
         QTEST(program.container()->windowTitle(), "caption");
+    }
+
+    // A screen reader reads the model box by box: row and column from 1, then the back and the
+    // front part as the box shows them, whether placed by the mouse or opened from a file.
+    void boxesAreNamedForAScreenReader() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(display.clientArea());
+        QVERIFY(surface);
+        QCOMPARE(surface->childCount(), BoxCount);
+        auto name = [&](int box) { return surface->child(box)->text(QAccessible::Name); };
+        QCOMPARE(name(0), QStringLiteral("Row 1, column 1, back: empty; front: empty"));
+
+        choose(program, 1);
+        clickBox(display, 20);  // row 2, column 2
+        QCOMPARE(name(20), QStringLiteral("Row 2, column 2, back: Part 1: dome, left piece; front: empty"));
+        choose(program, 122);
+        clickBox(display, 20);
+        QCOMPARE(name(20), QStringLiteral("Row 2, column 2, back: Part 1: dome, left piece; front: Part 122: letter e"));
+
+        program.state().ModelGrid[246] = ModelRow{168, 1000, 0};  // the erase marker shows nothing
+        display.showModel();
+        QCOMPARE(name(246), QStringLiteral("Row 13, column 19, back: Part 168: blue tile; front: empty"));
+
+        const QRect box = grid::boxPixelRect(246);
+        QCOMPARE(surface->child(246)->rect(), QRect(display.clientArea()->mapToGlobal(box.topLeft()), box.size()));
+        const QPoint centre = display.clientArea()->mapToGlobal(box.center());
+        QCOMPARE(surface->childAt(centre.x(), centre.y()), surface->child(246));
+        QCOMPARE(surface->indexOfChild(surface->child(246)), 246);
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessible>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace gridcraft {
+
+// A widget that draws a grid of cells itself, with no child widget per cell, and names each
+// cell for assistive technology (a screen reader reads the palette's parts and the work area's
+// boxes through it). The widget class derives from QWidget and from this.
+class AccessibleCells {
+public:
+    virtual ~AccessibleCells() = default;
+    virtual int accessibleCellCount() const = 0;
+    virtual QString accessibleCellName(int cell) const = 0;
+    // Where the cell lies in the widget.
+    virtual QRect accessibleCellRect(int cell) const = 0;
+    // The cell that has the keyboard's attention while the widget has the focus; -1 for none.
+    virtual int accessibleFocusCell() const { return -1; }
+    virtual QAccessible::Role accessibleCellRole() const { return QAccessible::Cell; }
+};
+
+// Lets assistive technology see the cells of every AccessibleCells widget. A widget calls it
+// when it is made; calling it again changes nothing.
+void installAccessibleCells();
+
+// Tells assistive technology that the keyboard's attention moved to a cell of the widget.
+void notifyCellFocus(QWidget* widget, int cell);
+
+}  // namespace gridcraft
