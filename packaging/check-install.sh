@@ -12,7 +12,7 @@ need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need update-mime-database shared-mime-info
 
-rm -rf "$dest" "$dest.list" "$dest.mime" "$dest.home"
+rm -rf "$dest" "$dest.list" "$dest.data"
 DESTDIR="$dest" "$cmake" --install "$build" --prefix /usr >/dev/null
 
 (cd "$dest" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$dest.list"
@@ -23,9 +23,9 @@ share=$dest/usr/share
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" || fail "metainfo"
 # The MIME package must build a database; an error in it is reported on stderr.
-mkdir -p "$dest.mime/packages"
-cp "$share/mime/packages/$id.xml" "$dest.mime/packages/"
-errors=$(update-mime-database "$dest.mime" 2>&1 >/dev/null) || fail "MIME package: $errors"
+mkdir -p "$dest.data/mime/packages"
+cp "$share/mime/packages/$id.xml" "$dest.data/mime/packages/"
+errors=$(XDG_DATA_DIRS="$dest.data" update-mime-database "$dest.data/mime" 2>&1 >/dev/null) || fail "MIME package: $errors"
 [ -z "$errors" ] || fail "MIME package: $errors"
 grep -q '^Exec=gridcraft-thumbnailer -s %s %i %o$' "$share/thumbnailers/$id.thumbnailer" || fail "thumbnailer entry"
 for page in "$share"/man/man1/*.gz "$share"/doc/gridcraft/changelog.gz; do gzip -t "$page" || fail "$page"; done

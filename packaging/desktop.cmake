@@ -117,3 +117,7 @@ add_test(NAME install_tree
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/installed
             ${CMAKE_BINARY_DIR}/tests/installed-files.txt ${GRIDCRAFT_APP_ID})
 set_tests_properties(install_tree PROPERTIES FIXTURES_SETUP installed TIMEOUT 120)
+if(TARGET tst_startup)
+    target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
+    add_dependencies(tst_startup gridcraft)
+endif()

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include "buildinfo.h"
-#include "platform/modelsfolder.h"
 #include "shell/program.h"
 
 #include <QGuiApplication>
@@ -16,8 +15,8 @@ void setProgramIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(GRIDCRAFT_APP_ID));
 }
 
-void startProgram(Program& program) {
-    const ModelsFolder folder = prepareModelsFolder(modelsFolderLocation(), samplesFolder());
+void startProgram(Program& program, const QString& samples) {
+    const ModelsFolder folder = prepareModelsFolder(modelsFolderLocation(), samples);
     program.platform().setProgramFolder(folder.path);
     program.start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/modelsfolder.h"
+
 namespace gridcraft {
 
 class Program;
@@ -11,6 +13,6 @@ void setProgramIdentity();
 // Gets the user's models folder ready (made on first start, given the samples it lacks), makes
 // it the program's folder and starts the program. A folder that cannot be made does not stop
 // the program: it uses the folder it can.
-void startProgram(Program& program);
+void startProgram(Program& program, const QString& samples = samplesFolder());
 
 }  // namespace gridcraft
