@@ -85,8 +85,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Gridcraft developers")
 set(CPACK_PACKAGE_CONTACT "The Gridcraft developers <developers@gridcraft.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build pictures from parts on a grid")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Gridcraft is a small desktop program for building pictures from parts. Pick one of 240 small part pictures in the floating Shapes palette and drop it into the boxes of a 19 by 13 grid; each box holds a back part and a front part. Models are saved as small text files, printed, and shown as previews in file managers.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Gridcraft is a small desktop program for building pictures from parts."
+    "Pick one of 240 small part pictures in the floating Shapes palette and drop"
+    "it into the boxes of a 19 by 13 grid; each box holds a back part and a front"
+    "part. Models are saved as small text files, printed, and shown as previews"
+    "in file managers.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
