@@ -72,7 +72,7 @@ for window in $(xdotool search --onlyvisible --name '^(Gridcraft Win3|Shapes)');
     [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
 done
 # Room for the window frames openbox draws around them.
-left=$((left > 8 ? left - 8 : 0)) top=$((top > 30 ? top - 30 : 0))
+left=$((left > 8 ? left - 8 : 0)) top=$((top > 45 ? top - 45 : 0))
 right=$((right + 8 < 1024 ? right + 8 : 1024)) bottom=$((bottom + 8 < 768 ? bottom + 8 : 768))
 mkdir -p "$(dirname "$out")"
 import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$out"
