@@ -21,7 +21,7 @@ test: build
 
 build: PACKAGES := $(TEST_PACKAGES)
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDCRAFT_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -43,7 +43,8 @@ PROGRAM_TARGETS := gridcraft gridcraft-thumbnailer samples desktop_icons desktop
 # The program alone (no tests): what `make run` and the installs need.
 program: PACKAGES := $(RUN_PACKAGES)
 program: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX) \
+		-DGRIDCRAFT_BUILD_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
 
 # Files go to $(DESTDIR)$(PREFIX); the desktop's caches are brought up to date when the tools are
@@ -70,10 +71,13 @@ uninstall-user: program
 	sh packaging/uninstall.sh $(BUILD) $(USER_PREFIX) ""
 	sh packaging/refresh-caches.sh $(USER_PREFIX)/share
 
-# ---- The Debian package: gridcraft_VERSION_ARCH.deb in this folder ----------------------------
+# ---- The Debian package: gridcraft_VERSION_ARCH.deb in this folder, built with Debian's flags ---
 deb: PACKAGES := $(DEB_PACKAGES)
 deb: deps
-	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(BUILD)-deb -j $(JOBS)
 	cd $(BUILD)-deb && cpack -G DEB
 	cp $(BUILD)-deb/gridcraft_*.deb .
