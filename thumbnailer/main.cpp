@@ -4,6 +4,7 @@
 #include "thumbnailer/thumbnail.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -51,6 +52,14 @@ int main(int argc, char** argv) {
         if (files.size() == 2) say(stderr, QStringLiteral("%1: SIZE must be a number from 0 to %2\n").arg(name).arg(MaxSide));
         say(stderr, usage);
         return UsageExitCode;
+    }
+
+    // A mistyped command must not turn a model into a picture: the output is never a model file.
+    const QFileInfo input(files[0]), output(files[1]);
+    if (output.suffix().compare(QStringLiteral("pic"), Qt::CaseInsensitive) == 0 ||
+        (output.exists() && input.exists() && output.canonicalFilePath() == input.canonicalFilePath())) {
+        say(stderr, QStringLiteral("%1: will not write a picture over the model file %2\n").arg(name, files[1]));
+        return FailureExitCode;
     }
 
     QString error;

@@ -206,6 +206,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("no"))));
     }
 
+    // The output is never a model: not the input itself, nor another model file.
+    void neverWritesOverAModel_data() {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the input") << "model.pic";
+        QTest::newRow("the input through a link") << "link.png";
+        QTest::newRow("another model") << "other.PIC";
+    }
+    void neverWritesOverAModel() {
+        QFETCH(QString, output);
+        QTemporaryDir tmp;
+        const QByteArray model = contents(sample("House.pic"));
+        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("model.pic")), model));
+        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("other.PIC")), model));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(QStringLiteral("link.png"))));
+        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(output)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("will not write a picture over the model file"), run.err.constData());
+        QCOMPARE(contents(tmp.filePath(QStringLiteral("model.pic"))), model);
+        QCOMPARE(contents(tmp.filePath(QStringLiteral("other.PIC"))), model);
+    }
+
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList{};
