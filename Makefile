@@ -1,21 +1,27 @@
 # Gridcraft: `make run` builds and starts the program, `make test` builds it and runs every test.
 # Both first install the Debian packages that are missing (through sudo when not root).
+# `make install`, `make install-user`, `make uninstall`, `make uninstall-user` and `make deb`
+# are described in the README.
 
-PACKAGES := cmake g++ make qt6-base-dev libxcb1-dev xvfb xauth openbox poppler-utils fonts-dejavu-core
+RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info
+DEB_PACKAGES  := $(RUN_PACKAGES) dpkg-dev
+PACKAGES ?= $(TEST_PACKAGES)
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb
 
-run: build
+run: program
 	cd $(BUILD) && ./gridcraft
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+build: PACKAGES := $(TEST_PACKAGES)
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDCRAFT_BUILD_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
@@ -26,4 +32,54 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-deb
+
+# ---- Installing: the program and what the desktop needs of it, nothing of the tests -----------
+PREFIX   ?= /usr/local
+USER_PREFIX := $(HOME)/.local
+INSTALL_PREFIX = $(PREFIX)
+PROGRAM_TARGETS := gridcraft gridcraft-thumbnailer samples desktop_icons desktop_pages
+
+# The program alone (no tests): what `make run` and the installs need.
+program: PACKAGES := $(RUN_PACKAGES)
+program: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX) \
+		-DGRIDCRAFT_BUILD_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
+
+# Files go to $(DESTDIR)$(PREFIX); the desktop's caches are brought up to date when the tools are
+# there and the files went to their real place.
+install: INSTALL_PREFIX := $(PREFIX)
+install: program
+	DESTDIR="$(DESTDIR)" $(if $(DESTDIR),,$(SUDO)) cmake --install $(BUILD) --prefix $(PREFIX)
+	$(if $(DESTDIR),,$(SUDO) sh packaging/refresh-caches.sh $(PREFIX)/share)
+
+install-user: INSTALL_PREFIX := $(USER_PREFIX)
+install-user: program
+	cmake --install $(BUILD) --prefix $(USER_PREFIX)
+	sh packaging/refresh-caches.sh $(USER_PREFIX)/share
+
+# Removes every file an install of this build put there (listed by installing into a scratch
+# folder), then the program's own empty folders. The user's models folder is never touched.
+uninstall: INSTALL_PREFIX := $(PREFIX)
+uninstall: program
+	$(if $(DESTDIR),,$(SUDO)) sh packaging/uninstall.sh $(BUILD) $(PREFIX) "$(DESTDIR)"
+	$(if $(DESTDIR),,$(SUDO) sh packaging/refresh-caches.sh $(PREFIX)/share)
+
+uninstall-user: INSTALL_PREFIX := $(USER_PREFIX)
+uninstall-user: program
+	sh packaging/uninstall.sh $(BUILD) $(USER_PREFIX) ""
+	sh packaging/refresh-caches.sh $(USER_PREFIX)/share
+
+# ---- The Debian package: gridcraft_VERSION_ARCH.deb in this folder, built with Debian's flags ---
+deb: PACKAGES := $(DEB_PACKAGES)
+deb: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD)-deb -j $(JOBS)
+	cd $(BUILD)-deb && cpack -G DEB
+	cp $(BUILD)-deb/gridcraft_*.deb .
+	@if command -v lintian >/dev/null; then lintian --fail-on error gridcraft_*.deb; \
+	else echo "(lintian is not installed: the package was not checked)"; fi

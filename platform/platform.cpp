@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/modelsfolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -40,7 +42,7 @@ void Platform::setHourglass(bool on) {
 }
 
 QString Platform::programFolder() const {
-    return folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
+    return folder_.isEmpty() ? modelsFolderLocation() : folder_;
 }
 
 bool Platform::enterProgramFolder() const { return QDir::setCurrent(programFolder()); }

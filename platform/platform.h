@@ -39,7 +39,7 @@ public:
     void setHourglass(bool on);
     bool hourglass() const { return hourglass_; }
 
-    // The folder that holds the program's executable.
+    // The program's own folder: the user's models folder (see modelsfolder.h) unless one is set.
     QString programFolder() const;
     void setProgramFolder(const QString& folder) { folder_ = folder; }
     // Makes the program's folder the current directory; false when that fails.

@@ -9,6 +9,7 @@
 #include "shell/colours.h"
 #include "shell/twips.h"
 #include "workarea/commands.h"
+#include "workarea/composition.h"
 #include "workarea/gridgeometry.h"
 
 #include <QCloseEvent>
@@ -205,12 +206,7 @@ void Display::paintClient(QPainter& painter, const QRect& area) const {
     // Background, the lines drawn so far, then each box's back and front picture.
     painter.fillRect(area, background_);
     painter.drawImage(area.topLeft(), drawing_, area);
-    for (int b = 0; b < BoxCount; ++b) {
-        const QRect box = grid::boxPixelRect(b);
-        if (!box.intersects(area)) continue;
-        for (const QImage& picture : pictures_[static_cast<std::size_t>(b)])
-            if (!picture.isNull()) painter.drawImage(box.topLeft(), picture);
-    }
+    paintBoxes(painter, area, [this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); });
 }
 
 void Display::paintEvent(QPaintEvent*) {

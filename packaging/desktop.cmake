@@ -1,0 +1,127 @@
+# Gridcraft as a desktop application: who it is (one application id), the thumbnailer, the icons,
+# the freedesktop files, the install rules and the Debian package. Included at the end of the
+# top-level CMakeLists.txt, once the program and the tests are defined.
+include(GNUInstallDirs)
+
+# The application id, the one place it is written: the desktop entry, the metainfo, the MIME
+# package, the thumbnailer entry and the icons are named after it, and the program tells the
+# desktop it.
+set(GRIDCRAFT_APP_ID io.github.gridcraft.Gridcraft)
+set(GRIDCRAFT_ORGANIZATION Gridcraft)
+set(GRIDCRAFT_ORGANIZATION_DOMAIN gridcraft.github.io)
+set(GRIDCRAFT_RELEASE_DATE 2026-12-22)
+set(GRIDCRAFT_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 00:00:00 +0000")
+set(GRIDCRAFT_MIME_TYPE application/x-gridcraft-model)
+set(GRIDCRAFT_MIME_ICON application-x-gridcraft-model)
+set(GRIDCRAFT_SAMPLES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/gridcraft/samples)
+file(RELATIVE_PATH GRIDCRAFT_SAMPLES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/gridcraft/samples)
+
+set(GENERATED ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/buildinfo.h.in ${GENERATED}/buildinfo.h @ONLY)
+target_include_directories(gridcraft_core PUBLIC ${GENERATED})
+
+# The thumbnailer: the model reader, the part pictures and the work area's composition, with
+# Qt Gui alone, so it runs without a display.
+add_executable(gridcraft-thumbnailer
+    thumbnailer/main.cpp thumbnailer/thumbnail.cpp
+    workarea/composition.cpp workarea/gridgeometry.cpp workarea/modelfile.cpp palette/catalogue.cpp)
+target_include_directories(gridcraft-thumbnailer PRIVATE ${CMAKE_SOURCE_DIR} ${GENERATED})
+target_link_libraries(gridcraft-thumbnailer PRIVATE gridcraft_codec Qt6::Gui)
+qt_add_resources(gridcraft-thumbnailer thumbnailpictures PREFIX "/" BASE ${CMAKE_SOURCE_DIR} FILES ${PART_PICTURES})
+
+# The icons, drawn from the program icon at build time.
+add_executable(icontool tools/icons/main.cpp)
+target_link_libraries(icontool PRIVATE gridcraft_codec Qt6::Gui)
+set(GRIDCRAFT_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(ICONS ${CMAKE_BINARY_DIR}/icons)
+set(ICON_FILES)
+foreach(context_name apps/${GRIDCRAFT_APP_ID} mimetypes/${GRIDCRAFT_MIME_ICON})
+    foreach(size ${GRIDCRAFT_ICON_SIZES})
+        list(APPEND ICON_FILES ${ICONS}/hicolor/${size}x${size}/${context_name}.png)
+    endforeach()
+    list(APPEND ICON_FILES ${ICONS}/hicolor/scalable/${context_name}.svg)
+endforeach()
+add_custom_command(OUTPUT ${ICON_FILES}
+    COMMAND icontool ${CMAKE_SOURCE_DIR}/palette/programicon.ico ${ICONS} ${GRIDCRAFT_APP_ID} ${GRIDCRAFT_MIME_ICON}
+    DEPENDS icontool ${CMAKE_SOURCE_DIR}/palette/programicon.ico
+    COMMENT "Drawing the desktop icons")
+add_custom_target(desktop_icons ALL DEPENDS ${ICON_FILES})
+
+# The freedesktop files and the manual pages, from their templates.
+set(DESKTOP ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/mime.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.xml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.thumbnailer.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${DESKTOP}/copyright @ONLY)
+set(COMPRESSED)
+foreach(page gridcraft.1 gridcraft-thumbnailer.1 changelog)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/${page}.in ${DESKTOP}/${page} @ONLY)
+    # Compressed as Debian wants them, without a time stamp so the package is the same each time.
+    add_custom_command(OUTPUT ${DESKTOP}/${page}.gz
+        COMMAND gzip -9 -n -c ${DESKTOP}/${page} > ${DESKTOP}/${page}.gz
+        DEPENDS ${DESKTOP}/${page} ${CMAKE_CURRENT_LIST_DIR}/${page}.in)
+    list(APPEND COMPRESSED ${DESKTOP}/${page}.gz)
+endforeach()
+add_custom_target(desktop_pages ALL DEPENDS ${COMPRESSED})
+
+# Install rules.
+install(TARGETS gridcraft gridcraft-thumbnailer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${SAMPLE_MODELS} DESTINATION ${GRIDCRAFT_SAMPLES_INSTALL_DIR})
+install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
+install(DIRECTORY ${ICONS}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${DESKTOP}/gridcraft.1.gz ${DESKTOP}/gridcraft-thumbnailer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${DESKTOP}/copyright ${DESKTOP}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/gridcraft)
+
+# The Debian package (make deb): CPack's DEB generator, so the install rules above are the one
+# description of what goes where, and dpkg-shlibdeps works out the Qt 6 libraries it needs.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME gridcraft)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Gridcraft developers")
+set(CPACK_PACKAGE_CONTACT "The Gridcraft developers <developers@gridcraft.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build pictures from parts on a grid")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Gridcraft is a small desktop program for building pictures from parts."
+    "Pick one of 240 small part pictures in the floating Shapes palette and drop"
+    "it into the boxes of a 19 by 13 grid; each box holds a back part and a front"
+    "part. Models are saved as small text files, printed, and shown as previews"
+    "in file managers.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://gridcraft.github.io/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# The tests of the installed program: the thumbnailer run as file managers run it, the icons,
+# and an install into a scratch folder, its list of files and the validators.
+if(TARGET tst_thumbnailer)
+    target_compile_definitions(tst_thumbnailer PRIVATE
+        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
+    add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
+endif()
+if(TARGET tst_icons)
+    target_compile_definitions(tst_icons PRIVATE
+        ICONS_DIR="${ICONS}/hicolor" APP_ID="${GRIDCRAFT_APP_ID}" MIME_ICON="${GRIDCRAFT_MIME_ICON}")
+    add_dependencies(tst_icons desktop_icons)
+endif()
+if(TARGET tst_mimetype)
+    target_compile_definitions(tst_mimetype PRIVATE
+        MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml" MIME_TYPE="${GRIDCRAFT_MIME_TYPE}"
+        MIME_ICON="${GRIDCRAFT_MIME_ICON}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/installed-files.txt.in ${CMAKE_BINARY_DIR}/tests/installed-files.txt @ONLY)
+add_test(NAME install_tree
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/installed
+            ${CMAKE_BINARY_DIR}/tests/installed-files.txt ${GRIDCRAFT_APP_ID})
+set_tests_properties(install_tree PROPERTIES FIXTURES_SETUP installed TIMEOUT 120)
+if(TARGET tst_startup)
+    target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
+    add_dependencies(tst_startup gridcraft)
+endif()

@@ -1,0 +1,74 @@
+#include "platform/modelsfolder.h"
+
+#include "buildinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+namespace gridcraft {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcModelsFolder, "gridcraft.modelsfolder")
+
+const QString FolderName = QStringLiteral("Gridcraft");
+
+bool isFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+}  // namespace
+
+QString modelsFolderLocation() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return QDir(documents).filePath(FolderName);
+}
+
+QString samplesFolder() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    // Installed: the samples' place relative to the program's; in the build tree: beside it.
+    for (const QString& candidate :
+         {program.filePath(QStringLiteral(GRIDCRAFT_SAMPLES_FROM_BINDIR)), program.filePath(QStringLiteral("samples"))})
+        if (isFolder(candidate)) return QDir::cleanPath(candidate);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
+                                  QStandardPaths::LocateDirectory);
+}
+
+ModelsFolder prepareModelsFolder(const QString& location, const QString& samples) {
+    ModelsFolder result;
+    if (!QDir().mkpath(location) || !isFolder(location)) {
+        result.problem = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(location));
+        result.path = isFolder(samples) ? samples : QDir::homePath();
+        qCWarning(lcModelsFolder) << result.problem << "Using" << result.path;
+        return result;
+    }
+    result.path = location;
+    if (!isFolder(samples)) {
+        qCDebug(lcModelsFolder) << "no sample models found";
+        return result;
+    }
+
+    const QDir from(samples), to(location);
+    for (const QString& name : from.entryList({QStringLiteral("*.pic")}, QDir::Files | QDir::Readable, QDir::Name)) {
+        const QString target = to.filePath(name);
+        // Whatever stands under the name (even a link to nowhere) is the user's and stays.
+        const QFileInfo there(target);
+        if (there.exists() || there.isSymLink()) continue;
+        if (!QFile::copy(from.filePath(name), target)) {
+            if (result.problem.isEmpty())
+                result.problem = QStringLiteral("The sample %1 cannot be copied into %2.")
+                                     .arg(name, QDir::toNativeSeparators(location));
+            qCWarning(lcModelsFolder) << "cannot copy" << from.filePath(name) << "to" << target;
+            continue;
+        }
+        // The copy is the user's own model from now on, whatever the installed file allowed.
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        result.copied.append(name);
+    }
+    return result;
+}
+
+}  // namespace gridcraft

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace gridcraft {
+
+// Where the user's own models live: a folder named Gridcraft in the user's documents folder, or
+// in the home folder when the desktop names no documents folder. It is not made here.
+QString modelsFolderLocation();
+
+// The folder of the sample models that come with the program: share/gridcraft/samples of the
+// installation, or the samples folder beside the program in the build tree. Empty when there is
+// none.
+QString samplesFolder();
+
+struct ModelsFolder {
+    QString path;          // the folder the program uses as its own
+    QStringList copied;    // the samples copied into it this time
+    QString problem;       // why the user's folder could not be made or given its samples; empty when all went well
+};
+
+// Makes the folder at `location` when it is missing and copies into it every sample model of
+// `samples` that has no file of its name there yet; a user's own file is never replaced.
+// When the folder cannot be made, the program still gets a folder: the samples folder, so the
+// samples can be opened, else the home folder. A save into a folder that is not writable then
+// fails with the program's message.
+ModelsFolder prepareModelsFolder(const QString& location, const QString& samples);
+
+}  // namespace gridcraft

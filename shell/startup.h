@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/modelsfolder.h"
+
+namespace gridcraft {
+
+class Program;
+
+// Who the program is, for the desktop and for the command line: its name, version,
+// organisation and desktop entry. Needs no application object.
+void setProgramIdentity();
+
+// Gets the user's models folder ready (made on first start, given the samples it lacks), makes
+// it the program's folder and starts the program. A folder that cannot be made does not stop
+// the program: it uses the folder it can.
+void startProgram(Program& program, const QString& samples = samplesFolder());
+
+}  // namespace gridcraft

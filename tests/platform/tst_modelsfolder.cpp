@@ -1,0 +1,184 @@
+// The user's models folder: where it is, made on first start, given the samples it lacks and
+// never a user's file replaced, and a folder that cannot be made or written.
+#include "platform/modelsfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace gridcraft;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A scratch home with a samples folder of three models and nothing else.
+struct Scratch {
+    QTemporaryDir dir;
+    QString home() const { return dir.filePath(QStringLiteral("home")); }
+    QString samples() const { return dir.filePath(QStringLiteral("samples")); }
+    QString models() const { return QDir(home()).filePath(QStringLiteral("Documents/Gridcraft")); }
+    QStringList sampleNames() const { return {"Garden.pic", "House.pic", "Panels.pic"}; }
+    Scratch() {
+        QDir().mkpath(home());
+        for (const QString& name : sampleNames()) put(QDir(samples()).filePath(name), "sample " + name.toLatin1());
+        put(QDir(samples()).filePath(QStringLiteral("README")), "not a model");
+    }
+};
+
+// Points the standard locations at a scratch home for one test, and puts them back.
+class ScratchEnvironment {
+public:
+    explicit ScratchEnvironment(const QString& home) {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv("HOME", home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
+    }
+    ~ScratchEnvironment() {
+        for (const auto& s : saved_)
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> saved_;
+};
+
+}  // namespace
+
+class TestModelsFolder : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The documents folder the desktop names (xdg-user-dirs), else Documents in the home folder.
+    void location_data() {
+        QTest::addColumn<QByteArray>("userDirs");  // the user-dirs.dirs file; empty for none
+        QTest::addColumn<QString>("expected");     // below the home folder
+        QTest::newRow("no user-dirs") << QByteArray() << "Documents/Gridcraft";
+        QTest::newRow("named documents folder") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n") << "Papers/Gridcraft";
+        QTest::newRow("documents are the home folder") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/\"\n") << "Gridcraft";
+    }
+    void location() {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        if (!userDirs.isEmpty()) QVERIFY(put(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
+        QDir(home.path()).mkpath(QStringLiteral("Papers"));
+        ScratchEnvironment env(home.path());
+        QCOMPARE(QDir::cleanPath(modelsFolderLocation()), QDir::cleanPath(home.filePath(expected)));
+    }
+
+    void madeOnFirstStartWithTheSamples() {
+        Scratch s;
+        const ModelsFolder first = prepareModelsFolder(s.models(), s.samples());
+        QCOMPARE(first.path, s.models());
+        QVERIFY2(first.problem.isEmpty(), qPrintable(first.problem));
+        QVERIFY(QFileInfo(s.models()).isDir());
+        QCOMPARE(first.copied, s.sampleNames());
+        QCOMPARE(QDir(s.models()).entryList(QDir::Files), s.sampleNames());  // models only
+        for (const QString& name : s.sampleNames())
+            QCOMPARE(contents(QDir(s.models()).filePath(name)), contents(QDir(s.samples()).filePath(name)));
+
+        // The next start finds them all there and copies nothing; one the user deleted comes back.
+        QVERIFY(prepareModelsFolder(s.models(), s.samples()).copied.isEmpty());
+        QVERIFY(QFile::remove(QDir(s.models()).filePath(QStringLiteral("House.pic"))));
+        QCOMPARE(prepareModelsFolder(s.models(), s.samples()).copied, QStringList{"House.pic"});
+    }
+
+    // Whatever the user has under a sample's name stays as it is.
+    void aUsersFileIsNeverReplaced_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("own model") << "file";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to nowhere") << "dangling link";
+    }
+    void aUsersFileIsNeverReplaced() {
+        QFETCH(QString, kind);
+        Scratch s;
+        const QString own = QDir(s.models()).filePath(QStringLiteral("Panels.pic"));
+        QVERIFY(QDir().mkpath(s.models()));
+        if (kind == "file") QVERIFY(put(own, "my own panels"));
+        if (kind == "empty") QVERIFY(put(own, ""));
+        if (kind == "folder") QVERIFY(QDir().mkpath(own));
+        if (kind == "dangling link") QVERIFY(QFile::link(s.dir.filePath(QStringLiteral("gone.pic")), own));
+
+        const ModelsFolder folder = prepareModelsFolder(s.models(), s.samples());
+        QCOMPARE(folder.copied, (QStringList{"Garden.pic", "House.pic"}));
+        if (kind == "file") QCOMPARE(contents(own), QByteArray("my own panels"));
+        if (kind == "empty") QCOMPARE(QFileInfo(own).size(), 0);
+        if (kind == "folder") QVERIFY(QFileInfo(own).isDir());
+        if (kind == "dangling link") {
+            QVERIFY(QFileInfo(own).isSymLink());
+            QVERIFY(!QFileInfo::exists(s.dir.filePath(QStringLiteral("gone.pic"))));
+        }
+    }
+
+    // The copies are the user's to change, even when the installed samples are read-only.
+    void copiesAreTheUsers() {
+        Scratch s;
+        const QString sample = QDir(s.samples()).filePath(QStringLiteral("House.pic"));
+        QVERIFY(QFile::setPermissions(sample, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        prepareModelsFolder(s.models(), s.samples());
+        QVERIFY(QFileInfo(QDir(s.models()).filePath(QStringLiteral("House.pic"))).permission(QFile::WriteOwner));
+    }
+
+    // A folder that cannot be made: the program still gets a folder, the samples' if there is one.
+    void aFolderThatCannotBeMade_data() {
+        QTest::addColumn<QString>("blocker");  // a plain file where a folder must be
+        QTest::addColumn<bool>("samplesThere");
+        QTest::newRow("documents is a file") << "Documents" << true;
+        QTest::newRow("Gridcraft is a file") << "Documents/Gridcraft" << true;
+        QTest::newRow("no samples either") << "Documents" << false;
+    }
+    void aFolderThatCannotBeMade() {
+        QFETCH(QString, blocker);
+        QFETCH(bool, samplesThere);
+        Scratch s;
+        QVERIFY(put(QDir(s.home()).filePath(blocker), "in the way"));
+        const QString samples = samplesThere ? s.samples() : s.dir.filePath(QStringLiteral("none"));
+        ScratchEnvironment env(s.home());
+        const ModelsFolder folder = prepareModelsFolder(s.models(), samples);
+        QCOMPARE(folder.path, samplesThere ? samples : s.home());
+        QVERIFY(folder.problem.contains(s.models()));
+        QVERIFY(folder.copied.isEmpty());
+        QCOMPARE(contents(QDir(s.home()).filePath(blocker)), QByteArray("in the way"));
+    }
+
+    // A folder that is there but cannot be written is still the program's folder; the samples
+    // that could not go in are reported. (Root writes anywhere, so this needs another user.)
+    void aFolderThatCannotBeWritten() {
+        if (geteuid() == 0) QSKIP("root writes into read-only folders");
+        Scratch s;
+        QVERIFY(QDir().mkpath(s.models()));
+        QVERIFY(QFile::setPermissions(s.models(), QFile::ReadOwner | QFile::ExeOwner));
+        const ModelsFolder folder = prepareModelsFolder(s.models(), s.samples());
+        QFile::setPermissions(s.models(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(folder.path, s.models());
+        QVERIFY(folder.copied.isEmpty());
+        QVERIFY(!folder.problem.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelsFolder)
+#include "tst_modelsfolder.moc"

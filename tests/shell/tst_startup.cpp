@@ -1,0 +1,228 @@
+// Start-up as a user meets it: the command line, the window system, and the models folder made
+// on first start and used by the main menu, the work area and the file dialog.
+#include "buildinfo.h"
+#include "filedialog/fileinfo.h"
+#include "platform/windowsystem.h"
+#include "shell/commandline.h"
+#include "shell/mainmenu.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "tests/support/modal.h"
+#include "workarea/display.h"
+#include "workarea/modelfile.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace gridcraft;
+using testing::ModalAnswers;
+
+namespace {
+
+// Sets environment variables for one test (an empty value unsets) and puts them back.
+class Environment {
+public:
+    Environment(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~Environment() {
+        for (const auto& s : saved_)
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> saved_;
+};
+
+std::function<void(QWidget*)> typeAndEnter(const QString& name, QString* startedIn = nullptr) {
+    return [name, startedIn](QWidget* w) {
+        auto* d = static_cast<FileInfo*>(w);
+        if (startedIn) *startedIn = d->rules().path();
+        d->TextBox->selectAll();
+        QTest::keyClicks(d->TextBox, name);
+        QTest::keyClick(d->TextBox, Qt::Key_Return);
+    };
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");  // a line it begins with
+        QTest::addColumn<bool>("usageOnStderr");
+        const QString usage = QStringLiteral("Usage: gridcraft [--help | --version]\n");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "gridcraft 3." << false;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "gridcraft 3." << false;
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false;
+        QTest::newRow("a file") << QStringList{"House.pic"} << 2 << "" << true;
+        QTest::newRow("an unknown option") << QStringList{"--open"} << 2 << "" << true;
+        QTest::newRow("a value for --help") << QStringList{"--help=all"} << 2 << "" << true;
+        QTest::newRow("both options") << QStringList{"--help", "--version"} << 2 << "" << true;
+        QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << 2 << "" << true;
+        QTest::newRow("the end of options") << QStringList{"--"} << 2 << "" << true;
+        QTest::newRow("an empty argument") << QStringList{""} << 2 << "" << true;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(bool, usageOnStderr);
+        const auto answer = answerCommandLine(QStringList{"/usr/bin/gridcraft"} + arguments);
+        QVERIFY(answer);
+        QCOMPARE(answer->exitCode, exitCode);
+        if (out.isEmpty())
+            QVERIFY(answer->out.isEmpty());
+        else
+            QVERIFY2(answer->out.startsWith(out), qPrintable(answer->out));
+        if (usageOnStderr) {
+            QCOMPARE(answer->err, QStringLiteral("Usage: gridcraft [--help | --version]\n"));
+        } else {
+            QVERIFY(answer->err.isEmpty());
+        }
+    }
+
+    void noArgumentsRunsTheProgram() { QVERIFY(!answerCommandLine({"gridcraft"})); }
+
+    // The program itself, with no display at all: it answers and exits with the code.
+    void theProgramAnswersWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n")
+                                   << QByteArray();
+        QTest::newRow("a file") << QStringList{"x.pic"} << 2 << QByteArray()
+                                << QByteArray("Usage: gridcraft [--help | --version]\n");
+    }
+    void theProgramAnswersWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(process.readAllStandardOutput(), out);
+        QCOMPARE(process.readAllStandardError(), err);
+    }
+
+    // X11 when the user has not chosen and an X server answers (tested under Xvfb elsewhere);
+    // the user's choice stands; Wayland alone gets one note.
+    void windowSystem_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+                                           << false;
+        QTest::newRow("Wayland without X") << QByteArray() << QByteArray("wayland-0") << QByteArray() << true;
+        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray() << false;
+    }
+    void windowSystem() {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, chosen);
+        QFETCH(bool, note);
+        // A display where no X server listens.
+        Environment env{{"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}, {"DISPLAY", ":4093"}};
+        const QString said = chooseWindowSystem();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
+        QCOMPARE(said.contains(QStringLiteral("palette may not stay on top")), note);
+    }
+
+    // First start in a fresh home: the models folder is made with the samples, the main menu
+    // makes it the current folder, the file dialog starts there, and a model saved under a bare
+    // name lands beside the samples; a sample opens from it.
+    void firstStartUsesTheModelsFolder() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        Environment env{{"HOME", home.path().toLocal8Bit()},
+                        {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        const QString previous = QDir::currentPath();
+        const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
+        const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+        {
+            Program program;
+            startProgram(program, samples.path());
+            QCOMPARE(program.platform().programFolder(), models);
+            QCOMPARE(QDir(models).entryList(QDir::Files), samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
+            QCOMPARE(QDir::current().canonicalPath(), QDir(models).canonicalPath());
+
+            // The work area's load step makes it the current folder again.
+            QDir::setCurrent(QDir::rootPath());
+            QTest::mouseClick(program.existing<MainMenu>()->DisplayOpen, Qt::LeftButton);
+            QTRY_VERIFY(program.isOpen(WindowId::Display));
+            gridcraft::Display& display = program.get<gridcraft::Display>();
+            QCOMPARE(QDir::current().canonicalPath(), QDir(models).canonicalPath());
+            program.state().ModelGrid[5] = {12, 40, 0};
+            program.state().ModelChanged = 1;
+
+            QString startedIn;
+            ModalAnswers save({typeAndEnter(QStringLiteral("Mine.pic"), &startedIn)});
+            display.FileSave->click();
+            QVERIFY2(save.done(), qPrintable(save.error()));
+            QCOMPARE(QDir(startedIn).canonicalPath(), QDir(models).canonicalPath());
+            const modelfile::ReadResult mine = modelfile::readModelFile(QDir(models).filePath(QStringLiteral("mine.pic")));
+            QVERIFY2(mine.ok(), qPrintable(mine.detail));
+            QCOMPARE(mine.grid[5], (ModelRow{12, 40, 0}));
+
+            ModalAnswers open({typeAndEnter(QStringLiteral("Panels.pic"))});
+            display.FileOpen->click();
+            QVERIFY2(open.done(), qPrintable(open.error()));
+            QCOMPARE(program.state().ModelFileName, QStringLiteral("Panels.pic"));
+            QCOMPARE(program.state().ModelGrid, modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).grid);
+        }
+        QDir::setCurrent(previous);
+    }
+
+    // A home where the folder cannot be made: the program starts all the same, on the samples.
+    void startsWhenTheFolderCannotBeMade() {
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("Documents")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Environment env{{"HOME", home.path().toLocal8Bit()},
+                        {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        const QString previous = QDir::currentPath();
+        {
+            Program program;
+            startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+            QVERIFY(program.isOpen(WindowId::MainMenu));
+            QCOMPARE(QDir::current().canonicalPath(), QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());
+            QVERIFY(program.platform().messages().isEmpty());
+        }
+        QDir::setCurrent(previous);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

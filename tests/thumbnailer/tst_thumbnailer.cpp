@@ -1,0 +1,253 @@
+// gridcraft-thumbnailer run as a file manager runs it, with no display: its picture of a model is
+// the work area's own drawing of it, pixel for pixel; it fits the sizes asked for; a bad model
+// or command line gets a message and no output file.
+#include "palette/shapes.h"
+#include "shell/colours.h"
+#include "shell/program.h"
+#include "workarea/composition.h"
+#include "workarea/display.h"
+#include "workarea/modelfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace gridcraft;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray err;
+};
+
+Run thumbnailer(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(THUMBNAILER_EXECUTABLE), arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
+QString sample(const QString& name) { return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name; }
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray emptyModelText() {
+    QByteArray text;
+    for (int i = 0; i < BoxCount; ++i) text += "0,0,0\r\n";
+    return text;
+}
+
+// Parts over parts: front pictures with holes over back pictures, the erase marker in either
+// layer, a front part over an empty back, and the corner boxes.
+QByteArray layeredModelText() {
+    std::vector<ModelRow> grid(BoxCount, ModelRow{0, 0, 0});
+    grid[0] = {1, 0, 0};
+    grid[18] = {35, 34, 0};
+    grid[20] = {121, 168, 5};
+    grid[100] = {1000, 42, 0};
+    grid[101] = {200, 1000, 0};
+    grid[102] = {0, 77, 0};
+    grid[228] = {240, 239, 0};
+    grid[246] = {168, 121, -3};
+    for (int b = 140; b < 159; ++b) grid[static_cast<std::size_t>(b)] = {static_cast<std::int16_t>(b - 139), 0, 0};
+    return modelfile::formatModel(grid);
+}
+
+// The work area's own surface showing the model, cut to its boxes, with the grid lines gone
+// (a change of background clears what was drawn, as printing does).
+QImage workAreaPicture(const QString& path) {
+    Program program;
+    QTemporaryDir folder;
+    program.platform().setProgramFolder(folder.path());
+    program.start();
+    program.show(WindowId::Display);
+    gridcraft::Display& display = program.get<gridcraft::Display>();
+    modelfile::ReadResult read = modelfile::readModelFile(path);
+    if (!read.ok()) return {};
+    program.state().ModelGrid = std::move(read.grid);
+    display.showModel();
+    display.setBackgroundColour(bgrColour(Black));
+    const QImage surface = display.clientArea()->grab().toImage();
+    return surface.copy(boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage readPng(const QString& path) { return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32); }
+
+QString firstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("pixel %1,%2: %3 and %4").arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
+    return {};
+}
+
+}  // namespace
+
+class TestThumbnailer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWorkAreasOwnPicture_data() {
+        QTest::addColumn<QString>("model");
+        for (const QString& name : QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"}))
+            QTest::newRow(qPrintable(name)) << sample(name);
+        QTest::newRow("layers and markers") << QStringLiteral("layered");
+        QTest::newRow("empty") << QStringLiteral("empty");
+    }
+    void theWorkAreasOwnPicture() {
+        QFETCH(QString, model);
+        QTemporaryDir tmp;
+        if (model == "layered" || model == "empty") {
+            const QString path = tmp.filePath(model + QStringLiteral(".pic"));
+            QVERIFY(writeBytes(path, model == "layered" ? layeredModelText() : emptyModelText()));
+            model = path;
+        }
+        const QImage shown = workAreaPicture(model);
+        QCOMPARE(shown.size(), QSize(608, 416));
+
+        const QString full = tmp.filePath(QStringLiteral("full.png"));
+        const QString zero = tmp.filePath(QStringLiteral("zero.png"));
+        QCOMPARE(thumbnailer({model, full}).exitCode, 0);
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("0"), model, zero}).exitCode, 0);
+        const QString difference = firstDifference(readPng(full), shown);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(contents(zero), contents(full));
+    }
+
+    // The longest side is the size asked for, or the largest whole multiple of the picture that
+    // fits; proportions are kept.
+    void sizes_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("normal") << 128 << QSize(128, 87);
+        QTest::newRow("large") << 256 << QSize(256, 175);
+        QTest::newRow("tiny") << 1 << QSize(1, 1);
+        QTest::newRow("exactly the picture") << 608 << QSize(608, 416);
+        QTest::newRow("between multiples") << 1024 << QSize(608, 416);
+        QTest::newRow("twice") << 1216 << QSize(1216, 832);
+        QTest::newRow("largest allowed") << 4096 << QSize(3648, 2496);
+    }
+    void sizes() {
+        QFETCH(int, side);
+        QFETCH(QSize, size);
+        QTemporaryDir tmp;
+        const QString out = tmp.filePath(QStringLiteral("t.png"));
+        const Run run = thumbnailer({QStringLiteral("-s"), QString::number(side), sample("House.pic"), out});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QImage image = readPng(out);
+        QCOMPARE(image.size(), size);
+        // Whole multiples are the picture's pixels grown into squares.
+        if (size.width() % 608 == 0) {
+            const int k = size.width() / 608;
+            const QImage full = workAreaPicture(sample("House.pic"));
+            for (int y = 0; y < 416; y += 7)
+                for (int x = 0; x < 608; x += 5)
+                    QCOMPARE(image.pixel(k * x + k - 1, k * y + k - 1), full.pixel(x, y));
+        }
+    }
+
+    void refusesABadModel_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QByteArray() << "missing";
+        QTest::newRow("a folder") << QByteArray() << "folder";
+        QTest::newRow("empty file") << QByteArray() << "file";
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file";
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file";
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file";
+        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file";
+    }
+    void refusesABadModel() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, kind);
+        QTemporaryDir tmp;
+        const QString input = tmp.filePath(QStringLiteral("bad.pic"));
+        if (kind == "file") QVERIFY(writeBytes(input, text));
+        if (kind == "folder") QVERIFY(QDir().mkpath(input));
+
+        const QString fresh = tmp.filePath(QStringLiteral("fresh.png"));
+        Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), input, fresh});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: ") && run.err.contains("bad.pic"), run.err.constData());
+        QVERIFY(!QFileInfo::exists(fresh));
+
+        // An older preview of the name stays whole.
+        const QString old = tmp.filePath(QStringLiteral("old.png"));
+        QVERIFY(writeBytes(old, "an older preview"));
+        run = thumbnailer({input, old});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(contents(old), QByteArray("an older preview"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+                 kind == "file" ? (QStringList{"bad.pic", "old.png"}) : (QStringList{"old.png"}));
+    }
+
+    void refusesAnOutputItCannotWrite() {
+        QTemporaryDir tmp;
+        const Run run = thumbnailer({sample("House.pic"), tmp.filePath(QStringLiteral("no/such/folder/t.png"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("cannot write"), run.err.constData());
+        QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("no"))));
+    }
+
+    // The output is never a model: not the input itself, nor another model file.
+    void neverWritesOverAModel_data() {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the input") << "model.pic";
+        QTest::newRow("the input through a link") << "link.png";
+        QTest::newRow("another model") << "other.PIC";
+    }
+    void neverWritesOverAModel() {
+        QFETCH(QString, output);
+        QTemporaryDir tmp;
+        const QByteArray model = contents(sample("House.pic"));
+        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("model.pic")), model));
+        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("other.PIC")), model));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(QStringLiteral("link.png"))));
+        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(output)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("will not write a picture over the model file"), run.err.constData());
+        QCOMPARE(contents(tmp.filePath(QStringLiteral("model.pic"))), model);
+        QCOMPARE(contents(tmp.filePath(QStringLiteral("other.PIC"))), model);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("input only") << QStringList{"House.pic"};
+        QTest::newRow("three files") << QStringList{"a.pic", "b.png", "c.png"};
+        QTest::newRow("size not a number") << QStringList{"-s", "big", "a.pic", "b.png"};
+        QTest::newRow("negative size") << QStringList{"-s", "-1", "a.pic", "b.png"};
+        QTest::newRow("size too large") << QStringList{"-s", "5000", "a.pic", "b.png"};
+        QTest::newRow("unknown option") << QStringList{"-x", "a.pic", "b.png"};
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir tmp;
+        QDir::setCurrent(tmp.path());
+        const Run run = thumbnailer(arguments);
+        QDir::setCurrent(QDir::rootPath());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("Usage: gridcraft-thumbnailer [-s SIZE] INPUT.pic OUTPUT.png"), run.err.constData());
+        QVERIFY(QDir(tmp.path()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestThumbnailer)
+#include "tst_thumbnailer.moc"

@@ -1,0 +1,74 @@
+#include "thumbnailer/thumbnail.h"
+
+#include "palette/catalogue.h"
+#include "workarea/composition.h"
+#include "workarea/modelfile.h"
+
+#include <QSaveFile>
+
+namespace gridcraft {
+
+namespace {
+
+QString readProblem(modelfile::ReadError error) {
+    using modelfile::ReadError;
+    switch (error) {
+        case ReadError::None: break;
+        case ReadError::CannotOpen: return QStringLiteral("cannot be read");
+        case ReadError::NotAFile: return QStringLiteral("is not a file");
+        case ReadError::TooFewFields: return QStringLiteral("is not a Gridcraft model: it ends before its last box");
+        case ReadError::BadField:
+        case ReadError::OutOfRange:
+        case ReadError::TooLong: return QStringLiteral("is not a Gridcraft model");
+        case ReadError::BadPart: return QStringLiteral("is not a Gridcraft model: it names a part there is none of");
+    }
+    return {};
+}
+
+}  // namespace
+
+QSize thumbnailSize(QSize picture, int side) {
+    if (side <= 0 || picture.isEmpty()) return picture;
+    const int longest = std::max(picture.width(), picture.height());
+    if (side >= longest) return picture * (side / longest);
+    return picture.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+std::optional<QImage> modelThumbnail(const QString& path, int side, QString* error) {
+    const modelfile::ReadResult read = modelfile::readModelFile(path);
+    if (!read.ok()) {
+        if (error) *error = QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.error), read.detail);
+        return std::nullopt;
+    }
+    const Catalogue catalogue;
+    if (!catalogue.error().isEmpty()) {
+        if (error) *error = QStringLiteral("the part pictures are damaged: %1").arg(catalogue.error());
+        return std::nullopt;
+    }
+    const QImage picture = composeModel(read.grid, catalogue);
+    const QSize size = thumbnailSize(picture.size(), side);
+    if (size == picture.size()) return picture;
+    // Whole multiples stay crisp; smaller previews are smoothed so thin parts do not vanish.
+    const bool whole = size.width() % picture.width() == 0 && size.height() % picture.height() == 0;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+}
+
+bool writePng(const QImage& image, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gridcraft
