@@ -4,6 +4,7 @@
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "shell/startup.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
@@ -130,6 +131,9 @@ class TestFileCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: a file-size limit then fails a write instead of ending the suite.
+    void initTestCase() { prepareProcess(); }
+
     void saveThenOpenBringsTheModelBack() {
         WorkArea w;
         w.build(sampleGrid());

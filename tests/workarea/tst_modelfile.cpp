@@ -2,6 +2,8 @@
 // sample models that come with the program.
 #include "workarea/modelfile.h"
 
+#include "shell/startup.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,6 +79,9 @@ class TestModelFile : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: a file-size limit then fails a write instead of ending the suite.
+    void initTestCase() { prepareProcess(); }
+
     void emptyModelIsTheStandardText() {
         const QByteArray text = modelfile::formatModel(emptyGrid());
         QCOMPARE(text.size(), 1729);
