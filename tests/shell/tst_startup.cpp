@@ -121,7 +121,9 @@ private slots:
                  qPrintable(QStringLiteral("killed by signal %1\n%2").arg(child.exitCode()).arg(why)));
         QCOMPARE(child.exitCode(), 0);
         QVERIFY2(out.contains(QStringLiteral("answers: done\n")), qPrintable(why));
-        QVERIFY2(out.contains(QStringLiteral("message 14: old.pic Bad Filename. Must be in the form MYFILE.PIC")),
+        QVERIFY2(out.contains(QStringLiteral("message 14: old.pic Bad Filename. Must be in the form MYFILE.PIC\n"
+                                             "This computer lets the program write files of only 1024 bytes, "
+                                             "and the model needs 1729.\n")),
                  qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("changed: 1\n")), qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("model kept: yes\n")), qPrintable(why));
