@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -85,6 +86,38 @@ private slots:
         sigaction(SIGXFSZ, nullptr, &after);
         sigaction(SIGXFSZ, &before, nullptr);
         QVERIFY(after.sa_handler == SIG_IGN);
+    }
+
+    // The program itself, started as a shell with the signal at its default starts it, ignores
+    // the signal once it is running (the kernel's account of the process says so).
+    void theProgramIgnoresTheFileSizeSignal() {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        program.setProcessEnvironment(env);
+        program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+        program.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), {});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        const QString status = QStringLiteral("/proc/%1/status").arg(program.processId());
+        const quint64 bit = quint64(1) << (SIGXFSZ - 1);
+        quint64 ignored = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(ignored & bit) && program.state() == QProcess::Running && waited.elapsed() < 10000) {
+            QFile f(status);
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : f.readAll().split('\n'))
+                    if (line.startsWith("SigIgn:")) ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            QTest::qWait(20);
+        }
+        const bool stillRunning = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(stillRunning, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+        QVERIFY2(ignored & bit, qPrintable(QStringLiteral("signals ignored: %1").arg(ignored, 0, 16)));
     }
 
     void saveUnderAFileSizeLimitFailsWithoutEndingTheProgram() {
