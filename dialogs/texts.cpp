@@ -27,9 +27,14 @@ QString joinLines(const QStringList& lines) {
 QString messageText(int messageNumber, const QString& chosenFile, const QString& reason) {
     QString text;
     switch (messageNumber) {
-        case 13: text = QStringLiteral("File not found or wrong format. Check Filename and/or Directory."); break;
-        case 14: text = chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC"); break;
-        default: return {};
+        case 13:
+            text = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+            break;
+        case 14:
+            text = chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
+            break;
+        default:
+            return {};
     }
     if (!reason.isEmpty()) text += QLatin1String(LineEnd) + reason;
     return text;

@@ -168,7 +168,9 @@ ReadResult failure(ReadError error, const QString& detail, const QString& reason
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The folder that holds the file, as the user would read it.
-QString folderOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).absolutePath()); }
+QString folderOf(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absolutePath());
+}
 
 bool isFolder(const QString& path) {
     struct stat st {};
@@ -195,13 +197,18 @@ QString saidBySystem(int error) {
 QString readReason(const QString& path, int error) {
     switch (error) {
         case ENOENT:
-            return isFolder(folderOf(path)) ? QStringLiteral("There is no file %1.").arg(path)
-                                            : QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
-        case ENOTDIR: return QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+            return isFolder(folderOf(path))
+                       ? QStringLiteral("There is no file %1.").arg(path)
+                       : QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+        case ENOTDIR:
+            return QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
         case EACCES:
-        case EPERM: return QStringLiteral("The program is not allowed to read %1.").arg(path);
-        case EIO: return QStringLiteral("The disk could not be read. It may have been taken out, or be damaged.");
-        case ENAMETOOLONG: return QStringLiteral("The name is too long.");
+        case EPERM:
+            return QStringLiteral("The program is not allowed to read %1.").arg(path);
+        case EIO:
+            return QStringLiteral("The disk could not be read. It may have been taken out, or be damaged.");
+        case ENAMETOOLONG:
+            return QStringLiteral("The name is too long.");
     }
     return saidBySystem(error);
 }
@@ -211,32 +218,38 @@ QString readReason(const QString& path, int error) {
 QString writeReason(const QString& path, int error, qint64 size) {
     const QString folder = folderOf(path);
     if (isFolder(path)) return QStringLiteral("%1 is a folder, not a file.").arg(path);
-    if (!QFileInfo::exists(folder))
-        return QStringLiteral("The folder %1 is not there any more.").arg(folder);
+    if (!QFileInfo::exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(folder);
     if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(folder);
     struct statvfs disk {};
     const bool known = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
         return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(folder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {
-        if (QFileInfo::exists(path) && !mayWrite(path)) return QStringLiteral("The file %1 is read-only.").arg(path);
+        if (QFileInfo::exists(path) && !mayWrite(path))
+            return QStringLiteral("The file %1 is read-only.").arg(path);
         return QStringLiteral("The folder %1 is not writable.").arg(folder);
     }
     rlimit limit{};
     const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
                          static_cast<qint64>(limit.rlim_cur) < size;
     if (error == EFBIG && limited)
-        return QStringLiteral("This computer lets the program write files of only %1 bytes, and the model needs %2.")
+        return QStringLiteral(
+                   "This computer lets the program write files of only %1 bytes, and the model needs %2.")
             .arg(limit.rlim_cur)
             .arg(size);
-    if (error == ENOSPC || (known && static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size))
+    if (error == ENOSPC ||
+        (known && static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size))
         return QStringLiteral("There is no space left on the disk.");
     switch (error) {
-        case EDQUOT: return QStringLiteral("You have used all the space you may use on the disk.");
-        case EFBIG: return QStringLiteral("The file would be too large for the disk.");
+        case EDQUOT:
+            return QStringLiteral("You have used all the space you may use on the disk.");
+        case EFBIG:
+            return QStringLiteral("The file would be too large for the disk.");
         case ENAMETOOLONG:
             return QStringLiteral("The name is too long: use at most %1 letters.").arg(longestName(folder));
-        case EIO: return QStringLiteral("The disk could not be written. It may have been taken out, or be damaged.");
+        case EIO:
+            return QStringLiteral(
+                "The disk could not be written. It may have been taken out, or be damaged.");
     }
     return saidBySystem(error);
 }
@@ -263,7 +276,8 @@ ReadResult readModelFile(const QString& path, int boxes) {
     // Non-blocking, so that a pipe without a writer cannot hold the program up; fstat on the
     // open descriptor then says what was opened.
     auto cannotOpen = [&path](int error) {
-        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(error), readReason(path, error));
+        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(error),
+                       readReason(path, error));
     };
     Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) return cannotOpen(errno);
@@ -326,8 +340,9 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
     if (QFile::encodeName(name).size() > longest) {
-        result.detail = QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
-                                       "temporary file")
+        result.detail = QStringLiteral(
+                            "cannot write %1: the name has %2 bytes, at most %3 leave room for the "
+                            "temporary file")
                             .arg(path)
                             .arg(QFile::encodeName(name).size())
                             .arg(longest);
@@ -337,7 +352,10 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
 
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return fail(QStringLiteral("cannot create"), file.errorString(), errno);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int openError = errno;
+        return fail(QStringLiteral("cannot create"), file.errorString(), openError);
+    }
     // A short write must not reach commit(): commit() would put the shortened file in place of
     // the old one. Every step is checked, and any failure throws the new file away.
     errno = 0;
@@ -353,19 +371,26 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
         return fail(QStringLiteral("cannot write"), said, writeError);
     }
     errno = 0;
-    if (!file.commit()) return fail(QStringLiteral("cannot put in place"), file.errorString(), errno);
+    if (!file.commit()) {
+        const int commitError = errno;
+        return fail(QStringLiteral("cannot put in place"), file.errorString(), commitError);
+    }
     return result;
 }
 
 QString nameFault(const QString& name) {
     if (name.isEmpty()) return QStringLiteral("Type a name for the model.");
     if (name.contains(u'/')) return QStringLiteral("A name cannot hold \"/\".");
-    if (name.contains(u'*') || name.contains(u'?')) return QStringLiteral("A name cannot hold \"*\" or \"?\".");
+    if (name.contains(u'*') || name.contains(u'?'))
+        return QStringLiteral("A name cannot hold \"*\" or \"?\".");
     if (name.contains(QChar(0))) return QStringLiteral("A name cannot hold that character.");
-    if (name.startsWith(u'.')) return QStringLiteral("A name cannot begin with a dot: the file would be hidden.");
+    if (name.startsWith(u'.'))
+        return QStringLiteral("A name cannot begin with a dot: the file would be hidden.");
     return {};
 }
 
-bool isPlainFileName(const QString& name) { return nameFault(name).isEmpty(); }
+bool isPlainFileName(const QString& name) {
+    return nameFault(name).isEmpty();
+}
 
 }  // namespace gridcraft::modelfile

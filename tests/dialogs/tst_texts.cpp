@@ -68,16 +68,19 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("expected");
         QTest::newRow("13") << 13
-                            << QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\r\n"
-                                              "There is no space left on the disk.");
+                            << QStringLiteral(
+                                   "File not found or wrong format. Check Filename and/or Directory.\r\n"
+                                   "There is no space left on the disk.");
         QTest::newRow("14") << 14
-                            << QStringLiteral("A.PIC Bad Filename. Must be in the form MYFILE.PIC\r\n"
-                                              "There is no space left on the disk.");
+                            << QStringLiteral(
+                                   "A.PIC Bad Filename. Must be in the form MYFILE.PIC\r\n"
+                                   "There is no space left on the disk.");
         QTest::newRow("no message, no reason") << 12 << QString();
     }
     void messagesWithAReason() {
         QFETCH(int, number);
-        QTEST(texts::messageText(number, QStringLiteral("A.PIC"), QStringLiteral("There is no space left on the disk.")),
+        QTEST(texts::messageText(number, QStringLiteral("A.PIC"),
+                                 QStringLiteral("There is no space left on the disk.")),
               "expected");
     }
 

@@ -80,7 +80,8 @@ private slots:
         list.start("pdfimages", {"-list", pdf});
         QVERIFY(list.waitForFinished());
         const QString images = QString::fromLatin1(list.readAllStandardOutput());
-        QVERIFY2(images.count(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+160\\s+120\\s")) == 1, qPrintable(images));
+        QVERIFY2(images.count(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+160\\s+120\\s")) == 1,
+                 qPrintable(images));
         QVERIFY2(!images.contains("jpeg"), qPrintable(images));
 
         QProcess extract;
@@ -110,7 +111,8 @@ private slots:
         QTest::addColumn<bool>("printed");
         QTest::newRow("accepted") << int(testing::RefusingPrinter::Fault::None) << true;
         QTest::newRow("the page cannot be ended") << int(testing::RefusingPrinter::Fault::EndFails) << false;
-        QTest::newRow("an error once the page is sent") << int(testing::RefusingPrinter::Fault::Error) << false;
+        QTest::newRow("an error once the page is sent")
+            << int(testing::RefusingPrinter::Fault::Error) << false;
         QTest::newRow("the job aborted") << int(testing::RefusingPrinter::Fault::Aborted) << false;
     }
     void aRefusedPageIsReported() {

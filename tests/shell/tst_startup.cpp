@@ -78,7 +78,8 @@ class TestStartup : public QObject {
 
 private slots:
     void startUpIgnoresTheFileSizeSignal() {
-        struct sigaction before {}, after {};
+        struct sigaction before {};
+        struct sigaction after {};
         struct sigaction standard {};
         standard.sa_handler = SIG_DFL;
         sigaction(SIGXFSZ, &standard, &before);
@@ -125,7 +126,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString folder = QDir(dir.path()).canonicalPath();
         const QString old = folder + QStringLiteral("/old.pic");
-        const QByteArray oldBytes = modelfile::formatModel(std::vector<ModelRow>(BoxCount, ModelRow{1, 2, 0}));
+        const QByteArray oldBytes =
+            modelfile::formatModel(std::vector<ModelRow>(BoxCount, ModelRow{1, 2, 0}));
         {
             QFile f(old);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -154,10 +156,11 @@ private slots:
                  qPrintable(QStringLiteral("killed by signal %1\n%2").arg(child.exitCode()).arg(why)));
         QCOMPARE(child.exitCode(), 0);
         QVERIFY2(out.contains(QStringLiteral("answers: done\n")), qPrintable(why));
-        QVERIFY2(out.contains(QStringLiteral("message 14: old.pic Bad Filename. Must be in the form MYFILE.PIC\n"
-                                             "This computer lets the program write files of only 1024 bytes, "
-                                             "and the model needs 1729.\n")),
-                 qPrintable(why));
+        QVERIFY2(
+            out.contains(QStringLiteral("message 14: old.pic Bad Filename. Must be in the form MYFILE.PIC\n"
+                                        "This computer lets the program write files of only 1024 bytes, "
+                                        "and the model needs 1729.\n")),
+            qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("changed: 1\n")), qPrintable(why));
         QVERIFY2(out.contains(QStringLiteral("model kept: yes\n")), qPrintable(why));
         QCOMPARE(contents(old), oldBytes);

@@ -18,7 +18,9 @@ public:
         struct sigaction current {};
         sigaction(SIGXFSZ, nullptr, &current);
         if (current.sa_handler != SIG_IGN)
-            qFatal("FileSizeLimit: SIGXFSZ is not ignored; run gridcraft::prepareProcess() first, as main() does");
+            qFatal(
+                "FileSizeLimit: SIGXFSZ is not ignored; run gridcraft::prepareProcess() first, as main() "
+                "does");
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit lower = saved_;
         lower.rlim_cur = bytes;

@@ -36,12 +36,16 @@ private:
             return true;
         }
         bool end() override {
-            state = fault == Fault::Error ? QPrinter::Error : fault == Fault::Aborted ? QPrinter::Aborted : QPrinter::Idle;
+            state = fault == Fault::Error     ? QPrinter::Error
+                    : fault == Fault::Aborted ? QPrinter::Aborted
+                                              : QPrinter::Idle;
             return fault != Fault::EndFails;
         }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { picture(); }
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { picture(); }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+            picture();
+        }
         void picture() {
             const bool lossless = painter()->renderHints().testFlag(QPainter::LosslessImageRendering);
             record.lossless = (record.pictures == 0 || record.lossless) && lossless;
@@ -58,17 +62,25 @@ private:
         bool abort() override { return false; }
         int metric(QPaintDevice::PaintDeviceMetric metric) const override {
             switch (metric) {
-                case QPaintDevice::PdmWidth: return 5100;
-                case QPaintDevice::PdmHeight: return 6600;
+                case QPaintDevice::PdmWidth:
+                    return 5100;
+                case QPaintDevice::PdmHeight:
+                    return 6600;
                 case QPaintDevice::PdmDpiX:
                 case QPaintDevice::PdmDpiY:
                 case QPaintDevice::PdmPhysicalDpiX:
-                case QPaintDevice::PdmPhysicalDpiY: return 600;
-                case QPaintDevice::PdmWidthMM: return 216;
-                case QPaintDevice::PdmHeightMM: return 279;
-                case QPaintDevice::PdmDepth: return 32;
-                case QPaintDevice::PdmNumColors: return 0;
-                default: return 1;
+                case QPaintDevice::PdmPhysicalDpiY:
+                    return 600;
+                case QPaintDevice::PdmWidthMM:
+                    return 216;
+                case QPaintDevice::PdmHeightMM:
+                    return 279;
+                case QPaintDevice::PdmDepth:
+                    return 32;
+                case QPaintDevice::PdmNumColors:
+                    return 0;
+                default:
+                    return 1;
             }
         }
         QPrinter::PrinterState printerState() const override { return state; }

@@ -297,7 +297,9 @@ private slots:
         QVERIFY(extract.waitForFinished());
         const QImage picture(f.dir.filePath("img-000.png"));
         QVERIFY(!picture.isNull());
-        QCOMPARE(picture.pixel(px(170), px(3000)) | 0xFF000000u, gridShown && !white ? qRgb(0, 128, 0) : white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        QCOMPARE(picture.pixel(px(170), px(3000)) | 0xFF000000u, gridShown && !white ? qRgb(0, 128, 0)
+                                                                 : white             ? qRgb(255, 255, 255)
+                                                                                     : qRgb(0, 0, 0));
 
         // One page; at 1440 twips to the inch, rendered at 90 dots per inch: 1 dot = 16 twips.
         QProcess info;
@@ -347,9 +349,12 @@ private slots:
     void aFailingPrinterIsToldAndTheWindowComesBack_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("told");
-        QTest::newRow("the printer cannot be started") << "start" << "The model was not printed: the printer could not be started.";
+        QTest::newRow("the printer cannot be started")
+            << "start"
+            << "The model was not printed: the printer could not be started.";
         QTest::newRow("the print system refuses the page")
-            << "refuse" << "The model was not printed: the printer refused the page.";
+            << "refuse"
+            << "The model was not printed: the printer refused the page.";
     }
     void aFailingPrinterIsToldAndTheWindowComesBack() {
         QFETCH(QString, fault);
@@ -360,7 +365,8 @@ private slots:
             f.program.platform().printer().setPdfFile("/proc/no/such/folder/page.pdf");
         else
             f.program.platform().printer().setPrinterMaker([&record] {
-                return std::make_unique<testing::RefusingPrinter>(testing::RefusingPrinter::Fault::Error, record);
+                return std::make_unique<testing::RefusingPrinter>(testing::RefusingPrinter::Fault::Error,
+                                                                  record);
             });
         ModalAnswers answers({reply(Yes), reply(No)});
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);

@@ -149,7 +149,8 @@ public:
         return true;
     }
     bool makeReadOnly() {
-        return ::mount("gridcraft-test", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+        return ::mount("gridcraft-test", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") ==
+               0;
     }
     ScratchDisk(const ScratchDisk&) = delete;
     ScratchDisk& operator=(const ScratchDisk&) = delete;
@@ -164,12 +165,13 @@ class LogWatch {
 public:
     LogWatch() {
         current_ = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg && qstrcmp(context.category, "gridcraft.files") == 0)
-                current_->warnings_ << text;
-            else
-                current_->previous_(type, context, text);
-        });
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtWarningMsg && qstrcmp(context.category, "gridcraft.files") == 0)
+                    current_->warnings_ << text;
+                else
+                    current_->previous_(type, context, text);
+            });
     }
     ~LogWatch() {
         qInstallMessageHandler(previous_);
@@ -331,14 +333,22 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("swap");    // what the listed file becomes before Enter
         QTest::addColumn<QString>("reason");  // %P the file
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "" << "";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "" << "";
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "" << "";
-        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << "" << "";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "" << "";
-        QTest::newRow("gone before it was read") << emptyModelText() << "gone" << "There is no file %P.";
-        QTest::newRow("a directory by then") << emptyModelText() << "directory" << "%P is a folder, not a file.";
-        QTest::newRow("a pipe by then") << emptyModelText() << "fifo" << "%P is not an ordinary file.";
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << ""
+                                     << "";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << ""
+                                              << "";
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << ""
+                                                    << "";
+        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << ""
+                                        << "";
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << ""
+                                     << "";
+        QTest::newRow("gone before it was read") << emptyModelText() << "gone"
+                                                 << "There is no file %P.";
+        QTest::newRow("a directory by then") << emptyModelText() << "directory"
+                                             << "%P is a folder, not a file.";
+        QTest::newRow("a pipe by then") << emptyModelText() << "fifo"
+                                        << "%P is not an ordinary file.";
         QTest::newRow("not allowed to read it") << emptyModelText() << "unreadable"
                                                 << "The program is not allowed to read %P.";
     }
@@ -364,12 +374,13 @@ private slots:
                                       QFile::remove(bad);
                                   }
                                   if (swap == QLatin1String("directory")) QDir().mkdir(bad);
-                                  if (swap == QLatin1String("fifo")) ::mkfifo(QFile::encodeName(bad).constData(), 0600);
+                                  if (swap == QLatin1String("fifo"))
+                                      ::mkfifo(QFile::encodeName(bad).constData(), 0600);
                                   QTest::keyClick(static_cast<FileInfo*>(d)->FileListBox, Qt::Key_Return);
                               }},
                               {[&](QWidget* box) {
                                   obey.reset();
-                                  exitMessage(&shown)(box);
+                                  exitMessage (&shown)(box);
                               }}});
         LogWatch log;
         w.display().FileOpen->click();
@@ -377,8 +388,10 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(answers.windows(), (QStringList{"gridcraft::FileInfo", "gridcraft::AMsgbox"}));
         QCOMPARE(w.state().MessageNumber, 13);
-        QCOMPARE(shown, reason.isEmpty() ? Message13 : Message13 + u'\n' + QString(reason).replace("%P", bad));
-        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(bad), qPrintable(log.warnings().join('\n')));
+        QCOMPARE(shown,
+                 reason.isEmpty() ? Message13 : Message13 + u'\n' + QString(reason).replace("%P", bad));
+        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(bad),
+                 qPrintable(log.warnings().join('\n')));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
         QVERIFY(!w.display().layerPicture(0, BackLayer).isNull());  // still on screen
@@ -412,25 +425,57 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");  // %F the folder, %P the file
         QTest::newRow("a file-size limit")
-            << "old.pic" << "old.pic" << "" << "limit"
+            << "old.pic"
+            << "old.pic"
+            << ""
+            << "limit"
             << "This computer lets the program write files of only 1000 bytes, and the model needs 1729.";
-        QTest::newRow("a read-only folder") << "old.pic" << "old.pic" << "models" << "read-only"
+        QTest::newRow("a read-only folder") << "old.pic"
+                                            << "old.pic"
+                                            << "models"
+                                            << "read-only"
                                             << "The folder %F is not writable.";
-        QTest::newRow("a folder that has vanished") << "old.pic" << "old.pic" << "models" << "vanished"
+        QTest::newRow("a folder that has vanished") << "old.pic"
+                                                    << "old.pic"
+                                                    << "models"
+                                                    << "vanished"
                                                     << "The folder %F is not there any more.";
-        QTest::newRow("no space left on the disk") << "old.pic" << "old.pic" << "disk" << "full"
+        QTest::newRow("no space left on the disk") << "old.pic"
+                                                   << "old.pic"
+                                                   << "disk"
+                                                   << "full"
                                                    << "There is no space left on the disk.";
-        QTest::newRow("a read-only disk") << "old.pic" << "old.pic" << "disk" << "read-only disk"
-                                          << "The disk that holds the folder %F can only be read, not written.";
-        QTest::newRow("the name is a directory") << "Folder.PIC" << "folder.pic" << "" << "directory"
+        QTest::newRow("a read-only disk")
+            << "old.pic"
+            << "old.pic"
+            << "disk"
+            << "read-only disk"
+            << "The disk that holds the folder %F can only be read, not written.";
+        QTest::newRow("the name is a directory") << "Folder.PIC"
+                                                 << "folder.pic"
+                                                 << ""
+                                                 << "directory"
                                                  << "%P is a folder, not a file.";
         const QString tooLong = QString(245, u'n') + QStringLiteral(".pic");
         QTest::newRow("a name too long for the temporary file beside it")
-            << tooLong << tooLong << "" << "" << "The name is too long: use at most 248 letters.";
+            << tooLong << tooLong << ""
+            << ""
+            << "The name is too long: use at most 248 letters.";
         QTest::newRow("a name that is only the extension")
-            << ".PIC" << ".pic" << "" << "" << "A name cannot begin with a dot: the file would be hidden.";
-        QTest::newRow("the untouched pattern") << "" << "*.pic" << "" << "" << "A name cannot hold \"*\" or \"?\".";
-        QTest::newRow("a name with a directory") << "sub/Plan.pic" << "sub/plan.pic" << "" << ""
+            << ".PIC"
+            << ".pic"
+            << ""
+            << ""
+            << "A name cannot begin with a dot: the file would be hidden.";
+        QTest::newRow("the untouched pattern") << ""
+                                               << "*.pic"
+                                               << ""
+                                               << ""
+                                               << "A name cannot hold \"*\" or \"?\".";
+        QTest::newRow("a name with a directory") << "sub/Plan.pic"
+                                                 << "sub/plan.pic"
+                                                 << ""
+                                                 << ""
                                                  << "A name cannot hold \"/\".";
     }
 
@@ -446,7 +491,8 @@ private slots:
         std::optional<ScratchDisk> disk;
         if (fault == QLatin1String("full") || fault == QLatin1String("read-only disk")) {
             disk.emplace(target);
-            if (!disk->mounted()) QSKIP("no small disk of its own can be made here (it needs the right to mount)");
+            if (!disk->mounted())
+                QSKIP("no small disk of its own can be made here (it needs the right to mount)");
         }
         const QByteArray old = modelfile::formatModel(sampleGrid());
         QVERIFY(writeBytes(target + QStringLiteral("/old.pic"), old));
@@ -491,12 +537,14 @@ private slots:
         w.display().FileSave->click();
         limit.reset();
         obey.reset();
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(target,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(w.state().MessageNumber, 14);
         reason.replace(QStringLiteral("%F"), target).replace(QStringLiteral("%P"), target + u'/' + chosen);
         QCOMPARE(shown, chosen + Message14 + u'\n' + reason);
-        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(chosen), qPrintable(log.warnings().join('\n')));
+        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(chosen),
+                 qPrintable(log.warnings().join('\n')));
         QCOMPARE(w.state().ModelChanged, 1);
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
         if (fault != QLatin1String("vanished")) {

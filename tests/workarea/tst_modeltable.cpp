@@ -199,17 +199,22 @@ private slots:
         // A release the boxes never saw: the next press with no other button down begins anew
         // on the box under the pointer.
         QTest::newRow("right release lost: the next left click places where it is clicked")
-            << 0 << "pick8 L5 L5 +R5 ~R L100" << "5=8,0 100=8,0" << 8 << 8 << 0 << 1;
+            << 0 << "pick8 L5 L5 +R5 ~R L100"
+            << "5=8,0 100=8,0" << 8 << 8 << 0 << 1;
         QTest::newRow("right release lost: later clicks act on their own boxes")
-            << 0 << "pick8 L5 L5 +R5 ~R L100 L100 R101 L102 R5" << "100=8,8 102=8,0" << 8 << 8 << 0 << 1;
+            << 0 << "pick8 L5 L5 +R5 ~R L100 L100 R101 L102 R5"
+            << "100=8,8 102=8,0" << 8 << 8 << 0 << 1;
         QTest::newRow("right release lost twice on the same box: each erases once")
-            << 0 << "pick8 L5 L5 +R5 ~R +R5 ~R L9" << "9=8,0" << 8 << 8 << 0 << 1;
-        QTest::newRow("left release lost: the old box gets nothing")
-            << 0 << "pick8 +L5 ~L L100" << "100=8,0" << 8 << 0 << 0 << 1;
+            << 0 << "pick8 L5 L5 +R5 ~R +R5 ~R L9"
+            << "9=8,0" << 8 << 8 << 0 << 1;
+        QTest::newRow("left release lost: the old box gets nothing") << 0 << "pick8 +L5 ~L L100"
+                                                                     << "100=8,0" << 8 << 0 << 0 << 1;
         QTest::newRow("left release lost outside the boxes: the next click still places")
-            << 0 << "pick8 +L- ~L L7" << "7=8,0" << 8 << 0 << 0 << 1;
+            << 0 << "pick8 +L- ~L L7"
+            << "7=8,0" << 8 << 0 << 0 << 1;
         QTest::newRow("right release lost right after opening: swallowed as it would have been")
-            << 4 << "+R5 ~R L100 L100" << "100=4,0" << 4 << 4 << 0 << 1;
+            << 4 << "+R5 ~R L100 L100"
+            << "100=4,0" << 4 << 4 << 0 << 1;
 
         // Boxes as a model file may leave them.
         QTest::newRow("back empty, front full: the next part goes to the back")
