@@ -26,8 +26,12 @@ AMsgbox::AMsgbox(Program& program)
     AMsgExit->setFocus();
     connect(AMsgExit, &QPushButton::clicked, this, [this] { closeSelf(); });
 
-    const ProgramState& s = program.state();
-    TextMsg->setText(texts::messageText(s.MessageNumber, s.ChosenFile));
+    setReason(QString());
+}
+
+void AMsgbox::setReason(const QString& reason) {
+    const ProgramState& s = program().state();
+    TextMsg->setText(texts::messageText(s.MessageNumber, s.ChosenFile, reason));
 }
 
 }  // namespace gridcraft

@@ -15,6 +15,10 @@ public:
     static constexpr WindowId Id = WindowId::AMsgbox;
     explicit AMsgbox(Program& program);
 
+    // Adds the reason on a line of its own below the message; the caller that knows why
+    // (what the system said about a file) passes it along with MessageNumber.
+    void setReason(const QString& reason);
+
     ReadOnlyText* const TextMsg;
     QPushButton* const AMsgExit;
 };

@@ -24,12 +24,20 @@ QString joinLines(const QStringList& lines) {
     return text;
 }
 
-QString messageText(int messageNumber, const QString& chosenFile) {
+QString messageText(int messageNumber, const QString& chosenFile, const QString& reason) {
+    QString text;
     switch (messageNumber) {
-        case 13: return QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
-        case 14: return chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
+        case 13:
+            text = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+            break;
+        case 14:
+            text = chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
+            break;
+        default:
+            return {};
     }
-    return {};
+    if (!reason.isEmpty()) text += QLatin1String(LineEnd) + reason;
+    return text;
 }
 
 QString questionText(int yesNoCode) {

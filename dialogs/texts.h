@@ -12,8 +12,9 @@ inline constexpr char LineEnd[] = "\r\n";
 QString joinLines(const QStringList& lines);
 
 // The message box's text for MessageNumber; message 14 quotes the chosen file name first.
-// Empty for a number no caller selects.
-QString messageText(int messageNumber, const QString& chosenFile);
+// Empty for a number no caller selects. A reason, when the caller gives one (what the system
+// said, in plain words), stands on a line of its own below the message.
+QString messageText(int messageNumber, const QString& chosenFile, const QString& reason = {});
 
 // The yes/no box's question for YesNoCode (1, 3, 4, 5 or 7); empty for any other number.
 QString questionText(int yesNoCode);

@@ -10,7 +10,9 @@ namespace gridcraft {
 
 QString Printer::printImage(const QImage& image, QSizeF inches) {
     std::unique_ptr<QPrinter> printer;
-    if (pdfFile_.isEmpty()) {
+    if (make_) {
+        printer = make_();
+    } else if (pdfFile_.isEmpty()) {
         // Without a printer Qt quietly turns a printer into a PDF writer with no file, and
         // painting on it fails; so ask first.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -30,8 +32,15 @@ QString Printer::printImage(const QImage& image, QSizeF inches) {
         return QStringLiteral("The model was not printed: the printer could not be started.");
     const QRectF target(0, 0, inches.width() * printer->resolution(), inches.height() * printer->resolution());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // parts stay crisp
+    // Without this the picture may travel as JPEG, which smears one-pixel grid lines and the
+    // edges of the parts into other colours.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.drawImage(target, image);
-    if (!painter.end()) return QStringLiteral("The model was not printed: the printer reported a failure.");
+    const bool ended = painter.end();
+    // The page has been handed on; a print system that refuses it says so in the printer's state.
+    const QPrinter::PrinterState state = printer->printerState();
+    if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
+        return QStringLiteral("The model was not printed: the printer refused the page.");
     return {};
 }
 

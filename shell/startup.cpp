@@ -5,7 +5,16 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
+
 namespace gridcraft {
+
+void prepareProcess() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 void setProgramIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Gridcraft"));

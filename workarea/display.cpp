@@ -45,6 +45,14 @@ QString layerName(int part) {
     return name.isEmpty() ? QStringLiteral("empty") : name;
 }
 
+// The work area's buttons among those an event says are down.
+int buttonCodes(Qt::MouseButtons buttons) {
+    int codes = 0;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & b) codes |= buttonCode(b);
+    return codes;
+}
+
 }  // namespace
 
 // The client area: one painted surface for the grid and all the boxes, which turns mouse
@@ -72,10 +80,12 @@ protected:
         QPainter painter(this);
         display_.paintClient(painter, event->rect());
     }
+    // The event says which buttons are down: a release that went elsewhere (to a question box
+    // that was up meanwhile) is forgotten at the next press.
     void mousePressEvent(QMouseEvent* event) override {
         if (const int code = buttonCode(event->button())) {
-            down_ |= code;
-            display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code);
+            down_ = buttonCodes(event->buttons()) | code;
+            display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_);
         }
     }
     // The second press of a double click comes as a double click alone, or after a press of its
@@ -85,8 +95,8 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (const int code = buttonCode(event->button())) {
-            down_ &= ~code;
-            display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code);
+            down_ = buttonCodes(event->buttons()) & ~code;
+            display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code, down_);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "dialogs/amsgbox.h"
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
 #include "workarea/commands.h"
@@ -14,8 +15,10 @@ constexpr int QuestionOpenOverChanges = 7;
 constexpr int MessageCannotOpen = 13;
 constexpr int MessageCannotSave = 14;
 
-void showMessage(Program& program, int number) {
+// The message of that number, with the reason below it when there is one.
+void showMessage(Program& program, int number, const QString& reason) {
     program.state().MessageNumber = number;
+    program.get<AMsgbox>().setReason(reason);  // its load step has chosen the message
     program.showModal(WindowId::AMsgbox);
     program.close(WindowId::AMsgbox);
 }
@@ -56,13 +59,16 @@ void FileOpen(Program& program) {
 
     if (s.FileDialogMode != DialogCancelled) {
         // The model changes only once the whole file has been read and checked.
-        modelfile::ReadResult read = modelfile::readModelFile(s.ChosenDir + s.ChosenFile, s.LastBox + 1);
+        const QString path = s.ChosenDir + s.ChosenFile;
+        modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
         if (read.ok()) {
+            qCDebug(modelfile::lcFiles).noquote() << "opened" << path;
             s.ModelGrid = std::move(read.grid);
             s.ModelFileName = s.ChosenFile;
             program.get<Display>().showModel();
         } else {
-            showMessage(program, MessageCannotOpen);
+            qCWarning(modelfile::lcFiles).noquote() << "cannot open" << path << "-" << read.detail;
+            showMessage(program, MessageCannotOpen, read.reason);
         }
     }
 
@@ -79,14 +85,22 @@ void FileSave(Program& program) {
     askForFile(program, QStringLiteral("Save As"), &saveCaption);
 
     if (s.FileDialogMode != DialogCancelled && !s.ChosenFile.isEmpty()) {
-        // A name with a directory or a wildcard in it names no file of its own: not saved.
-        const bool written = modelfile::isPlainFileName(s.ChosenFile) &&
-                             modelfile::writeModelFile(s.ChosenDir + s.ChosenFile, s.ModelGrid, s.LastBox + 1);
-        if (written) {
+        // A name with a directory or a wildcard in it names no file of its own, and one that
+        // begins with a dot a file the list never shows: neither is saved.
+        const QString path = s.ChosenDir + s.ChosenFile;
+        modelfile::WriteResult written;
+        written.reason = modelfile::nameFault(s.ChosenFile);
+        if (!written.reason.isEmpty())
+            written.detail = QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, written.reason);
+        else
+            written = modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1);
+        if (written.ok()) {
+            qCDebug(modelfile::lcFiles).noquote() << "saved" << path;
             s.ModelFileName = s.ChosenFile;
             s.ModelChanged = 0;
         } else {
-            showMessage(program, MessageCannotSave);
+            qCWarning(modelfile::lcFiles).noquote() << written.detail;
+            showMessage(program, MessageCannotSave, written.reason);
         }
     }
 

@@ -2,7 +2,9 @@
 
 #include "palette/catalogue.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -10,10 +12,14 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace gridcraft::modelfile {
+
+Q_LOGGING_CATEGORY(lcFiles, "gridcraft.files", QtInfoMsg)
 
 namespace {
 
@@ -151,14 +157,102 @@ private:
     ReadResult result_;
 };
 
-ReadResult failure(ReadError error, const QString& detail) {
+ReadResult failure(ReadError error, const QString& detail, const QString& reason = {}) {
     ReadResult r;
     r.error = error;
     r.detail = detail;
+    r.reason = reason;
     return r;
 }
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The folder that holds the file, as the user would read it.
+QString folderOf(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absolutePath());
+}
+
+bool isFolder(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Whether this process may write there, with its own rights (those of root included).
+bool mayWrite(const QString& path) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The longest name a model file in the folder can have: the temporary file beside it needs room.
+int longestName(const QString& folder) {
+    const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return static_cast<int>(most > 0 ? most : 255) - TemporarySuffixLength;
+}
+
+QString saidBySystem(int error) {
+    return error != 0 ? QStringLiteral("The computer says: %1.").arg(systemError(error))
+                      : QStringLiteral("The computer gave no reason.");
+}
+
+// Why a file could not be opened or read, from the system's error number.
+QString readReason(const QString& path, int error) {
+    switch (error) {
+        case ENOENT:
+            return isFolder(folderOf(path))
+                       ? QStringLiteral("There is no file %1.").arg(path)
+                       : QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+        case ENOTDIR:
+            return QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("The program is not allowed to read %1.").arg(path);
+        case EIO:
+            return QStringLiteral("The disk could not be read. It may have been taken out, or be damaged.");
+        case ENAMETOOLONG:
+            return QStringLiteral("The name is too long.");
+    }
+    return saidBySystem(error);
+}
+
+// Why a model file could not be written, from the system's error number where it gave one and
+// from the state of the folder and the file where it did not.
+QString writeReason(const QString& path, int error, qint64 size) {
+    const QString folder = folderOf(path);
+    if (isFolder(path)) return QStringLiteral("%1 is a folder, not a file.").arg(path);
+    if (!QFileInfo::exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(folder);
+    if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(folder);
+    struct statvfs disk {};
+    const bool known = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0;
+    if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
+        return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(folder);
+    if (error == EACCES || error == EPERM || !mayWrite(folder)) {
+        if (QFileInfo::exists(path) && !mayWrite(path))
+            return QStringLiteral("The file %1 is read-only.").arg(path);
+        return QStringLiteral("The folder %1 is not writable.").arg(folder);
+    }
+    rlimit limit{};
+    const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                         static_cast<qint64>(limit.rlim_cur) < size;
+    if (error == EFBIG && limited)
+        return QStringLiteral(
+                   "This computer lets the program write files of only %1 bytes, and the model needs %2.")
+            .arg(limit.rlim_cur)
+            .arg(size);
+    if (error == ENOSPC ||
+        (known && static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size))
+        return QStringLiteral("There is no space left on the disk.");
+    switch (error) {
+        case EDQUOT:
+            return QStringLiteral("You have used all the space you may use on the disk.");
+        case EFBIG:
+            return QStringLiteral("The file would be too large for the disk.");
+        case ENAMETOOLONG:
+            return QStringLiteral("The name is too long: use at most %1 letters.").arg(longestName(folder));
+        case EIO:
+            return QStringLiteral(
+                "The disk could not be written. It may have been taken out, or be damaged.");
+    }
+    return saidBySystem(error);
+}
 
 // Closes the descriptor when reading ends, however it ends.
 struct Descriptor {
@@ -181,12 +275,18 @@ ReadResult readModelFile(const QString& path, int boxes) {
     if (path.isEmpty()) return failure(ReadError::CannotOpen, QStringLiteral("no file name"));
     // Non-blocking, so that a pipe without a writer cannot hold the program up; fstat on the
     // open descriptor then says what was opened.
+    auto cannotOpen = [&path](int error) {
+        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(error),
+                       readReason(path, error));
+    };
     Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
+    if (file.fd < 0) return cannotOpen(errno);
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0)
-        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
-    if (!S_ISREG(st.st_mode)) return failure(ReadError::NotAFile, path + QStringLiteral(" is not a regular file"));
+    if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);
+    if (!S_ISREG(st.st_mode))
+        return failure(ReadError::NotAFile, path + QStringLiteral(" is not a regular file"),
+                       S_ISDIR(st.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(path)
+                                           : QStringLiteral("%1 is not an ordinary file.").arg(path));
 
     FieldReader reader(boxes);
     char buffer[4096];
@@ -194,7 +294,7 @@ ReadResult readModelFile(const QString& path, int boxes) {
         const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(errno));
+            return cannotOpen(errno);
         }
         if (n == 0) {
             reader.finish();
@@ -220,37 +320,77 @@ QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
     return text;
 }
 
-bool writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes, QString* error) {
-    auto fail = [error](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
-        return fail(QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes));
+WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes) {
+    WriteResult result;
+    if (boxes < 0 || static_cast<int>(grid.size()) < boxes) {
+        result.detail = QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes);
+        result.reason = QStringLiteral("The model is not whole.");
+        return result;
+    }
     const QByteArray text = formatModel(grid, boxes);
+    // The system's error number is taken at once after the step that failed, before anything
+    // else can change it.
+    auto fail = [&](const QString& what, const QString& said, int error) {
+        result.detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
+        if (error != 0) result.detail += QStringLiteral(" (%1)").arg(systemError(error));
+        result.reason = writeReason(path, error, text.size());
+        return result;
+    };
+
+    const QString name = QFileInfo(path).fileName();
+    const int longest = longestName(folderOf(path));
+    if (QFile::encodeName(name).size() > longest) {
+        result.detail = QStringLiteral(
+                            "cannot write %1: the name has %2 bytes, at most %3 leave room for the "
+                            "temporary file")
+                            .arg(path)
+                            .arg(QFile::encodeName(name).size())
+                            .arg(longest);
+        result.reason = QStringLiteral("The name is too long: use at most %1 letters.").arg(longest);
+        return result;
+    }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int openError = errno;
+        return fail(QStringLiteral("cannot create"), file.errorString(), openError);
+    }
     // A short write must not reach commit(): commit() would put the shortened file in place of
     // the old one. Every step is checked, and any failure throws the new file away.
+    errno = 0;
     const qint64 written = file.write(text);
-    if (written != text.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = written != text.size() && file.error() == QFileDevice::NoError
-                                ? QStringLiteral("only %1 of %2 bytes written").arg(written).arg(text.size())
-                                : file.errorString();
+    const bool flushed = written == text.size() && file.flush();
+    const int writeError = errno;
+    if (!flushed || file.error() != QFileDevice::NoError) {
+        const QString said = written != text.size() && file.error() == QFileDevice::NoError
+                                 ? QStringLiteral("only %1 of %2 bytes written").arg(written).arg(text.size())
+                                 : file.errorString();
         file.cancelWriting();
         file.commit();  // discards the new file
-        return fail(why);
+        return fail(QStringLiteral("cannot write"), said, writeError);
     }
-    if (!file.commit()) return fail(file.errorString());
-    return true;
+    errno = 0;
+    if (!file.commit()) {
+        const int commitError = errno;
+        return fail(QStringLiteral("cannot put in place"), file.errorString(), commitError);
+    }
+    return result;
+}
+
+QString nameFault(const QString& name) {
+    if (name.isEmpty()) return QStringLiteral("Type a name for the model.");
+    if (name.contains(u'/')) return QStringLiteral("A name cannot hold \"/\".");
+    if (name.contains(u'*') || name.contains(u'?'))
+        return QStringLiteral("A name cannot hold \"*\" or \"?\".");
+    if (name.contains(QChar(0))) return QStringLiteral("A name cannot hold that character.");
+    if (name.startsWith(u'.'))
+        return QStringLiteral("A name cannot begin with a dot: the file would be hidden.");
+    return {};
 }
 
 bool isPlainFileName(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    for (QChar c : name)
-        if (c == u'/' || c == u'*' || c == u'?' || c == QChar(0)) return false;
-    return true;
+    return nameFault(name).isEmpty();
 }
 
 }  // namespace gridcraft::modelfile

@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLoggingCategory>
 #include <QString>
 
 #include <vector>
 
 namespace gridcraft::modelfile {
+
+// What the reader and the writer found, with paths and the system's own words, for bug reports.
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 
 // A model file is plain text: one record per box, boxes 0..LastBox in order, each record the
 // back part, the front part and the reserved value as decimal integers, joined by commas and
@@ -40,7 +44,16 @@ struct ReadResult {
     std::vector<ModelRow> grid;  // filled only when error is None
     ReadError error = ReadError::None;
     QString detail;              // what went wrong and where, for people reading logs and tests
+    // Why the system would not let the file be read, in plain words for the user, when the
+    // contents are not at fault (missing, not allowed, not a file); empty otherwise.
+    QString reason;
     bool ok() const { return error == ReadError::None; }
+};
+
+struct WriteResult {
+    QString detail;  // what went wrong, with the system's own words, for logs and tests
+    QString reason;  // why, in plain words for the user ("There is no space left on the disk.")
+    bool ok() const { return detail.isEmpty(); }
 };
 
 // Reads the model of `boxes` boxes from text held in memory.
@@ -54,13 +67,21 @@ ReadResult readModelFile(const QString& path, int boxes = BoxCount);
 // The text of the records of boxes 0..boxes-1 ("12,7,0\r\n" each).
 QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes = BoxCount);
 
-// Writes the model through a temporary file that replaces the old one only once every byte is
-// written: a failed write leaves the old file whole. Every failure returns false with a reason.
-bool writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes = BoxCount,
-                    QString* error = nullptr);
+// Writes the model through a temporary file beside it that replaces the old one only once every
+// byte is written: a failed write leaves the old file whole. Every failure says why, twice: for
+// the log and for the user. A name too long to leave room for the temporary file's name fails
+// before anything is written.
+WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes = BoxCount);
 
-// A name that stands for one file in a directory: not empty, not "." or "..", and free of "/"
-// and of the wildcards "*" and "?". Names such as "*.pic" or "models/x.pic" are not saved.
+// The temporary file is named after the model file with this many characters added.
+constexpr int TemporarySuffixLength = 7;
+
+// Why a model cannot be saved under this name, in plain words for the user; empty when it can.
+// A name must stand for one file in a directory: not empty, free of "/" and of the wildcards
+// "*" and "?" (names such as "*.pic" or "models/x.pic" are not saved), and not beginning with a
+// dot, which would make a hidden file that the file list never shows (".pic", "." and "..").
+QString nameFault(const QString& name);
+// A name nameFault() finds nothing wrong with.
 bool isPlainFileName(const QString& name);
 
 }  // namespace gridcraft::modelfile

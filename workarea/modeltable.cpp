@@ -72,15 +72,21 @@ void ModelTable::releaseOnBox(int box) {
     row[layer] = static_cast<std::int16_t>(state_.CurrentPart);
 }
 
-void ModelTable::press(std::optional<int> boxUnderPointer, int button) {
-    if (held_ == 0) captured_ = boxUnderPointer;
-    held_ |= button;
+void ModelTable::press(std::optional<int> boxUnderPointer, int button, int buttonsDown) {
+    const int others = buttonsDown & ~button;
+    if (others == 0 || held_ == 0) {
+        // A gesture whose release never came ends here. Its box gets no release, except that
+        // the erase it began is finished: the chosen part comes back, nothing is placed.
+        if (held_ != 0 && captured_ && state_.CurrentPart == EraseMarker) releaseOnBox(*captured_);
+        captured_ = boxUnderPointer;
+    }
+    held_ = buttonsDown | button;
     if (captured_) pressOnBox(*captured_, button);
 }
 
-void ModelTable::release(std::optional<int> boxUnderPointer, int button) {
+void ModelTable::release(std::optional<int> boxUnderPointer, int button, int buttonsDown) {
     const std::optional<int> target = held_ != 0 ? captured_ : boxUnderPointer;
-    held_ &= ~button;
+    held_ = buttonsDown & ~button;
     if (held_ == 0) captured_.reset();
     if (target) releaseOnBox(*target);
 }

@@ -37,13 +37,18 @@ public:
     // swallowed or ends an erase.
     void releaseOnBox(int box);
 
-    // The pointer as the window sees it, with the box under it (none outside the boxes).
+    // The pointer as the window sees it, with the box under it (none outside the boxes), the
+    // button that went down or up, and every button down once the event is over (the event's
+    // own word, LeftButton | RightButton | MiddleButton).
     // The box where the first press of a gesture lands keeps the mouse until every button is
     // up: further presses and all releases act on it, wherever the pointer is by then. A
     // gesture that began outside the boxes does nothing. A release without a press seen
     // (the press went to a window that has gone since) acts on the box under the pointer.
-    void press(std::optional<int> boxUnderPointer, int button);
-    void release(std::optional<int> boxUnderPointer, int button);
+    // A press with no other button down always begins a new gesture: a release that never came
+    // (it went to a question box that was up meanwhile) does not tie later clicks to the old
+    // box. Such a lost release still ends an erase, as it would have, but places nothing.
+    void press(std::optional<int> boxUnderPointer, int button, int buttonsDown);
+    void release(std::optional<int> boxUnderPointer, int button, int buttonsDown);
     bool gestureActive() const { return held_ != 0; }
 
     // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept.

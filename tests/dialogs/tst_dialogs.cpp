@@ -111,6 +111,41 @@ private slots:
         QCOMPARE(program.state().MessageNumber, number);  // the box only reads it
     }
 
+    // The reason a caller passes along shows under the message, all of it within the box.
+    void messageBoxShowsTheReasonUnderTheMessage_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("13, no permission")
+            << 13
+            << QStringLiteral("The program is not allowed to read /home/user/Documents/Gridcraft/house.pic.");
+        QTest::newRow("14, read-only folder")
+            << 14 << QStringLiteral("The folder /home/user/Documents/Gridcraft is not writable.");
+        QTest::newRow("14, file-size limit") << 14
+                                             << QStringLiteral(
+                                                    "This computer lets the program write files of only 1024 "
+                                                    "bytes, and the model needs 1729.");
+    }
+    void messageBoxShowsTheReasonUnderTheMessage() {
+        QFETCH(int, number);
+        QFETCH(QString, reason);
+        Program program;
+        program.state().MessageNumber = number;
+        program.state().ChosenFile = QStringLiteral("house.pic");
+        program.get<AMsgbox>().setReason(reason);
+        QString shown;
+        int hidden = -1;
+        QVERIFY(openAndAct(
+            program, WindowId::AMsgbox,
+            [&](QWidget* w) {
+                auto* box = static_cast<AMsgbox*>(w);
+                shown = box->TextMsg->toPlainText();
+                hidden = box->TextMsg->verticalScrollBar()->maximum();
+            },
+            Act::ClickExit));
+        QCOMPARE(shown, texts::messageText(number, QStringLiteral("house.pic")) + u'\n' + reason);
+        QCOMPARE(hidden, 0);  // no line is out of sight
+    }
+
     void eachOpeningShowsItsOwnMessage() {
         Program program;
         program.state().ChosenFile = QStringLiteral("A.PIC");

@@ -60,6 +60,28 @@ private slots:
         QFETCH(QString, chosenFile);
         QFETCH(QString, expected);
         QCOMPARE(texts::messageText(number, chosenFile), expected);
+        QCOMPARE(texts::messageText(number, chosenFile, QString()), expected);
+    }
+
+    // The reason stands on a line of its own under the message, which keeps its first line.
+    void messagesWithAReason_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("13") << 13
+                            << QStringLiteral(
+                                   "File not found or wrong format. Check Filename and/or Directory.\r\n"
+                                   "There is no space left on the disk.");
+        QTest::newRow("14") << 14
+                            << QStringLiteral(
+                                   "A.PIC Bad Filename. Must be in the form MYFILE.PIC\r\n"
+                                   "There is no space left on the disk.");
+        QTest::newRow("no message, no reason") << 12 << QString();
+    }
+    void messagesWithAReason() {
+        QFETCH(int, number);
+        QTEST(texts::messageText(number, QStringLiteral("A.PIC"),
+                                 QStringLiteral("There is no space left on the disk.")),
+              "expected");
     }
 
     void questions_data() {

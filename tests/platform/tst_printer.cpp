@@ -1,5 +1,6 @@
 // The printer: one page, the picture at its size in inches at the top left of the printable area.
 #include "platform/printer.h"
+#include "tests/support/refusingprinter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,6 +56,82 @@ private slots:
         QVERIFY(ink.left() < 50 && ink.top() < 50);
         QVERIFY(near(page.pixel(ink.left() + 50, ink.top() + 50), qRgb(255, 0, 0)));
         QVERIFY(near(page.pixel(ink.left() + 150, ink.top() + 50), qRgb(0, 0, 255)));
+    }
+
+    // The picture travels losslessly: no JPEG in the file, and the image in it is the picture
+    // pixel for pixel, one-pixel dark-green grid lines on black included.
+    void thePictureIsPrintedLosslessly() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath("grid.pdf");
+        QImage image(160, 120, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int x = 0; x < image.width(); x += 32)
+            for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, qRgb(0, 128, 0));
+        for (int y = 0; y < image.height(); y += 32)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(0, 128, 0));
+        image.setPixel(77, 77, qRgb(255, 0, 0));
+
+        Printer printer;
+        printer.setPdfFile(pdf);
+        QCOMPARE(printer.printImage(image, QSizeF(1.6, 1.2)), QString());
+
+        QProcess list;
+        list.start("pdfimages", {"-list", pdf});
+        QVERIFY(list.waitForFinished());
+        const QString images = QString::fromLatin1(list.readAllStandardOutput());
+        QVERIFY2(images.count(QRegularExpression("\\n\\s*1\\s+0\\s+image\\s+160\\s+120\\s")) == 1,
+                 qPrintable(images));
+        QVERIFY2(!images.contains("jpeg"), qPrintable(images));
+
+        QProcess extract;
+        extract.start("pdfimages", {"-png", pdf, dir.filePath("img")});
+        QVERIFY(extract.waitForFinished());
+        const QImage back(dir.filePath("img-000.png"));
+        QCOMPARE(back.size(), image.size());
+        QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
+
+        // As the page is drawn: at 400 dots per inch a pixel is 4 by 4 dots, of which the edges
+        // may blend with the next pixel on the page's grid but the inside may not.
+        QProcess render;
+        render.start("pdftoppm", {"-r", "400", "-png", "-singlefile", pdf, dir.filePath("page")});
+        QVERIFY(render.waitForFinished());
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        int green = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) green += (page.pixel(x, y) & 0xFFFFFF) == 0x008000;
+        const int linePixels = 5 * 120 + 4 * 160 - 5 * 4;
+        QVERIFY2(green >= linePixels * 16 / 2, qPrintable(QString::number(green)));  // exactly (0,128,0)
+    }
+
+    // A print system that takes the page and then refuses it is reported, like no printer.
+    void aRefusedPageIsReported_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("accepted") << int(testing::RefusingPrinter::Fault::None) << true;
+        QTest::newRow("the page cannot be ended") << int(testing::RefusingPrinter::Fault::EndFails) << false;
+        QTest::newRow("an error once the page is sent")
+            << int(testing::RefusingPrinter::Fault::Error) << false;
+        QTest::newRow("the job aborted") << int(testing::RefusingPrinter::Fault::Aborted) << false;
+    }
+    void aRefusedPageIsReported() {
+        QFETCH(int, fault);
+        QFETCH(bool, printed);
+        testing::RefusingPrinter::Record record;
+        Printer printer;
+        printer.setPrinterMaker([&] {
+            return std::make_unique<testing::RefusingPrinter>(testing::RefusingPrinter::Fault(fault), record);
+        });
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QString said = printer.printImage(image, QSizeF(1, 1));
+        QCOMPARE(record.pictures, 1);
+        QVERIFY(record.lossless);
+        if (printed)
+            QCOMPARE(said, QString());
+        else
+            QCOMPARE(said, QStringLiteral("The model was not printed: the printer refused the page."));
     }
 
     void anUnwritableFileIsReportedNotCounted() {

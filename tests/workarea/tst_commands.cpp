@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "tests/support/modal.h"
+#include "tests/support/refusingprinter.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 
@@ -284,6 +285,22 @@ private slots:
         QCOMPARE(line == qRgb(0, 0x80, 0), gridShown);
         QCOMPARE(f.s().ModelGrid[20], (ModelRow{180, 0, 0}));
 
+        // The picture in the file is the work area pixel for pixel: no JPEG, and the grid line
+        // exactly dark green.
+        QProcess list;
+        list.start("pdfimages", {"-list", pdf});
+        QVERIFY(list.waitForFinished());
+        const QString images = QString::fromLatin1(list.readAllStandardOutput());
+        QVERIFY2(!images.contains("jpeg"), qPrintable(images));
+        QProcess extract;
+        extract.start("pdfimages", {"-png", pdf, f.dir.filePath("img")});
+        QVERIFY(extract.waitForFinished());
+        const QImage picture(f.dir.filePath("img-000.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.pixel(px(170), px(3000)) | 0xFF000000u, gridShown && !white ? qRgb(0, 128, 0)
+                                                                 : white             ? qRgb(255, 255, 255)
+                                                                                     : qRgb(0, 0, 0));
+
         // One page; at 1440 twips to the inch, rendered at 90 dots per inch: 1 dot = 16 twips.
         QProcess info;
         info.start("pdfinfo", {pdf});
@@ -329,17 +346,37 @@ private slots:
         }
     }
 
+    void aFailingPrinterIsToldAndTheWindowComesBack_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the printer cannot be started")
+            << "start"
+            << "The model was not printed: the printer could not be started.";
+        QTest::newRow("the print system refuses the page")
+            << "refuse"
+            << "The model was not printed: the printer refused the page.";
+    }
     void aFailingPrinterIsToldAndTheWindowComesBack() {
+        QFETCH(QString, fault);
         Fixture f;
         f.change();
-        f.program.platform().printer().setPdfFile("/proc/no/such/folder/page.pdf");
+        testing::RefusingPrinter::Record record;
+        if (fault == QLatin1String("start"))
+            f.program.platform().printer().setPdfFile("/proc/no/such/folder/page.pdf");
+        else
+            f.program.platform().printer().setPrinterMaker([&record] {
+                return std::make_unique<testing::RefusingPrinter>(testing::RefusingPrinter::Fault::Error,
+                                                                  record);
+            });
         ModalAnswers answers({reply(Yes), reply(No)});
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(f.program.platform().messages().size(), 1);
-        QVERIFY(f.program.platform().messages().first().text.contains("not printed"));
+        QTEST(f.program.platform().messages().first().text, "told");
+        QCOMPARE(record.pictures, fault == QLatin1String("refuse") ? 1 : 0);
         QCOMPARE(f.program.geometry(WindowId::Display).size(), WorkingSize);
         QVERIFY(!f.program.platform().hourglass());
+        QCOMPARE(f.display().backgroundColour(), QColor(Qt::black));
     }
 };
 

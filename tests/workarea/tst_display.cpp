@@ -3,6 +3,7 @@
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -513,6 +514,36 @@ private slots:
         QApplication::sendEvent(client, &twice);
         QTest::mouseRelease(client, b, {}, at);
         QCOMPARE(program.state().ModelGrid[5], after);
+        QCOMPARE(program.state().CurrentPart, 8);
+    }
+
+    // The right button held on a box while the print question comes up (Alt+P), and let go over
+    // the question: the work area never sees that release, and the next click places the part
+    // where it is clicked, not in the box where the erase began.
+    void aReleaseLostToTheQuestionBox() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.state().ModelGrid[5] = {3, 4, 0};
+        display.showModel();
+        choose(program, 8);
+        QWidget* client = display.clientArea();
+        QTest::mousePress(client, Qt::RightButton, {}, centreOf(5));
+        QCOMPARE(program.state().ModelGrid[5], (ModelRow{3, 0, 0}));
+        testing::ModalAnswers answers([](QWidget* question) {
+            QTest::mouseRelease(question, Qt::RightButton, {}, QPoint(5, 5));
+            testing::clickButton(question, QStringLiteral("AllNo"));
+        });
+        display.PrintAll->click();  // as Alt+P presses it, the right button still down
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), QStringList{QStringLiteral("gridcraft::AllYesNo")});
+
+        clickBox(display, 100);
+        QCOMPARE(program.state().ModelGrid[100], (ModelRow{8, 0, 0}));
+        QCOMPARE(program.state().ModelGrid[5], (ModelRow{3, 0, 0}));
+        clickBox(display, 101, Qt::RightButton);  // an empty box: erases nothing elsewhere
+        QCOMPARE(program.state().ModelGrid[5], (ModelRow{3, 0, 0}));
+        clickBox(display, 100);
+        QCOMPARE(program.state().ModelGrid[100], (ModelRow{8, 8, 0}));
         QCOMPARE(program.state().CurrentPart, 8);
     }
 

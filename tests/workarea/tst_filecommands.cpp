@@ -4,6 +4,8 @@
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "shell/startup.h"
+#include "tests/support/filerights.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -120,6 +123,68 @@ std::function<void(QWidget*)> exitMessage(QString* text) {
     };
 }
 
+// Every entry of a folder, hidden ones too, by name.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// A small disk of its own (a memory file system) mounted on a folder while it lives, to be
+// filled up or made read-only. Making one needs the right to mount; without it, none is made.
+class ScratchDisk {
+public:
+    explicit ScratchDisk(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = ::mount("gridcraft-test", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~ScratchDisk() {
+        if (mounted_) ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    // Fills every free block with a file of its own.
+    bool fill() {
+        QFile filler(QString::fromLocal8Bit(folder_) + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly)) return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+    bool makeReadOnly() {
+        return ::mount("gridcraft-test", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") ==
+               0;
+    }
+    ScratchDisk(const ScratchDisk&) = delete;
+    ScratchDisk& operator=(const ScratchDisk&) = delete;
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// The warnings of the model files' log while it lives.
+class LogWatch {
+public:
+    LogWatch() {
+        current_ = this;
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtWarningMsg && qstrcmp(context.category, "gridcraft.files") == 0)
+                    current_->warnings_ << text;
+                else
+                    current_->previous_(type, context, text);
+            });
+    }
+    ~LogWatch() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    const QStringList& warnings() const { return warnings_; }
+
+private:
+    static inline LogWatch* current_ = nullptr;  // the message handler is a plain function
+    QtMessageHandler previous_ = nullptr;
+    QStringList warnings_;
+};
+
 const QString Title = QStringLiteral("Gridcraft Win3 ");
 const QString Message13 = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString Message14 = QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
@@ -130,6 +195,9 @@ class TestFileCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: a file-size limit then fails a write instead of ending the suite.
+    void initTestCase() { prepareProcess(); }
+
     void saveThenOpenBringsTheModelBack() {
         WorkArea w;
         w.build(sampleGrid());
@@ -259,23 +327,36 @@ private slots:
         QVERIFY(w.paletteShown());
     }
 
-    // Files that cannot be read as models: message 13, and nothing of the model changes.
+    // Files that cannot be read as models: message 13, and nothing of the model changes. When the
+    // system, not the contents, is at fault, its reason stands on a line below.
     void aBadFileLeavesTheModelAsItWas_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("swap");  // what the listed file becomes before Enter
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "";
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "";
-        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << "";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "";
-        QTest::newRow("gone before it was read") << emptyModelText() << "gone";
-        QTest::newRow("a directory by then") << emptyModelText() << "directory";
-        QTest::newRow("a pipe by then") << emptyModelText() << "fifo";
+        QTest::addColumn<QString>("swap");    // what the listed file becomes before Enter
+        QTest::addColumn<QString>("reason");  // %P the file
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << ""
+                                     << "";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << ""
+                                              << "";
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << ""
+                                                    << "";
+        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << ""
+                                        << "";
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << ""
+                                     << "";
+        QTest::newRow("gone before it was read") << emptyModelText() << "gone"
+                                                 << "There is no file %P.";
+        QTest::newRow("a directory by then") << emptyModelText() << "directory"
+                                             << "%P is a folder, not a file.";
+        QTest::newRow("a pipe by then") << emptyModelText() << "fifo"
+                                        << "%P is not an ordinary file.";
+        QTest::newRow("not allowed to read it") << emptyModelText() << "unreadable"
+                                                << "The program is not allowed to read %P.";
     }
 
     void aBadFileLeavesTheModelAsItWas() {
         QFETCH(QByteArray, text);
         QFETCH(QString, swap);
+        QFETCH(QString, reason);
         WorkArea w;
         const QString bad = w.path(QStringLiteral("bad.pic"));
         QVERIFY(writeBytes(bad, text));
@@ -283,19 +364,34 @@ private slots:
         w.state().ModelChanged = 0;
         w.state().ModelFileName = QStringLiteral("before.pic");
         QString shown;
+        std::optional<testing::ObeyPermissions> obey;
         ModalAnswers answers({{[&](QWidget* d) {
                                   clickEntry(static_cast<FileInfo*>(d)->FileListBox, QStringLiteral("bad.pic"));
-                                  if (!swap.isEmpty()) QFile::remove(bad);
+                                  if (swap == QLatin1String("unreadable")) {
+                                      QFile::setPermissions(bad, QFileDevice::WriteOwner);
+                                      obey.emplace();
+                                  } else if (!swap.isEmpty()) {
+                                      QFile::remove(bad);
+                                  }
                                   if (swap == QLatin1String("directory")) QDir().mkdir(bad);
-                                  if (swap == QLatin1String("fifo")) ::mkfifo(QFile::encodeName(bad).constData(), 0600);
+                                  if (swap == QLatin1String("fifo"))
+                                      ::mkfifo(QFile::encodeName(bad).constData(), 0600);
                                   QTest::keyClick(static_cast<FileInfo*>(d)->FileListBox, Qt::Key_Return);
                               }},
-                              {exitMessage(&shown)}});
+                              {[&](QWidget* box) {
+                                  obey.reset();
+                                  exitMessage (&shown)(box);
+                              }}});
+        LogWatch log;
         w.display().FileOpen->click();
+        obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(answers.windows(), (QStringList{"gridcraft::FileInfo", "gridcraft::AMsgbox"}));
         QCOMPARE(w.state().MessageNumber, 13);
-        QCOMPARE(shown, Message13);
+        QCOMPARE(shown,
+                 reason.isEmpty() ? Message13 : Message13 + u'\n' + QString(reason).replace("%P", bad));
+        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(bad),
+                 qPrintable(log.warnings().join('\n')));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
         QVERIFY(!w.display().layerPicture(0, BackLayer).isNull());  // still on screen
@@ -319,55 +415,143 @@ private slots:
         QCOMPARE(contents(w.path(QStringLiteral("copy.pic"))), contents(w.path(QStringLiteral("marker.pic"))));
     }
 
-    // Saves that cannot be done: message 14 with the chosen name, the old file whole, and the
-    // model still marked as changed.
+    // Saves that cannot be done, by their cause: message 14 with the chosen name and the reason
+    // below it, the old file whole, nothing left behind, the model still marked as changed, and
+    // the details in the log.
     void aFailedSaveLosesNothing_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");  // as message 14 quotes it
+        QTest::addColumn<QString>("folder");  // entered in the dialog first, under the program's folder
         QTest::addColumn<QString>("fault");
-        QTest::newRow("the disk is full") << "old.pic" << "old.pic" << "limit";
-        QTest::newRow("the name is a directory") << "Folder.PIC" << "folder.pic" << "directory";
-        QTest::newRow("the untouched pattern") << "" << "*.pic" << "";
-        QTest::newRow("a name with a directory") << "sub/Plan.pic" << "sub/plan.pic" << "";
+        QTest::addColumn<QString>("reason");  // %F the folder, %P the file
+        QTest::newRow("a file-size limit")
+            << "old.pic"
+            << "old.pic"
+            << ""
+            << "limit"
+            << "This computer lets the program write files of only 1000 bytes, and the model needs 1729.";
+        QTest::newRow("a read-only folder") << "old.pic"
+                                            << "old.pic"
+                                            << "models"
+                                            << "read-only"
+                                            << "The folder %F is not writable.";
+        QTest::newRow("a folder that has vanished") << "old.pic"
+                                                    << "old.pic"
+                                                    << "models"
+                                                    << "vanished"
+                                                    << "The folder %F is not there any more.";
+        QTest::newRow("no space left on the disk") << "old.pic"
+                                                   << "old.pic"
+                                                   << "disk"
+                                                   << "full"
+                                                   << "There is no space left on the disk.";
+        QTest::newRow("a read-only disk")
+            << "old.pic"
+            << "old.pic"
+            << "disk"
+            << "read-only disk"
+            << "The disk that holds the folder %F can only be read, not written.";
+        QTest::newRow("the name is a directory") << "Folder.PIC"
+                                                 << "folder.pic"
+                                                 << ""
+                                                 << "directory"
+                                                 << "%P is a folder, not a file.";
+        const QString tooLong = QString(245, u'n') + QStringLiteral(".pic");
+        QTest::newRow("a name too long for the temporary file beside it")
+            << tooLong << tooLong << ""
+            << ""
+            << "The name is too long: use at most 248 letters.";
+        QTest::newRow("a name that is only the extension")
+            << ".PIC"
+            << ".pic"
+            << ""
+            << ""
+            << "A name cannot begin with a dot: the file would be hidden.";
+        QTest::newRow("the untouched pattern") << ""
+                                               << "*.pic"
+                                               << ""
+                                               << ""
+                                               << "A name cannot hold \"*\" or \"?\".";
+        QTest::newRow("a name with a directory") << "sub/Plan.pic"
+                                                 << "sub/plan.pic"
+                                                 << ""
+                                                 << ""
+                                                 << "A name cannot hold \"/\".";
     }
 
     void aFailedSaveLosesNothing() {
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
+        QFETCH(QString, folder);
         QFETCH(QString, fault);
+        QFETCH(QString, reason);
         WorkArea w;
+        const QString target = folder.isEmpty() ? w.folder : w.path(folder);
+        QVERIFY(QDir().mkpath(target));
+        std::optional<ScratchDisk> disk;
+        if (fault == QLatin1String("full") || fault == QLatin1String("read-only disk")) {
+            disk.emplace(target);
+            if (!disk->mounted())
+                QSKIP("no small disk of its own can be made here (it needs the right to mount)");
+        }
         const QByteArray old = modelfile::formatModel(sampleGrid());
-        QVERIFY(writeBytes(w.path(QStringLiteral("old.pic")), old));
+        QVERIFY(writeBytes(target + QStringLiteral("/old.pic"), old));
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("sub"))));
         if (fault == QLatin1String("directory")) QVERIFY(QDir().mkdir(w.path(QStringLiteral("folder.pic"))));
+        if (fault == QLatin1String("full")) QVERIFY(disk->fill());
+        if (fault == QLatin1String("read-only disk")) QVERIFY(disk->makeReadOnly());
+        const QStringList before = entries(target);
         w.build(std::vector<ModelRow>(BoxCount, ModelRow{5, 6, 0}));
         w.state().ModelFileName = QStringLiteral("before.pic");
 
-        QString shown;
+        // The fault comes between the choice in the dialog and the writing.
         std::optional<FileSizeLimit> limit;
+        std::optional<testing::ObeyPermissions> obey;
+        QObject::connect(&w.program, &Program::windowClosed, &w.program, [&](WindowId id) {
+            if (id != WindowId::FileInfo) return;
+            if (fault == QLatin1String("limit")) limit.emplace(1000);
+            if (fault == QLatin1String("vanished")) QDir(target).removeRecursively();
+            if (fault == QLatin1String("read-only")) {
+                QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                obey.emplace();
+            }
+        });
+        QString shown;
         ModalAnswers answers({{[&](QWidget* d) {
-                                  if (fault == QLatin1String("limit")) limit.emplace(1000);
+                                  auto* dialog = static_cast<FileInfo*>(d);
+                                  if (!folder.isEmpty()) {
+                                      clickEntry(dialog->DirsBox, folder);
+                                      QTest::keyClick(dialog->DirsBox, Qt::Key_Return);
+                                  }
                                   if (typed.isEmpty())
-                                      QTest::keyClick(static_cast<FileInfo*>(d)->TextBox, Qt::Key_Return);
+                                      QTest::keyClick(dialog->TextBox, Qt::Key_Return);
                                   else
                                       typeAndEnter(typed)(d);
                               }},
                               {[&](QWidget* box) {
                                   limit.reset();
+                                  obey.reset();
                                   exitMessage(&shown)(box);
                               }}});
+        LogWatch log;
         w.display().FileSave->click();
         limit.reset();
+        obey.reset();
+        QFile::setPermissions(target,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(w.state().MessageNumber, 14);
-        QCOMPARE(shown, chosen + Message14);
+        reason.replace(QStringLiteral("%F"), target).replace(QStringLiteral("%P"), target + u'/' + chosen);
+        QCOMPARE(shown, chosen + Message14 + u'\n' + reason);
+        QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(chosen),
+                 qPrintable(log.warnings().join('\n')));
         QCOMPARE(w.state().ModelChanged, 1);
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
-        QCOMPARE(contents(w.path(QStringLiteral("old.pic"))), old);
-        QStringList expected{QStringLiteral("old.pic"), QStringLiteral("sub")};
-        if (fault == QLatin1String("directory")) expected.prepend(QStringLiteral("folder.pic"));
-        QCOMPARE(QDir(w.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
-        QCOMPARE(QDir(w.path(QStringLiteral("sub"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        if (fault != QLatin1String("vanished")) {
+            QCOMPARE(contents(target + QStringLiteral("/old.pic")), old);
+            QCOMPARE(entries(target), before);
+        }
+        QCOMPARE(entries(w.path(QStringLiteral("sub"))), QStringList());
         QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
     }

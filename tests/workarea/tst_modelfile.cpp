@@ -2,6 +2,8 @@
 // sample models that come with the program.
 #include "workarea/modelfile.h"
 
+#include "shell/startup.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,6 +79,9 @@ class TestModelFile : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: a file-size limit then fails a write instead of ending the suite.
+    void initTestCase() { prepareProcess(); }
+
     void emptyModelIsTheStandardText() {
         const QByteArray text = modelfile::formatModel(emptyGrid());
         QCOMPARE(text.size(), 1729);
@@ -227,15 +232,15 @@ private slots:
     void writeThenReadGivesTheSameModel() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("round.pic"));
-        QString why;
-        QVERIFY2(modelfile::writeModelFile(path, mixedGrid(), BoxCount, &why), qPrintable(why));
+        const modelfile::WriteResult written = modelfile::writeModelFile(path, mixedGrid(), BoxCount);
+        QVERIFY2(written.ok(), qPrintable(written.detail));
         QCOMPARE(contents(path), modelfile::formatModel(mixedGrid()));
         const modelfile::ReadResult r = modelfile::readModelFile(path);
         QVERIFY2(r.ok(), qPrintable(r.detail));
         QCOMPARE(r.grid, mixedGrid());
 
         // Saving again under the same name replaces the file without a question.
-        QVERIFY(modelfile::writeModelFile(path, emptyGrid()));
+        QVERIFY(modelfile::writeModelFile(path, emptyGrid()).ok());
         QCOMPARE(contents(path), records(BoxCount));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("round.pic")});
     }
@@ -265,16 +270,15 @@ private slots:
         if (kind == QLatin1String("parent")) target = dir.filePath(QStringLiteral("old.pic/new.pic"));
         if (kind == QLatin1String("short")) grid.resize(200);
 
-        bool written = false;
-        QString why;
+        modelfile::WriteResult written;
         {
             const rlim_t limit = kind == QLatin1String("limit") ? 1000 : kind == QLatin1String("nothing") ? 0 : RLIM_INFINITY;
             std::optional<FileSizeLimit> guard;
             if (limit != RLIM_INFINITY) guard.emplace(limit);
-            written = modelfile::writeModelFile(target, grid, BoxCount, &why);
+            written = modelfile::writeModelFile(target, grid, BoxCount);
         }
-        QVERIFY(!written);
-        QVERIFY(!why.isEmpty());
+        QVERIFY(!written.ok());
+        QVERIFY(!written.reason.isEmpty());
         QCOMPARE(contents(dir.filePath(QStringLiteral("old.pic"))), old);
         if (kind == QLatin1String("directory")) {
             QVERIFY(QFileInfo(target).isDir());
@@ -299,12 +303,38 @@ private slots:
         QTest::newRow("question mark") << "h?.pic" << false;
         QTest::newRow("a directory part") << "models/x.pic" << false;
         QTest::newRow("a whole path") << "/tmp/x.pic" << false;
+        QTest::newRow("only the extension: a hidden file") << ".pic" << false;
+        QTest::newRow("a hidden name") << ".house.pic" << false;
+        QTest::newRow("a dot inside") << "my.house.pic" << true;
     }
 
     void plainFileNames() {
         QFETCH(QString, name);
         QFETCH(bool, plain);
         QCOMPARE(modelfile::isPlainFileName(name), plain);
+        QCOMPARE(modelfile::nameFault(name).isEmpty(), plain);
+    }
+
+    // The temporary file is named after the model file, a little longer: the longest name that
+    // leaves it room is saved, and saved over, and a longer one is refused before anything is
+    // written, with a reason in place of the system's "Unknown error".
+    void theLongestNameLeavesRoomForTheTemporaryFile() {
+        QTemporaryDir dir;
+        const int longest = 255 - modelfile::TemporarySuffixLength;
+        const QString fits = dir.filePath(QString(longest - 4, u'n') + QStringLiteral(".pic"));
+        for (const std::vector<ModelRow>& grid : {mixedGrid(), emptyGrid()}) {
+            const modelfile::WriteResult w = modelfile::writeModelFile(fits, grid);
+            QVERIFY2(w.ok(), qPrintable(w.detail));
+            QCOMPARE(contents(fits), modelfile::formatModel(grid));
+        }
+        for (int length : {longest + 1, 255, 256}) {
+            const QString tooLong = dir.filePath(QString(length - 4, u'n') + QStringLiteral(".pic"));
+            const modelfile::WriteResult w = modelfile::writeModelFile(tooLong, emptyGrid());
+            QVERIFY(!w.ok());
+            QCOMPARE(w.reason, QStringLiteral("The name is too long: use at most %1 letters.").arg(longest));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QFileInfo(fits).fileName()});
     }
 
     // The sample models are model files in the exact format, written as the program writes them.

@@ -16,6 +16,7 @@ struct Rig {
     ProgramState state;
     ModelTable table{state};
     std::map<std::pair<int, std::size_t>, int> told;  // what the window was told, by box and layer
+    int down = 0;                                     // the buttons the mouse holds down
 
     Rig() {
         table.setShowLayer([this](int box, std::size_t layer, int part) { told[{box, layer}] = part; });
@@ -36,9 +37,12 @@ int buttonOf(QChar c) {
 //   +Lb  -Lb     press, release of the left (L), right (R) or middle (M) button with the
 //                pointer on box b, or outside the boxes when b is "-"
 //   Lb           a click: +Lb -Lb
+//   ~L           the left (L), right (R) or middle (M) button let go while another window has
+//                the mouse (a question box that came up meanwhile): the boxes are not told
 //   gridB=X,Y    ModelGrid row B set to back X, front Y, then the model shown (as after Open)
 QString run(Rig& rig, const QString& events) {
     static const QRegularExpression pointer(QStringLiteral("^([+-]?)([LRM])(\\d+|-)$"));
+    static const QRegularExpression lost(QStringLiteral("^~([LRM])$"));
     static const QRegularExpression pick(QStringLiteral("^pick(\\d+)$"));
     static const QRegularExpression row(QStringLiteral("^grid(\\d+)=(\\d+),(\\d+)$"));
     for (const QString& event : events.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -46,8 +50,10 @@ QString run(Rig& rig, const QString& events) {
             const int button = buttonOf(m.captured(2).at(0));
             const std::optional<int> box =
                 m.captured(3) == QLatin1String("-") ? std::nullopt : std::optional<int>(m.captured(3).toInt());
-            if (m.captured(1) != QLatin1String("-")) rig.table.press(box, button);
-            if (m.captured(1) != QLatin1String("+")) rig.table.release(box, button);
+            if (m.captured(1) != QLatin1String("-")) rig.table.press(box, button, rig.down |= button);
+            if (m.captured(1) != QLatin1String("+")) rig.table.release(box, button, rig.down &= ~button);
+        } else if (const auto l = lost.match(event); l.hasMatch()) {
+            rig.down &= ~buttonOf(l.captured(1).at(0));
         } else if (const auto p = pick.match(event); p.hasMatch()) {
             rig.state.CurrentPart = p.captured(1).toInt();
             rig.state.SkipNextRelease = 0;
@@ -189,6 +195,26 @@ private slots:
         QTest::newRow("a release whose press was not seen acts on the box under it")
             << 0 << "pick8 -L7" << "7=8,0" << 8 << 0 << 0 << 1;
         QTest::newRow("such a release right after opening is swallowed") << 6 << "-L7" << "" << 6 << 0 << 0 << 0;
+
+        // A release the boxes never saw: the next press with no other button down begins anew
+        // on the box under the pointer.
+        QTest::newRow("right release lost: the next left click places where it is clicked")
+            << 0 << "pick8 L5 L5 +R5 ~R L100"
+            << "5=8,0 100=8,0" << 8 << 8 << 0 << 1;
+        QTest::newRow("right release lost: later clicks act on their own boxes")
+            << 0 << "pick8 L5 L5 +R5 ~R L100 L100 R101 L102 R5"
+            << "100=8,8 102=8,0" << 8 << 8 << 0 << 1;
+        QTest::newRow("right release lost twice on the same box: each erases once")
+            << 0 << "pick8 L5 L5 +R5 ~R +R5 ~R L9"
+            << "9=8,0" << 8 << 8 << 0 << 1;
+        QTest::newRow("left release lost: the old box gets nothing") << 0 << "pick8 +L5 ~L L100"
+                                                                     << "100=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("left release lost outside the boxes: the next click still places")
+            << 0 << "pick8 +L- ~L L7"
+            << "7=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("right release lost right after opening: swallowed as it would have been")
+            << 4 << "+R5 ~R L100 L100"
+            << "100=4,0" << 4 << 4 << 0 << 1;
 
         // Boxes as a model file may leave them.
         QTest::newRow("back empty, front full: the next part goes to the back")
