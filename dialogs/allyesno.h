@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/programstate.h"
 #include "dialogs/smallwindow.h"
-#include "shell/programstate.h"
 
 class QLabel;
 class QPushButton;

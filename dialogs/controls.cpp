@@ -1,7 +1,7 @@
 #include "dialogs/controls.h"
 
+#include "core/twips.h"
 #include "platform/platform.h"
-#include "shell/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,25 +44,6 @@ QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, i
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
-}
-
-QString shownText(const QString& text) {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return shown;
-}
-
-bool typesCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    if (modifiers & Qt::AltModifier) return false;
-    switch (key) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return true;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Delete: return false;
-    }
-    return !text.isEmpty();
 }
 
 ReadOnlyText::ReadOnlyText(Platform& platform, QWidget* parent) : QPlainTextEdit(parent), platform_(platform) {

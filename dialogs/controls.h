@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/colours.h"
+#include "core/colours.h"
+#include "dialogs/typing.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -25,15 +26,6 @@ QPushButton* commandButton(QWidget* parent, const QString& name, const QString& 
 // A label with a single-line border on a coloured ground, its text wrapped within it.
 QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, int left, int top, int width,
                       int height);
-
-// Texts are kept with carriage return and line feed between lines; widgets show them with line feeds.
-QString shownText(const QString& text);
-
-// Whether a key press would enter a character into a text box: every key that produces a character,
-// Backspace, Enter and control characters included. Keys that only move the caret or the view
-// (arrows, Page Up and Down, Home, End), Tab (which moves the focus), Delete and Alt combinations
-// (access keys) do not.
-bool typesCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // A multi-line text that typing cannot change: each typed character is refused with a beep; the
 // caret keys move through the text and scroll it.

@@ -1,9 +1,9 @@
 #include "dialogs/helpall.h"
 
+#include "core/twips.h"
 #include "dialogs/controls.h"
 #include "dialogs/texts.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 
 #include <QApplication>
 #include <QEvent>

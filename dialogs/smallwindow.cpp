@@ -1,10 +1,10 @@
 #include "dialogs/smallwindow.h"
 
+#include "core/twips.h"
 #include "dialogs/controls.h"
 #include "platform/windowbuttons.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 
 namespace gridcraft {
 

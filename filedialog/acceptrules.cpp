@@ -1,7 +1,6 @@
 #include "filedialog/acceptrules.h"
 
-#include "platform/platform.h"
-#include "shell/programstate.h"
+#include "core/programstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +30,8 @@ const QString FileDialogRules::SaveCaption = QStringLiteral("Save As");
 
 namespace {
 
+using Window = FileDialogRules::Outcome::Window;
+
 constexpr int NameBoxChanged = 1;
 constexpr int DirectoryClicked = 2;
 
@@ -39,6 +40,15 @@ const QString Root = QStringLiteral("/");
 QString parentOf(const QString& dir) {
     const int slash = dir.lastIndexOf(u'/');
     return slash <= 0 ? Root : dir.left(slash);
+}
+
+// The dialog's own notices carry the program's name as their title.
+FileDialogRules::Outcome notice(const QString& text, Window window = Window::Stays) {
+    return {window, FileDialogRules::ProgramName, text};
+}
+
+FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem) {
+    return notice(QStringLiteral("Cannot open the directory %1: %2").arg(dir, problem));
 }
 
 }  // namespace
@@ -151,7 +161,7 @@ FolderNames readFolderNames(const QString& dir, const QString& pattern) {
     return names;
 }
 
-FileDialogRules::FileDialogRules(ProgramState& state, Platform& platform) : state_(state), platform_(platform) {}
+FileDialogRules::FileDialogRules(ProgramState& state) : state_(state) {}
 
 QString FileDialogRules::absolute(const QString& dir) const {
     const QDir base(path_.isEmpty() ? QDir::currentPath() : path_);
@@ -159,14 +169,14 @@ QString FileDialogRules::absolute(const QString& dir) const {
 }
 
 void FileDialogRules::load() {
-    // 1. The pattern and the type label; the lists start in the current directory.
+    // The lists start in the current directory.
     pattern_ = Pattern;
     fileTypes_ = TypeDescription;
     readDrives();
     moveTo(absolute(QDir::currentPath()));
 
-    // 2. The directory of the last use, without its trailing "/". A remembered root ("/" becomes
-    //    "") reopens at the root; a directory that has gone since opens at its nearest ancestor.
+    // The directory of the last use, without its trailing "/". A remembered root ("/" becomes "")
+    // reopens at the root; a directory that has gone since opens at its nearest ancestor.
     if (!state_.ChosenDir.isEmpty()) {
         if (state_.ChosenDir.endsWith(u'/')) state_.ChosenDir.chop(1);
         QString dir = absolute(state_.ChosenDir.isEmpty() ? Root : state_.ChosenDir);
@@ -174,10 +184,9 @@ void FileDialogRules::load() {
             while (!setPath(dir) && dir != Root) dir = parentOf(dir);
     }
 
-    // 3. The path label follows the directory list (moveTo keeps it so).
     pathSpec_ = path_;
 
-    // 4. and 5. The name box: the pattern, or the proposed name when the list holds it.
+    // The name box: the pattern, or the proposed name when the list holds it.
     if (selectedFile_ < 0) setNameBox(pattern_);
     if (!state_.ChosenFile.isEmpty())
         for (const QString& entry : files_)
@@ -186,7 +195,7 @@ void FileDialogRules::load() {
                 break;
             }
 
-    // 6. Typing replaces the whole text; the name box has the focus when the window opens.
+    // Typing replaces the whole text; the name box has the focus when the window opens.
     selectAll_ = true;
     focusName_ = true;
 }
@@ -212,17 +221,13 @@ void FileDialogRules::fileClicked(int index) {
     setNameBox(files_[index]);
 }
 
-void FileDialogRules::fileDoubleClicked(int index) {
-    if (index < 0 || index >= files_.size()) return;
+FileDialogRules::Outcome FileDialogRules::fileDoubleClicked(int index) {
+    if (index < 0 || index >= files_.size()) return {};
     fileClicked(index);
-    acceptStep();
+    return acceptStep();
 }
 
-void FileDialogRules::selectFile(int index) {
-    // Making an entry the selected file is a click on it, and then the accept step as after a
-    // double click.
-    fileDoubleClicked(index);
-}
+FileDialogRules::Outcome FileDialogRules::selectAndAccept(int index) { return fileDoubleClicked(index); }
 
 void FileDialogRules::dirClicked(int index) {
     if (index < 0 || index >= dirs_.size()) return;
@@ -230,23 +235,25 @@ void FileDialogRules::dirClicked(int index) {
     lastChange_ = DirectoryClicked;
 }
 
-void FileDialogRules::dirDoubleClicked(int index) {
-    if (index < 0 || index >= dirs_.size()) return;
+FileDialogRules::Outcome FileDialogRules::dirDoubleClicked(int index) {
+    if (index < 0 || index >= dirs_.size()) return {};
     dirClicked(index);
     const QString dir = dirs_[index].path;
     QString problem;
-    if (!setPath(dir, &problem)) cannotEnter(dir, problem);
+    if (!setPath(dir, &problem)) return cannotEnter(dir, problem);
+    return {};
 }
 
-void FileDialogRules::driveChosen(int index) {
-    if (index < 0 || index >= drives_.size() || index == drive_) return;
+FileDialogRules::Outcome FileDialogRules::driveChosen(int index) {
+    if (index < 0 || index >= drives_.size() || index == drive_) return {};
     drive_ = index;
     const QString root = drives_[index].root;
     QString problem;
     if (!setPath(lastDirOnDrive_.value(root, root), &problem)) {
-        notice(problem);
         drive_ = driveOf(path_);
+        return notice(problem);
     }
+    return {};
 }
 
 bool FileDialogRules::setPath(const QString& dir, QString* problem) {
@@ -325,98 +332,82 @@ int FileDialogRules::driveOf(const QString& path) const {
     return best;
 }
 
-void FileDialogRules::notice(const QString& text) { platform_.messageBox(owner_, ProgramName, text); }
-
-void FileDialogRules::cannotEnter(const QString& dir, const QString& problem) {
-    notice(QStringLiteral("Cannot open the directory %1: %2").arg(dir, problem));
-}
-
 bool FileDialogRules::hasModelExtension(const QString& text) {
     const QString upper = text.toUpper();
     const int dot = upper.indexOf(u'.');
     return dot >= 0 && upper.mid(dot) == Extension;
 }
 
-void FileDialogRules::acceptStep() {
+FileDialogRules::Outcome FileDialogRules::acceptStep() {
     state_.ChosenDir = path_.endsWith(u'/') ? path_ : path_ + u'/';
     state_.ChosenFile = nameBox_;
     setPattern(Pattern);
-    visible_ = false;
+    return {Window::Hidden, {}, {}};
 }
 
-void FileDialogRules::acceptPressed() {
-    // 1. The extension test.
+FileDialogRules::Outcome FileDialogRules::acceptPressed() {
     if (!hasModelExtension(nameBox_)) {
-        platform_.messageBox(owner_, caption_, WrongExtension);
         setNameBox(pattern_);
-        return;
+        return {Window::Stays, caption_, WrongExtension};
     }
-    const bool saving = !openingMode();
+    // Saving hands back its results at once; what was changed last may still change them.
+    Outcome outcome = openingMode() ? Outcome{} : acceptStep();
+    if (lastChange_ == NameBoxChanged)
+        outcome = acceptTypedName(outcome.window);
+    else if (lastChange_ == DirectoryClicked)
+        outcome = enterHighlightedDir(outcome.window);
 
-    // 2. Saving takes the results now.
-    if (saving) acceptStep();
-
-    // 3. What changed last.
-    bool skipToEnd = false;
-    if (lastChange_ == NameBoxChanged) {
-        const QString text = nameBox_;
-        const int found = files_.indexOf(text);  // exact and case-sensitive
-        if (found >= 0) {
-            selectFile(found);
-        } else {
-            // The drive part of a typed name is not used on this desktop. A directory part moves
-            // the lists; one that cannot be listed keeps the dialog open and says why.
-            const int slash = text.lastIndexOf(u'/');
-            bool moved = true;
-            if (slash >= 0) {
-                const QString dir = slash == 0 ? Root : text.left(slash);
-                QString problem;
-                if (!setPath(dir, &problem)) {
-                    cannotEnter(absolute(dir), problem);
-                    visible_ = true;
-                    moved = false;
-                }
-            }
-            if (moved && saving) {
-                state_.ChosenFile = text.toLower();
-                state_.ChosenDir = path_;
-                setNameBox(state_.ChosenFile);
-                destroyed_ = true;
-                visible_ = false;
-                skipToEnd = true;
-            } else if (moved) {
-                if (text.contains(u'*') || text.contains(u'?'))
-                    setPattern(text.mid(slash + 1));
-                else
-                    setNameBox(pattern_);
-            }
-        }
-    } else if (lastChange_ == DirectoryClicked) {
-        if (highlightedDir_ >= 0 && highlightedDir_ < dirs_.size()) {
-            const QString dir = dirs_[highlightedDir_].path;
-            QString problem;
-            // When saving, the dialog has already handed back its results and is gone from view.
-            if (!setPath(dir, &problem) && visible_) cannotEnter(dir, problem);
-        }
-    }
-
-    // 4. The name box, ready for typing again.
-    if (!skipToEnd) {
+    // The name box is ready for typing again, unless the dialog is gone.
+    if (outcome.window != Window::Closed) {
         selectAll_ = true;
-        if (visible_) focusName_ = true;
+        if (outcome.window == Window::Stays) focusName_ = true;
     }
-
-    // 5.
     if (!state_.ChosenDir.endsWith(u'/')) state_.ChosenDir += u'/';
+    return outcome;
 }
 
-void FileDialogRules::cancelPressed() {
+FileDialogRules::Outcome FileDialogRules::acceptTypedName(Outcome::Window window) {
+    const QString text = nameBox_;
+    const int found = files_.indexOf(text);  // exact and case-sensitive
+    if (found >= 0) return selectAndAccept(found);
+
+    // The drive part of a typed name is not used on this desktop. A directory part moves the
+    // lists; one that cannot be listed keeps the dialog open and says why.
+    const int slash = text.lastIndexOf(u'/');
+    if (slash >= 0) {
+        const QString dir = slash == 0 ? Root : text.left(slash);
+        QString problem;
+        if (!setPath(dir, &problem)) return cannotEnter(absolute(dir), problem);
+    }
+    if (!openingMode()) {
+        // A name not in the list is a new file: the dialog hands it back and is done.
+        state_.ChosenFile = text.toLower();
+        state_.ChosenDir = path_;
+        setNameBox(state_.ChosenFile);
+        return {Window::Closed, {}, {}};
+    }
+    if (text.contains(u'*') || text.contains(u'?'))
+        setPattern(text.mid(slash + 1));
+    else
+        setNameBox(pattern_);
+    return {window, {}, {}};
+}
+
+FileDialogRules::Outcome FileDialogRules::enterHighlightedDir(Outcome::Window window) {
+    if (highlightedDir_ < 0 || highlightedDir_ >= dirs_.size()) return {window, {}, {}};
+    const QString dir = dirs_[highlightedDir_].path;
+    QString problem;
+    // When saving, the dialog has already handed back its results and is gone from view.
+    if (!setPath(dir, &problem) && window == Window::Stays) return cannotEnter(dir, problem);
+    return {window, {}, {}};
+}
+
+FileDialogRules::Outcome FileDialogRules::cancelPressed() {
     state_.ChosenDir.clear();
     state_.FileDialogMode = DialogCancelled;
-    destroyed_ = true;
-    visible_ = false;
+    return {Window::Closed, {}, {}};
 }
 
-void FileDialogRules::closedByWindowManager() { cancelPressed(); }
+FileDialogRules::Outcome FileDialogRules::closedByWindowManager() { return cancelPressed(); }
 
 }  // namespace gridcraft

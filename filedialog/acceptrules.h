@@ -7,12 +7,9 @@
 
 #include <utility>
 
-class QWidget;
-
 namespace gridcraft {
 
 struct ProgramState;
-class Platform;
 
 // The file dialog without its widgets: the name box, the file list, the directory list and the
 // drive list as data, the change chain between them, the loading steps, the accept step, the
@@ -44,10 +41,17 @@ public:
     static const QString OpenCaption;      // "Open"
     static const QString SaveCaption;      // "Save As"
 
-    FileDialogRules(ProgramState& state, Platform& platform);
+    // What the window must do once an action is over: show a notice first when there is one,
+    // then stay, hide (the results are handed back; the hide ends the caller's wait and the
+    // caller closes the window) or close at once.
+    struct Outcome {
+        enum class Window { Stays, Hidden, Closed };
+        Window window = Window::Stays;
+        QString title;   // the notice's title
+        QString notice;  // empty when there is nothing to say
+    };
 
-    // The window that owns the message boxes (none in tests).
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    explicit FileDialogRules(ProgramState& state);
 
     // Loading steps: pattern and type label, the directory kept in ChosenDir (else the current
     // directory), the path label, and the name box (the pattern, or ChosenFile when listed).
@@ -72,8 +76,6 @@ public:
     int drive() const { return drive_; }
     QString nameBox() const { return nameBox_; }
     int lastChange() const { return lastChange_; }
-    bool visible() const { return visible_; }
-    bool destroyed() const { return destroyed_; }
 
     // Requests to the window, taken once: select the whole name box text; give it the focus.
     bool takeSelectAll() { return std::exchange(selectAll_, false); }
@@ -82,17 +84,18 @@ public:
     // --- the user's actions
     void nameEdited(const QString& text);   // typing in the name box
     void fileClicked(int index);            // a click (or a move of the highlight) in the file list
-    void fileDoubleClicked(int index);      // the accept step, after the click
+    Outcome fileDoubleClicked(int index);   // the accept step, after the click
     void dirClicked(int index);             // highlights an entry only
-    void dirDoubleClicked(int index);       // enters it
-    void driveChosen(int index);
-    void acceptPressed();                   // DlgButton(0), also Enter
-    void cancelPressed();                   // DlgButton(1)
+    Outcome dirDoubleClicked(int index);    // enters it
+    Outcome driveChosen(int index);
+    Outcome acceptPressed();                // DlgButton(0), also Enter
+    Outcome cancelPressed();                // DlgButton(1)
     // A close by the window manager: the same as Cancel (the caller destroys the window).
-    void closedByWindowManager();
+    Outcome closedByWindowManager();
 
     // --- steps, public for the window and for tests
-    void acceptStep();
+    // Hands back the shown directory and the name box in ChosenDir and ChosenFile.
+    Outcome acceptStep();
     // Extension test of the text: from its first "." on, in upper case, exactly ".PIC".
     static bool hasModelExtension(const QString& text);
 
@@ -105,19 +108,20 @@ public:
 
 private:
     void setNameBox(const QString& text);
-    void selectFile(int index);
+    // The accept button's two steps after the extension test: follow the name typed last, or
+    // enter the directory highlighted last. `window` is what the button has decided so far.
+    Outcome acceptTypedName(Outcome::Window window);
+    Outcome enterHighlightedDir(Outcome::Window window);
+    // Selects a listed file and hands it back, as a double click on it does.
+    Outcome selectAndAccept(int index);
     void readFolder(bool withDirs);
     void readDirs(const QStringList& subdirs);
     void readDrives();
     void moveTo(const QString& dir);
     int driveOf(const QString& path) const;
-    void notice(const QString& text);
-    void cannotEnter(const QString& dir, const QString& problem);
     QString absolute(const QString& dir) const;
 
     ProgramState& state_;
-    Platform& platform_;
-    QWidget* owner_ = nullptr;
 
     QString caption_;
     QString path_;
@@ -133,8 +137,6 @@ private:
     QHash<QString, QString> lastDirOnDrive_;
     QString nameBox_;
     int lastChange_ = 0;
-    bool visible_ = true;
-    bool destroyed_ = false;
     bool selectAll_ = false;
     bool focusName_ = false;
 };

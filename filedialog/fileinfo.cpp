@@ -1,10 +1,10 @@
 #include "filedialog/fileinfo.h"
 
+#include "core/colours.h"
+#include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
-#include "shell/colours.h"
-#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
+
+#include <type_traits>
 
 namespace gridcraft {
 
@@ -40,7 +42,7 @@ void whiteBackground(QWidget* w) {
 
 FileInfo::FileInfo(Program& program)
     : ProgramWindow(program, Id, nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      rules_(program.state(), program.platform()) {
+      rules_(program.state()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
     offerNoTitleBarButtons(this);
     setFixedSize(pxSize(7260, 3795));
@@ -111,12 +113,12 @@ FileInfo::FileInfo(Program& program)
     connect(FileListBox, &QListView::clicked, this, [fileClicked](const QModelIndex& index) { fileClicked(index.row()); });
     connect(FileListBox, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         const int row = index.row();
-        act([&] { rules_.fileDoubleClicked(row); });
+        act([&] { return rules_.fileDoubleClicked(row); });
     });
     connect(DirsBox, &DirectoryList::highlighted, this, [this](int row) { act([&] { rules_.dirClicked(row); }); });
-    connect(DirsBox, &DirectoryList::entered, this, [this](int row) { act([&] { rules_.dirDoubleClicked(row); }); });
+    connect(DirsBox, &DirectoryList::entered, this, [this](int row) { act([&] { return rules_.dirDoubleClicked(row); }); });
     connect(DriveDropDown, &QComboBox::activated, this, [this](int index) {
-        act([&] { rules_.driveChosen(index); });
+        act([&] { return rules_.driveChosen(index); });
     });
 
     // Alt with a letter is an access key or nothing: it never types into the name box nor
@@ -126,19 +128,25 @@ FileInfo::FileInfo(Program& program)
         w->installEventFilter(this);
 
     // The loading steps.
-    rules_.setOwner(this);
     rules_.load();
     showState();
 }
 
 template <class Action>
 void FileInfo::act(Action action) {
-    action();
+    using Window = FileDialogRules::Outcome::Window;
+    FileDialogRules::Outcome outcome;
+    if constexpr (std::is_void_v<decltype(action())>)
+        action();
+    else
+        outcome = action();
+    if (!outcome.notice.isEmpty()) program().platform().messageBox(this, outcome.title, outcome.notice);
     showState();
-    // Hiding ends the caller's wait once this handler is over; a destroyed window is gone.
-    if (rules_.destroyed())
+    // Hiding ends the caller's wait once this handler is over; a closed window is gone.
+    if (outcome.window != Window::Stays) handedBack_ = true;
+    if (outcome.window == Window::Closed)
         program().close(Id);
-    else if (!rules_.visible())
+    else if (outcome.window == Window::Hidden)
         program().hide(Id);
 }
 
@@ -194,9 +202,9 @@ void FileInfo::showFiles() {
 
 void FileInfo::DlgButtonClick(int index) {
     if (index == 0)
-        act([&] { rules_.acceptPressed(); });
+        act([&] { return rules_.acceptPressed(); });
     else
-        act([&] { rules_.cancelPressed(); });
+        act([&] { return rules_.cancelPressed(); });
 }
 
 void FileInfo::changeEvent(QEvent* event) {
@@ -231,7 +239,7 @@ void FileInfo::closeEvent(QCloseEvent* event) {
     // The window has no close button, but a window manager may still close it while it is up:
     // that is Cancel. Closing it once it has handed back its results (the caller's last step)
     // changes nothing.
-    if (rules_.visible() && !rules_.destroyed()) rules_.closedByWindowManager();
+    if (!handedBack_) rules_.closedByWindowManager();
     event->accept();
 }
 

@@ -62,6 +62,7 @@ private:
     std::array<QPushButton*, 2> dlgButton_{};
     QStringListModel* files_ = nullptr;
     bool showingFiles_ = false;  // the list is being set from the rules: its changes are not the user's
+    bool handedBack_ = false;    // hidden or closed by the rules: a later close changes nothing
 };
 
 }  // namespace gridcraft

@@ -19,16 +19,7 @@ file(RELATIVE_PATH GRIDCRAFT_SAMPLES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
 
 set(GENERATED ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildinfo.h.in ${GENERATED}/buildinfo.h @ONLY)
-target_include_directories(gridcraft_core PUBLIC ${GENERATED})
-
-# The thumbnailer: the model reader, the part pictures and the work area's composition, with
-# Qt Gui alone, so it runs without a display.
-add_executable(gridcraft-thumbnailer
-    thumbnailer/main.cpp thumbnailer/thumbnail.cpp
-    workarea/composition.cpp workarea/gridgeometry.cpp workarea/modelfile.cpp palette/catalogue.cpp)
-target_include_directories(gridcraft-thumbnailer PRIVATE ${CMAKE_SOURCE_DIR} ${GENERATED})
-target_link_libraries(gridcraft-thumbnailer PRIVATE gridcraft_codec Qt6::Gui)
-qt_add_resources(gridcraft-thumbnailer thumbnailpictures PREFIX "/" BASE ${CMAKE_SOURCE_DIR} FILES ${PART_PICTURES})
+target_include_directories(gridcraft_rules PUBLIC ${GENERATED})
 
 # The icons, drawn from the program icon at build time.
 add_executable(icontool tools/icons/main.cpp)

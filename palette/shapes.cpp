@@ -1,10 +1,10 @@
 #include "palette/shapes.h"
 
+#include "core/colours.h"
+#include "core/twips.h"
 #include "platform/accessiblecells.h"
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
-#include "shell/colours.h"
-#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
 #include "shell/mainmenu.h"
 
+#include "core/twips.h"
 #include "dialogs/controls.h"
 #include "palette/catalogue.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,28 +1,12 @@
 #pragma once
 
+#include "shell/containerrules.h"
 #include "shell/programwindow.h"
-
-#include <QPoint>
-#include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
 
 namespace gridcraft {
-
-// The rules of the container's resize step, apart from the window.
-namespace containerrules {
-
-// LayoutHeight for a container of the given outer height in twips. Exactly 8500 is small.
-int layoutHeightFor(int containerHeightTwips);
-
-// Where the active child goes (twips, in the client area); nothing when the tag is the container's.
-std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight);
-
-enum class PaletteAction { Keep, Hide, Show };
-PaletteAction paletteActionFor(bool minimized, int gridMode);
-
-}  // namespace containerrules
 
 // The frame of the whole program: the main menu and the work area live inside it, in turns.
 class MDIContainer : public ProgramWindow {

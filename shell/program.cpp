@@ -1,9 +1,9 @@
 #include "shell/program.h"
 
+#include "core/placement.h"
+#include "core/twips.h"
 #include "shell/mdicontainer.h"
-#include "shell/placement.h"
 #include "shell/programwindow.h"
-#include "shell/twips.h"
 #include "shell/windows.h"
 
 #include <QCoreApplication>
@@ -35,21 +35,6 @@ private:
 };
 
 }  // namespace
-
-QString windowName(WindowId id) {
-    switch (id) {
-        case WindowId::MDIContainer: return QStringLiteral("MDIContainer");
-        case WindowId::MainMenu: return QStringLiteral("MainMenu");
-        case WindowId::Display: return QStringLiteral("Display");
-        case WindowId::Shapes: return QStringLiteral("Shapes");
-        case WindowId::FileInfo: return QStringLiteral("FileInfo");
-        case WindowId::AllYesNo: return QStringLiteral("AllYesNo");
-        case WindowId::AMsgbox: return QStringLiteral("AMsgbox");
-        case WindowId::HelpAll: return QStringLiteral("HelpAll");
-        case WindowId::Licence: return QStringLiteral("Licence");
-    }
-    return {};
-}
 
 Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) { installWindowFactories(*this); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/programstate.h"
+#include "core/windowid.h"
 #include "platform/platform.h"
-#include "shell/programstate.h"
-#include "shell/windowid.h"
 
 #include <QObject>
 #include <QPointer>

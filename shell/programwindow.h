@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/windowid.h"
+#include "core/windowid.h"
 
 #include <QWidget>
 

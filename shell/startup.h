@@ -1,22 +1,11 @@
 #pragma once
 
+#include "core/process.h"
 #include "platform/modelsfolder.h"
 
 namespace gridcraft {
 
 class Program;
-
-// Readies the process before anything else runs, whatever started it.
-//
-// A file-size limit (`ulimit -f`) makes the kernel send SIGXFSZ to a process whose write passes
-// it, and that signal ends the process by default: the model on screen would be lost with it.
-// Ignored, the write fails instead, the save is refused like any other failed save, and the old
-// file and the model on screen stay as they were.
-void prepareProcess();
-
-// Who the program is, for the desktop and for the command line: its name, version,
-// organisation and desktop entry. Needs no application object.
-void setProgramIdentity();
 
 // Gets the user's models folder ready (made on first start, given the samples it lacks), makes
 // it the program's folder and starts the program. A folder that cannot be made does not stop

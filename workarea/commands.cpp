@@ -1,9 +1,9 @@
 #include "workarea/commands.h"
 
+#include "core/twips.h"
 #include "platform/setwindowpos.h"
 #include "shell/program.h"
 #include "shell/programwindow.h"
-#include "shell/twips.h"
 #include "workarea/display.h"
 
 #include <QColor>

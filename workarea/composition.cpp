@@ -1,7 +1,7 @@
 #include "workarea/composition.h"
 
+#include "core/colours.h"
 #include "palette/catalogue.h"
-#include "shell/colours.h"
 #include "workarea/gridgeometry.h"
 
 #include <QPainter>

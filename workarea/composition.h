@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programstate.h"
+#include "core/programstate.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "workarea/gridgeometry.h"
 
-#include "shell/twips.h"
+#include "core/twips.h"
 
 namespace gridcraft::grid {
 

@@ -1,5 +1,6 @@
 // The small modal windows as the work area and the main menu use them: the message box, the
 // yes/no box, the help window and the notice window.
+#include "core/twips.h"
 #include "dialogs/allyesno.h"
 #include "dialogs/amsgbox.h"
 #include "dialogs/controls.h"
@@ -8,7 +9,6 @@
 #include "dialogs/texts.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>

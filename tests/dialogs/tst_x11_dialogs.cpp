@@ -1,10 +1,10 @@
 // The small windows on a real X server: where they stand on the screen next to the container,
 // how they come back to their place when the input comes back to them, and a close requested
 // the way a window manager's system menu requests it.
+#include "core/twips.h"
 #include "dialogs/allyesno.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 

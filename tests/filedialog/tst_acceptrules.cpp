@@ -1,8 +1,7 @@
 // The file dialog's rules without a screen: loading steps, the change chain between the lists,
 // the accept step, the accept button processing in both modes, and Cancel.
+#include "core/programstate.h"
 #include "filedialog/acceptrules.h"
-#include "platform/platform.h"
-#include "shell/programstate.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +37,41 @@ struct Folder {
     QString path(const QString& relative) const { return root + u'/' + relative; }
 };
 
+// The rules as the window uses them: each action's notice is shown (here: recorded as
+// "title | text") and its outcome hides or closes the dialog.
+class ShownRules : public FileDialogRules {
+public:
+    ShownRules(ProgramState& state, QStringList& messages) : FileDialogRules(state), messages_(messages) {}
+
+    void fileDoubleClicked(int index) { show(FileDialogRules::fileDoubleClicked(index)); }
+    void dirDoubleClicked(int index) { show(FileDialogRules::dirDoubleClicked(index)); }
+    void driveChosen(int index) { show(FileDialogRules::driveChosen(index)); }
+    void acceptPressed() { show(FileDialogRules::acceptPressed()); }
+    void cancelPressed() { show(FileDialogRules::cancelPressed()); }
+    void closedByWindowManager() { show(FileDialogRules::closedByWindowManager()); }
+
+    bool visible() const { return visible_; }
+    bool destroyed() const { return destroyed_; }
+
+private:
+    void show(const Outcome& outcome) {
+        if (!outcome.notice.isEmpty()) messages_ << outcome.title + QStringLiteral(" | ") + outcome.notice;
+        if (outcome.window != Outcome::Window::Stays) visible_ = false;
+        if (outcome.window == Outcome::Window::Closed) destroyed_ = true;
+    }
+
+    QStringList& messages_;
+    bool visible_ = true;
+    bool destroyed_ = false;
+};
+
 // The dialog's rules with the state and desktop they use; message boxes are recorded.
 struct Dialog {
     ProgramState state;
-    Platform platform;
-    std::unique_ptr<FileDialogRules> rules;
+    QStringList shownMessages;
+    std::unique_ptr<ShownRules> rules;
 
     explicit Dialog(const QString& caption, const QString& chosenDir = {}, const QString& chosenFile = {}) {
-        platform.setMessageHandler([](const Platform::Message&) {});
         open(caption, chosenDir, chosenFile);
     }
     // The caller's protocol: mode and proposed name, then the window is made and captioned.
@@ -53,11 +79,11 @@ struct Dialog {
         state.FileDialogMode = 2;
         if (!chosenDir.isNull()) state.ChosenDir = chosenDir;
         state.ChosenFile = chosenFile;
-        rules = std::make_unique<FileDialogRules>(state, platform);
+        rules = std::make_unique<ShownRules>(state, shownMessages);
         rules->load();
         rules->setCaption(caption);
     }
-    FileDialogRules* operator->() { return rules.get(); }
+    ShownRules* operator->() { return rules.get(); }
     // Takes the requests of the loading steps, so that a test sees those of its own actions.
     void settle() {
         rules->takeSelectAll();
@@ -69,11 +95,7 @@ struct Dialog {
         return -1;
     }
     int fileIndex(const QString& name) const { return static_cast<int>(rules->files().indexOf(name)); }
-    QStringList messages() const {
-        QStringList texts;
-        for (const Platform::Message& m : platform.messages()) texts << m.title + QStringLiteral(" | ") + m.text;
-        return texts;
-    }
+    QStringList messages() const { return shownMessages; }
 };
 
 const QString Open = QStringLiteral("Open");

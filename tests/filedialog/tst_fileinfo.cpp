@@ -1,8 +1,8 @@
 // The Open and Save dialog as a user meets it: its controls, the mouse and the keys, both modes.
+#include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The container: its start-up size, the resize step and closing with its children.
+#include "core/twips.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 // The main menu: its load step, its place in the container and what its four buttons do.
+#include "core/twips.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>

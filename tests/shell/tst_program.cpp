@@ -1,8 +1,8 @@
 // The program object: shared state, the window registry and the placement table.
+#include "core/placement.h"
+#include "core/twips.h"
 #include "shell/mdicontainer.h"
-#include "shell/placement.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 
 #include <QCloseEvent>

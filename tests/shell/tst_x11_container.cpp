@@ -1,8 +1,8 @@
 // The container on a real X server: one top-level window at its design place, big enough to
 // hold a full-size child window.
+#include "core/twips.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 
 #include <QApplication>
 #include <QMdiArea>

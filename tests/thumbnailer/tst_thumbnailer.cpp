@@ -1,8 +1,8 @@
 // gridcraft-thumbnailer run as a file manager runs it, with no display: its picture of a model is
 // the work area's own drawing of it, pixel for pixel; it fits the sizes asked for; a bad model
 // or command line gets a message and no output file.
+#include "core/colours.h"
 #include "palette/shapes.h"
-#include "shell/colours.h"
 #include "shell/program.h"
 #include "workarea/composition.h"
 #include "workarea/display.h"

@@ -1,9 +1,9 @@
 // The work-area commands: Print, Clear All, the grid button, Exit to Menu, and closing with
 // unsaved changes, each answered every way a user can.
+#include "core/twips.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
-#include "shell/twips.h"
 #include "tests/support/modal.h"
 #include "tests/support/refusingprinter.h"
 #include "workarea/commands.h"

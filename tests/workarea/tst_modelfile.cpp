@@ -2,7 +2,7 @@
 // sample models that come with the program.
 #include "workarea/modelfile.h"
 
-#include "shell/startup.h"
+#include "core/process.h"
 
 #include <QDir>
 #include <QElapsedTimer>

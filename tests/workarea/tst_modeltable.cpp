@@ -1,6 +1,6 @@
 // The rules of the work area's boxes, driven without a window: sequences of presses, releases
 // and palette choices, with the model table, the shared values and what every layer shows.
-#include "shell/programstate.h"
+#include "core/programstate.h"
 #include "workarea/modeltable.h"
 
 #include <QRegularExpression>

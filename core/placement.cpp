@@ -1,6 +1,6 @@
-#include "shell/placement.h"
+#include "core/placement.h"
 
-#include "shell/programstate.h"
+#include "core/programstate.h"
 
 #include <array>
 
