@@ -67,9 +67,7 @@ void ModalAnswers::unexpected(QWidget* modal) {
     if (!modal->objectName().isEmpty()) name += QStringLiteral(" ") + modal->objectName();
     if (!modal->windowTitle().isEmpty()) name += QStringLiteral(" \"%1\"").arg(modal->windowTitle());
     if (auto* box = qobject_cast<QMessageBox*>(modal)) name += QStringLiteral(" saying \"%1\"").arg(box->text());
-    const QString what = QStringLiteral("an unexpected modal window came up after %1 answers: %2")
-                             .arg(steps_.size())
-                             .arg(name);
+    const QString what = QStringLiteral("a modal window came up that no answer was waiting for: %1").arg(name);
     qWarning("%s", qPrintable(what));
     if (error_.isEmpty()) error_ = what;
     last_ = modal;
