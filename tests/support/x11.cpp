@@ -61,4 +61,20 @@ void X11::focus(WId window) {
     xcb_flush(connection_);
 }
 
+bool X11::managed(WId window) {
+    const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), atom("WM_STATE"),
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 2);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+    const bool set = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return set;
+}
+
+void X11::nudge(WId root) {
+    const std::uint32_t value = 0;
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(root),
+                        atom("_GRIDCRAFT_TEST_NUDGE"), XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(connection_);
+}
+
 }  // namespace gridcraft::testing

@@ -26,6 +26,11 @@ public:
     void requestClose(WId window);
     // Gives the keyboard to the window, or to nobody (0), as switching applications does.
     void focus(WId window);
+    // Whether a window manager has taken the window in hand (it sets WM_STATE on the window).
+    bool managed(WId window);
+    // Sends the window manager an event of no meaning (a property change on the root window),
+    // which makes it read whatever else is waiting for it.
+    void nudge(WId root);
 
 private:
     xcb_connection_t* connection_ = nullptr;
