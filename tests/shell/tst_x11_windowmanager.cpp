@@ -97,6 +97,13 @@ bool waitFor(const std::function<bool()>& condition, QString& problems, const ch
     return false;
 }
 
+// A user acts on a box once it is on the screen, framed by the window manager, and has the
+// keyboard.
+bool onScreen(testing::X11& x, QWidget* box, QString& problems) {
+    return waitFor([&] { return x.mapped(box->winId()) && x.wmState(box->winId()) == NormalState && box->isActiveWindow(); },
+                   problems, "the box did not come up");
+}
+
 // The answer that leaves the model alone: Yes to a question, Cancel in the file dialog.
 void keepTheModel(QWidget* box) {
     if (auto* dialog = qobject_cast<FileInfo*>(box))
@@ -135,11 +142,14 @@ private slots:
         Session t;
         QString problems;
         int asked = 0;
+        bool minimised = false;  // the second step comes once the box has been minimised
         ModalAnswers answers({{[&](QWidget* box) {
                                   asked = t.s().YesNoCode;
+                                  onScreen(t.x, box, problems);
                                   t.x.minimize(box->winId());
                                   waitFor([&] { return box->isMinimized() && t.x.wmState(box->winId()) == IconicState; },
                                           problems, "the box was not minimised");
+                                  minimised = true;
                               }},
                               {[&](QWidget* box) {
                                    if (box->objectName() != QLatin1String("AllYesNo")) {
@@ -156,7 +166,7 @@ private slots:
                                    if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
                                    keepTheModel(box);
                                },
-                               true}});
+                               true, [&] { return minimised; }}});
         t.run(Command(command));
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
@@ -178,11 +188,14 @@ private slots:
         QVERIFY2(wm.ready(), qPrintable(wm.error()));
         Session t;
         QString problems;
-        ModalAnswers answers({{[&](QWidget*) {
+        bool minimised = false;  // the second step comes once the program has been minimised
+        ModalAnswers answers({{[&](QWidget* box) {
+                                  onScreen(t.x, box, problems);
                                   t.x.minimize(t.container()->winId());
                                   waitFor([&] { return t.container()->isMinimized(); }, problems,
                                           "the program was not minimised");
                                   if (!t.paletteHidden()) problems += QLatin1String("the palette is shown alone; ");
+                                  minimised = true;
                               }},
                               {[&](QWidget* box) {
                                    t.x.activate(t.container()->winId());
@@ -194,7 +207,7 @@ private slots:
                                    if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
                                    keepTheModel(box);
                                },
-                               true}});
+                               true, [&] { return minimised; }}});
         t.run(Command(command));
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
@@ -220,6 +233,7 @@ private slots:
         QCOMPARE(t.s().LayoutHeight, SmallLayout);
         QString problems;
         ModalAnswers answers([&](QWidget* box) {
+            onScreen(t.x, box, problems);
             const WId c = t.container()->winId();
             if (maximise)
                 t.x.maximize(c);
@@ -294,13 +308,15 @@ private slots:
         QTRY_VERIFY(t.paletteBack());
         Shapes& palette = t.shapes();
         t.x.minimize(palette.winId());
-        QTRY_COMPARE(t.x.wmState(palette.winId()), IconicState);
+        // Minimised alone, or hidden by the program because the window manager minimised the
+        // whole program with it.
+        QTRY_VERIFY(!t.x.mapped(palette.winId()));
         // Where the window manager minimises the whole program with it, the user restores the
         // program first.
         if (how == QLatin1String("restore") || t.container()->isMinimized() ||
             t.x.wmState(t.container()->winId()) == IconicState) {
             t.x.activate(t.container()->winId());
-            QTRY_COMPARE(t.x.wmState(t.container()->winId()), NormalState);
+            QTRY_VERIFY(t.x.wmState(t.container()->winId()) == NormalState && !t.container()->isMinimized());
         }
         if (how == QLatin1String("grid")) {
             t.display().HideShowGrids->click();

@@ -187,12 +187,16 @@ private slots:
 
     void questionSevenBeforeOpeningOverChanges_data() {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes: save first") << true;
-        QTest::newRow("No: open anyway") << false;
+        QTest::addColumn<bool>("fromFrame");
+        QTest::newRow("Yes: save first") << true << false;
+        QTest::newRow("No: open anyway") << false << false;
+        // Closed without an answer, the box keeps the changes: as Yes.
+        QTest::newRow("closed from its frame: as Yes") << true << true;
     }
 
     void questionSevenBeforeOpeningOverChanges() {
         QFETCH(bool, yes);
+        QFETCH(bool, fromFrame);
         WorkArea w;
         QVERIFY(writeBytes(w.path(QStringLiteral("other.pic")), emptyModelText()));
         w.build(sampleGrid());
@@ -201,7 +205,10 @@ private slots:
         std::vector<ModalAnswers::Step> steps{{[&](QWidget* box) {
             question = w.state().YesNoCode;
             paletteHidden = !w.paletteShown();
-            testing::clickButton(box, yes ? QStringLiteral("AllYes") : QStringLiteral("AllNo"));
+            if (fromFrame)
+                box->close();
+            else
+                testing::clickButton(box, yes ? QStringLiteral("AllYes") : QStringLiteral("AllNo"));
         }}};
         if (!yes)
             steps.push_back({[&](QWidget* d) {
@@ -227,7 +234,8 @@ private slots:
         }
     }
 
-    void cancelInOpenKeepsTheModelAndClearsTheChange() {
+    // No to the question, then Cancel: nothing was opened, so the changes are still unsaved.
+    void cancelInOpenKeepsTheModelAndTheChange() {
         WorkArea w;
         w.build(sampleGrid());
         w.state().ModelFileName = QStringLiteral("before.pic");
@@ -236,7 +244,7 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
-        QCOMPARE(w.state().ModelChanged, 0);
+        QCOMPARE(w.state().ModelChanged, 1);
         QCOMPARE(w.state().FileDialogMode, 0);
         QCOMPARE(w.state().ChosenDir, QString());
         QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
