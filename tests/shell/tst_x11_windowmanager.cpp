@@ -80,6 +80,19 @@ struct Session {
         const QPoint overlap = p->frameGeometry().center();
         return QGuiApplication::topLevelAt(overlap) == p->windowHandle();
     }
+    // What the palette's state is, for a failure's message.
+    QString paletteReport() {
+        Shapes* p = program.existing<Shapes>();
+        if (!p) return QStringLiteral("no palette");
+        return QStringLiteral("palette visible %1, minimised %2, WM_STATE %3, mapped %4, on top %5; container WM_STATE %6, minimised %7")
+            .arg(p->isVisible())
+            .arg(p->isMinimized())
+            .arg(x.wmState(p->winId()))
+            .arg(x.mapped(p->winId()))
+            .arg(QGuiApplication::topLevelAt(p->frameGeometry().center()) == p->windowHandle())
+            .arg(x.wmState(container()->winId()))
+            .arg(container()->isMinimized());
+    }
     void run(Command c) {
         WorkArea& d = display();
         QPushButton* button = c == Command::ClearAll ? d.ClearAll
@@ -93,6 +106,18 @@ struct Session {
 // Waits for the condition and notes what did not come in `problems`.
 bool waitFor(const std::function<bool()>& condition, QString& problems, const char* what) {
     if (QTest::qWaitFor(condition, 5000)) return true;
+    problems += QLatin1String(what) + QLatin1String("; ");
+    return false;
+}
+
+// Minimises the window as its title-bar button does, until the condition holds. Qt may hand the
+// activation back to a modal box just as it goes (the focus leaving a window that the box
+// blocks), and the window manager then restores it: as a user would, the test tries again.
+bool minimise(testing::X11& x, WId window, const std::function<bool()>& done, QString& problems, const char* what) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        x.minimize(window);
+        if (QTest::qWaitFor(done, 2000)) return true;
+    }
     problems += QLatin1String(what) + QLatin1String("; ");
     return false;
 }
@@ -146,9 +171,9 @@ private slots:
         ModalAnswers answers({{[&](QWidget* box) {
                                   asked = t.s().YesNoCode;
                                   onScreen(t.x, box, problems);
-                                  t.x.minimize(box->winId());
-                                  waitFor([&] { return box->isMinimized() && t.x.wmState(box->winId()) == IconicState; },
-                                          problems, "the box was not minimised");
+                                  minimise(t.x, box->winId(),
+                                           [&] { return box->isMinimized() && t.x.wmState(box->winId()) == IconicState; },
+                                           problems, "the box was not minimised");
                                   minimised = true;
                               }},
                               {[&](QWidget* box) {
@@ -172,7 +197,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QCOMPARE(asked, question);
         QVERIFY(t.modelKept());
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
     }
 
     // The program minimised from the taskbar while a box is up: the box waits with it, the
@@ -191,9 +216,8 @@ private slots:
         bool minimised = false;  // the second step comes once the program has been minimised
         ModalAnswers answers({{[&](QWidget* box) {
                                   onScreen(t.x, box, problems);
-                                  t.x.minimize(t.container()->winId());
-                                  waitFor([&] { return t.container()->isMinimized(); }, problems,
-                                          "the program was not minimised");
+                                  minimise(t.x, t.container()->winId(), [&] { return t.container()->isMinimized(); },
+                                           problems, "the program was not minimised");
                                   if (!t.paletteHidden()) problems += QLatin1String("the palette is shown alone; ");
                                   minimised = true;
                               }},
@@ -212,7 +236,7 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(t.modelKept());
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
     }
 
     // Maximising or resizing the program while a box is up runs its resize step; the palette
@@ -248,7 +272,7 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(t.modelKept());
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
     }
 
     // Each window is what it is for the window manager from its first mapping: the palette a
@@ -305,29 +329,38 @@ private slots:
         testing::WindowManager wm;
         QVERIFY2(wm.ready(), qPrintable(wm.error()));
         Session t;
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
         Shapes& palette = t.shapes();
         t.x.minimize(palette.winId());
         // Minimised alone, or hidden by the program because the window manager minimised the
         // whole program with it.
         QTRY_VERIFY(!t.x.mapped(palette.winId()));
         // Where the window manager minimises the whole program with it, the user restores the
-        // program first.
+        // program first (and sees the palette come back with it).
         if (how == QLatin1String("restore") || t.container()->isMinimized() ||
             t.x.wmState(t.container()->winId()) == IconicState) {
             t.x.activate(t.container()->winId());
             QTRY_VERIFY(t.x.wmState(t.container()->winId()) == NormalState && !t.container()->isMinimized());
+            QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
         }
+        // At a user's pace: the window manager has let the hidden palette go before it comes back.
+        auto letGo = [&] { return t.x.wmState(palette.winId()) == 0; };
         if (how == QLatin1String("grid")) {
             t.display().HideShowGrids->click();
+            QTRY_VERIFY(letGo());
             t.display().HideShowGrids->click();
         } else if (how == QLatin1String("open")) {
             t.s().ModelChanged = 0;
-            ModalAnswers answers(keepTheModel);
+            QString problems;
+            ModalAnswers answers([&](QWidget* box) {
+                waitFor(letGo, problems, "the palette stayed up over the file dialog");
+                keepTheModel(box);
+            });
             t.run(Command::FileOpen);
             QVERIFY2(answers.done(), qPrintable(answers.error()));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
         }
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
         QVERIFY(t.program.isOpen(WindowId::Display));
     }
 
@@ -353,7 +386,7 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QVERIFY(said.contains(QLatin1String("not printed")));
-        QTRY_VERIFY(t.paletteBack());
+        QTRY_VERIFY2(t.paletteBack(), qPrintable(t.paletteReport()));
     }
 
     // A box closed from its frame hands the keyboard back to the window below, with a window
