@@ -215,15 +215,19 @@ private slots:
                 clickEntry(static_cast<FileInfo*>(d)->FileListBox, QStringLiteral("other.pic"));
                 QTest::keyClick(static_cast<FileInfo*>(d)->FileListBox, Qt::Key_Return);
             }});
+        else  // a file dialog that should not come is cancelled, so that the test ends
+            steps.push_back({cancel()});
         ModalAnswers answers(steps);
         w.display().FileOpen->click();
-        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        if (yes)
+            QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
+        else
+            QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(question, 7);
         QVERIFY(paletteHidden);
         QVERIFY(w.paletteShown());
         QCOMPARE(w.state().SkipNextRelease, 1);
         if (yes) {
-            QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
             QCOMPARE(w.state().ModelGrid, sampleGrid());
             QCOMPARE(w.state().ModelChanged, 1);
             QCOMPARE(w.caption(), Title);
@@ -309,6 +313,23 @@ private slots:
         QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
+    }
+
+    // No to the question, then a file that cannot be read: nothing was opened, so the model on
+    // the screen still has its unsaved changes.
+    void aFailedOpenKeepsTheUnsavedChange() {
+        WorkArea w;
+        QVERIFY(writeBytes(w.path(QStringLiteral("bad.pic")), emptyModelText().left(100)));
+        w.build(sampleGrid());
+        QString shown;
+        ModalAnswers answers({{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
+                              {typeAndEnter(QStringLiteral("bad.pic"))},
+                              {exitMessage(&shown)}});
+        w.display().FileOpen->click();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(shown, Message13);
+        QCOMPARE(w.state().ModelGrid, sampleGrid());
+        QCOMPARE(w.state().ModelChanged, 1);
     }
 
     void anErasedLayerIsKeptAndWrittenBack() {
