@@ -1,5 +1,6 @@
 #include "shell/mdicontainer.h"
 
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 
@@ -18,8 +19,10 @@ int layoutHeightFor(int containerHeightTwips) {
 
 std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) {
     if (activeTag == QLatin1String("MDIContainer")) return std::nullopt;
-    if (!isLargeLayout(layoutHeight)) return QPoint(-15, -15);
-    return activeTag == QLatin1String("Display") ? QPoint(0, 600) : QPoint(1000, 1000);
+    // The work area by its tag; the only other child is the main menu. Both stand where their
+    // own activate steps put them, so that a window does not move when it becomes active.
+    const WindowId child = activeTag == QLatin1String("Display") ? WindowId::Display : WindowId::MainMenu;
+    return placeFor(child, layoutHeight, {});
 }
 
 PaletteAction paletteActionFor(bool minimized, int gridMode) {
@@ -89,11 +92,12 @@ void MDIContainer::resizeStep() {
     // 2. The palette follows the container while the grid is shown.
     switch (containerrules::paletteActionFor(isMinimized(), s.GridMode)) {
         case containerrules::PaletteAction::Hide: program().hide(WindowId::Shapes); break;
-        case containerrules::PaletteAction::Show:
-            if (program().isOpen(WindowId::Shapes)) program().show(WindowId::Shapes);
-            break;
+        case containerrules::PaletteAction::Show: program().showPalette(); break;
         case containerrules::PaletteAction::Keep: break;
     }
+
+    // Boxes that were minimised with the container come back with it.
+    if (!isMinimized()) program().restoreBoxes();
 
     // 3. The layout, from the container's outer height.
     s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));

@@ -41,7 +41,7 @@ void ModalAnswers::poll() {
         return;
     }
     const Step& step = steps_[next_];
-    const bool fresh = modal && modal->isVisible() && (step.sameWindow || modal != last_);
+    const bool fresh = modal && modal->isVisible() && (step.sameWindow || modal != last_) && (!step.when || step.when());
     if (!fresh) {
         remainingMs_ -= PollMs;
         if (remainingMs_ <= 0) {

@@ -30,6 +30,8 @@ public:
     struct Step {
         std::function<void(QWidget*)> act;
         bool sameWindow = false;
+        // When given, the step also waits for this (a stage the previous step has reached).
+        std::function<bool()> when = {};
     };
 
     explicit ModalAnswers(std::vector<Step> steps, int timeoutMs = 5000);
