@@ -16,12 +16,8 @@ SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, i
 }
 
 void SmallWindow::closeSelf() {
-    // The window that was waiting for this one takes the input back, as it would on a desktop
-    // whose window manager does not hand it back by itself.
-    const bool wasActive = isActiveWindow();
+    // The window that waited for this one takes the keyboard back (Program::showModal).
     program().close(windowId());
-    if (wasActive)
-        if (QWidget* owner = parentWidget()) owner->activateWindow();
 }
 
 void SmallWindow::showEvent(QShowEvent* event) {

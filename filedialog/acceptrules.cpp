@@ -54,6 +54,8 @@ FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem)
 }  // namespace
 
 QString directoryProblem(const QString& dir) {
+    // The system would take the name only up to its first NUL, and so list another directory.
+    if (dir.contains(QChar(0))) return QStringLiteral("The name holds a NUL character");
     DIR* d = ::opendir(QFile::encodeName(dir).constData());
     if (!d) return QString::fromLocal8Bit(std::strerror(errno));
     ::closedir(d);

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
+#include "shell/mdicontainer.h"
 #include "shell/program.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ void whiteBackground(QWidget* w) {
 }  // namespace
 
 FileInfo::FileInfo(Program& program)
-    : ProgramWindow(program, Id, nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ProgramWindow(program, Id, program.container(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(program.state()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
     offerNoTitleBarButtons(this);

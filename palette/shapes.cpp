@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "platform/accessiblecells.h"
 #include "platform/windowbuttons.h"
+#include "shell/mdicontainer.h"
 #include "shell/program.h"
 
 #include <QCloseEvent>
@@ -248,9 +249,10 @@ QString Shapes::helpParagraphs() {
 }
 
 Shapes::Shapes(Program& program)
-    : ProgramWindow(program, Id, nullptr,
-                    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    : ProgramWindow(program, Id, program.container(),
+                    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Shapes"));
+    // A utility window of the container's: window managers keep it with the program.
     // The palette floats above the work area (the work area makes it topmost each time it shows
     // it; it is so from the start) and never takes the activation by being shown.
     setAttribute(Qt::WA_ShowWithoutActivating);

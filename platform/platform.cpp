@@ -23,13 +23,17 @@ void Platform::beep() {
 void Platform::messageBox(QWidget* owner, const QString& title, const QString& text) {
     const Message message{title, text};
     messages_.append(message);
+    if (modalHook_) modalHook_(true);
     if (handler_) {
         handler_(message);
-        return;
+    } else {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+        // Closed by its button or by the window manager, it hands the keyboard back.
+        if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
     }
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    if (modalHook_) modalHook_(false);
 }
 
 void Platform::setHourglass(bool on) {

@@ -34,6 +34,8 @@ public:
     void messageBox(QWidget* owner, const QString& title, const QString& text);
     const QList<Message>& messages() const { return messages_; }
     void setMessageHandler(MessageHandler handler) { handler_ = std::move(handler); }
+    // Told when the message box comes up (true) and when it has gone (false).
+    void setModalHook(std::function<void(bool)> hook) { modalHook_ = std::move(hook); }
 
     // The screen-wide pointer: the hourglass while the program is busy.
     void setHourglass(bool on);
@@ -52,6 +54,7 @@ private:
     int beeps_ = 0;
     QList<Message> messages_;
     MessageHandler handler_;
+    std::function<void(bool)> modalHook_;
     bool hourglass_ = false;
     QString folder_;
     Printer printer_;

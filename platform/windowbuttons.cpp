@@ -42,16 +42,14 @@ void writeHints(QWidget* window) {
     xcb_flush(connection);
 }
 
-// Qt writes its own hints whenever it maps the window, just after telling the window of its
-// showing; ours follow them, and window managers take the change as it comes.
+// Qt tells a window of its showing before it maps it, and writes its own hints only when it
+// makes the native window (just before that); so ours, written here, are there when the window
+// manager first sees the window, and stay until the next showing writes them again.
 class HintsKeeper : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            QMetaObject::invokeMethod(window, [window] { writeHints(window); }, Qt::QueuedConnection);
-        }
+        if (event->type() == QEvent::Show) writeHints(static_cast<QWidget*>(watched));
         return false;
     }
 };

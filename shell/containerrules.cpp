@@ -1,5 +1,6 @@
 #include "shell/containerrules.h"
 
+#include "core/placement.h"
 #include "core/programstate.h"
 
 namespace gridcraft {
@@ -12,8 +13,10 @@ int layoutHeightFor(int containerHeightTwips) {
 
 std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) {
     if (activeTag == QLatin1String("MDIContainer")) return std::nullopt;
-    if (!isLargeLayout(layoutHeight)) return QPoint(-15, -15);
-    return activeTag == QLatin1String("Display") ? QPoint(0, 600) : QPoint(1000, 1000);
+    // The work area by its tag; the only other child is the main menu. Both stand where their
+    // own activate steps put them, so that a window does not move when it becomes active.
+    const WindowId child = activeTag == QLatin1String("Display") ? WindowId::Display : WindowId::MainMenu;
+    return placeFor(child, layoutHeight, {});
 }
 
 PaletteAction paletteActionFor(bool minimized, int gridMode) {

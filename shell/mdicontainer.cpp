@@ -70,11 +70,12 @@ void MDIContainer::resizeStep() {
     // 2. The palette follows the container while the grid is shown.
     switch (containerrules::paletteActionFor(isMinimized(), s.GridMode)) {
         case containerrules::PaletteAction::Hide: program().hide(WindowId::Shapes); break;
-        case containerrules::PaletteAction::Show:
-            if (program().isOpen(WindowId::Shapes)) program().show(WindowId::Shapes);
-            break;
+        case containerrules::PaletteAction::Show: program().showPalette(); break;
         case containerrules::PaletteAction::Keep: break;
     }
+
+    // Boxes that were minimised with the container come back with it.
+    if (!isMinimized()) program().restoreBoxes();
 
     // 3. The layout, from the container's outer height.
     s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));

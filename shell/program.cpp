@@ -6,11 +6,15 @@
 #include "shell/programwindow.h"
 #include "shell/windows.h"
 
+#include "platform/setwindowpos.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace gridcraft {
 
@@ -18,15 +22,16 @@ namespace {
 
 std::size_t slot(WindowId id) { return static_cast<std::size_t>(id); }
 
-// Ends a wait as soon as the window it watches is hidden or destroyed.
-class WaitForHide : public QObject {
+// Ends a wait as soon as the window it watches is hidden by the program, or destroyed. The hide
+// that comes with minimising (a spontaneous one, from the window system) is no end.
+class WaitForClose : public QObject {
 public:
-    WaitForHide(QWidget* window, QEventLoop& loop) : loop_(loop) {
+    WaitForClose(QWidget* window, QEventLoop& loop) : loop_(loop) {
         window->installEventFilter(this);
         connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) loop_.quit();
+        if (event->type() == QEvent::Hide && !event->spontaneous()) loop_.quit();
         return false;
     }
 
@@ -36,7 +41,10 @@ private:
 
 }  // namespace
 
-Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) { installWindowFactories(*this); }
+Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) {
+    installWindowFactories(*this);
+    platform_.setModalHook([this](bool up) { up ? boxOpened() : boxClosed(); });
+}
 
 Program::~Program() {
     // Every window, the dialogs first; each leaves the registry before it goes. The container,
@@ -102,14 +110,59 @@ void Program::show(WindowId id) {
 }
 
 void Program::showModal(WindowId id) {
+    // The window that has the keyboard now has it again afterwards (or else the container).
+    QPointer<QWidget> below = QApplication::activeWindow();
     ProgramWindow* w = window(id);
     w->setWindowModality(Qt::ApplicationModal);
     QPointer<ProgramWindow> guard(w);
-    QEventLoop loop;
-    WaitForHide watch(w, loop);
-    w->show();
-    w->activateWindow();
-    if (guard && guard->isVisible()) loop.exec(QEventLoop::DialogExec);
+    boxOpened();
+    {
+        QEventLoop loop;
+        WaitForClose watch(w, loop);
+        w->show();
+        w->activateWindow();
+        if (guard && guard->isVisible()) loop.exec(QEventLoop::DialogExec);
+    }
+    boxClosed();
+    // However the window went (its button, or a close from the window manager, which may hand
+    // the keyboard to nobody), the window below takes it back.
+    QWidget* back = below && below->isVisible() && below.data() != guard.data() ? below.data() : container();
+    if (back && back->isVisible() && !back->isMinimized()) back->activateWindow();
+}
+
+void Program::boxOpened() {
+    if (boxesUp_++ == 0) hide(WindowId::Shapes);
+}
+
+void Program::boxClosed() {
+    if (boxesUp_ > 0) --boxesUp_;
+    // Once the command has run on: a box that follows at once keeps the palette hidden.
+    if (boxesUp_ == 0) QTimer::singleShot(0, this, [this] { showPalette(); });
+}
+
+void Program::showPalette() {
+    if (state_.GridMode != 1 || boxUp()) return;
+    ProgramWindow* palette = find(WindowId::Shapes);
+    const MDIContainer* c = container();
+    if (!palette || (c && c->isMinimized())) return;
+    SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void Program::restoreBoxes() {
+    for (WindowId id : {WindowId::FileInfo, WindowId::AllYesNo, WindowId::AMsgbox, WindowId::HelpAll, WindowId::Licence}) {
+        ProgramWindow* box = find(id);
+        if (!box || !box->isVisible() || !box->isMinimized()) continue;
+        box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+        box->raise();
+        box->activateWindow();
+    }
+}
+
+bool Program::readyToShow(ProgramWindow& window) {
+    if (window.windowId() != WindowId::Shapes) return true;
+    if (boxUp()) return false;
+    if (window.windowState() & Qt::WindowMinimized) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    return true;
 }
 
 void Program::hide(WindowId id) {

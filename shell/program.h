@@ -56,8 +56,26 @@ public:
 
     // Show: create if needed, make visible, go on at once. Child windows go into the container.
     void show(WindowId id);
-    // Show and wait: as show, modal; returns when the window has been hidden or closed.
+    // Show and wait: as show, modal; returns once the window has been closed, or hidden by the
+    // program. Minimised meanwhile (alone or with the container) it is still waited for: only an
+    // answer or a close ends the wait. Then the window below it takes the keyboard back.
     void showModal(WindowId id);
+
+    // Every modal box, the program's own and the desktop's message box, opens and closes through
+    // these two: while any box is up the palette stays hidden, and it comes back after the last.
+    void boxOpened();
+    void boxClosed();
+    bool boxUp() const { return boxesUp_ > 0; }
+
+    // The palette shown when the grid is (GridMode 1), unless a box is up or the container is
+    // minimised: un-minimised, on top, without taking the activation.
+    void showPalette();
+    // The boxes that were minimised come back on top (once the container is restored).
+    void restoreBoxes();
+    // Asked by every window before it is shown, whoever shows it. False keeps it hidden: the
+    // palette waits for the box to go. A palette the window manager has minimised is shown
+    // un-minimised, since mapped minimised again it would stay out of sight.
+    bool readyToShow(ProgramWindow& window);
     // Hide: keeps the window and its contents.
     void hide(WindowId id);
     // Close: the window's closing check may refuse (false); otherwise the window is destroyed
@@ -103,6 +121,7 @@ private:
     std::array<QPointer<ProgramWindow>, WindowCount> windows_;
     std::array<Factory, WindowCount> factories_;
     std::function<void()> endHandler_;
+    int boxesUp_ = 0;
 };
 
 }  // namespace gridcraft

@@ -14,6 +14,11 @@ ProgramWindow::ProgramWindow(Program& program, WindowId id, QWidget* parent, Qt:
 
 void ProgramWindow::activateStep() { program_.place(id_); }
 
+void ProgramWindow::setVisible(bool visible) {
+    if (visible && !program_.readyToShow(*this)) return;
+    QWidget::setVisible(visible);
+}
+
 bool ProgramWindow::event(QEvent* event) {
     // Child windows are activated by the container when they become its active child;
     // the activation of the container itself reaches them too and is not theirs.

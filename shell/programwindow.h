@@ -27,6 +27,9 @@ public:
     // Runs the activate step. By default the window moves to its place in the placement table.
     virtual void activateStep();
 
+    // Every showing, by whatever call, asks the program first (see Program::readyToShow).
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
 

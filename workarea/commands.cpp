@@ -1,7 +1,6 @@
 #include "workarea/commands.h"
 
 #include "core/twips.h"
-#include "platform/setwindowpos.h"
 #include "shell/program.h"
 #include "shell/programwindow.h"
 #include "workarea/display.h"
@@ -41,11 +40,7 @@ void hidePaletteForBox(Program& program) {
     if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
 }
 
-void showPaletteAfterBox(Program& program) {
-    if (program.state().GridMode != 1) return;
-    if (ProgramWindow* palette = program.find(WindowId::Shapes))
-        SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-}
+void showPaletteAfterBox(Program& program) { program.showPalette(); }
 
 void AskSaveChanges(Program& program) {
     ProgramState& s = program.state();
@@ -53,7 +48,8 @@ void AskSaveChanges(Program& program) {
     hidePaletteForBox(program);
     const int answer = askYesNo(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionExit : QuestionErase);
     showPaletteAfterBox(program);
-    if (answer != AnswerYes) s.ModelChanged = 0;
+    // Only an explicit No gives the changes up; a box closed without an answer keeps them.
+    if (answer == AnswerNo) s.ModelChanged = 0;
 }
 
 void ClearAll(Program& program) {
@@ -94,7 +90,7 @@ bool QueryClose(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged == 1) {
         hidePaletteForBox(program);
-        if (askYesNo(program, QuestionExit) == AnswerYes) {
+        if (askYesNo(program, QuestionExit) != AnswerNo) {  // Yes, or closed without an answer
             showPaletteAfterBox(program);
             return false;
         }
@@ -128,8 +124,7 @@ void PrintAll(Program& program) {
     const QString failure = platform.printer().printImage(picture, inches);
 
     // Whatever the printer said, the work area goes back as it was.
-    const bool large = isLargeLayout(program.state().LayoutHeight);
-    program.move(WindowId::Display, large ? 0 : -15, large ? 600 : -15);
+    program.place(WindowId::Display);
     display.setWindowSize(WorkingSize.width(), WorkingSize.height());
     platform.setHourglass(false);
     display.setBackgroundColour(Qt::black);

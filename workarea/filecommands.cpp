@@ -49,7 +49,8 @@ void FileOpen(Program& program) {
     s.SkipNextRelease = 1;
 
     if (s.ModelChanged == 1) {
-        if (askYesNo(program, QuestionOpenOverChanges) == AnswerYes) {  // the user saves first
+        // Yes: the user saves first; a box closed without an answer keeps the changes too.
+        if (askYesNo(program, QuestionOpenOverChanges) != AnswerNo) {
             showPaletteAfterBox(program);
             return;
         }
@@ -57,6 +58,7 @@ void FileOpen(Program& program) {
 
     askForFile(program, QStringLiteral("Open"), nullptr);
 
+    bool opened = false;
     if (s.FileDialogMode != DialogCancelled) {
         // The model changes only once the whole file has been read and checked.
         const QString path = s.ChosenDir + s.ChosenFile;
@@ -66,6 +68,7 @@ void FileOpen(Program& program) {
             s.ModelGrid = std::move(read.grid);
             s.ModelFileName = s.ChosenFile;
             program.get<Display>().showModel();
+            opened = true;
         } else {
             qCWarning(modelfile::lcFiles).noquote() << "cannot open" << path << "-" << read.detail;
             showMessage(program, MessageCannotOpen, read.reason);
@@ -73,7 +76,8 @@ void FileOpen(Program& program) {
     }
 
     commonEnd(program);
-    s.ModelChanged = 0;
+    // A cancelled or failed Open leaves the model as it was, unsaved changes and all.
+    if (opened) s.ModelChanged = 0;
 }
 
 void FileSave(Program& program) {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -43,15 +45,16 @@ public:
 
     // Feeds the next piece of the text; returns the state after it.
     State feed(QByteArrayView piece) {
-        for (char c : piece) {
-            if (state_ != State::NeedMore) break;
-            if (++consumed_ > MaxReadBytes) {
-                fail(ReadError::TooLong, QStringLiteral("more than %1 bytes before field %2")
-                                             .arg(MaxReadBytes).arg(values_.size() + 1));
-                break;
-            }
+        // Only what is left of the byte budget is read; a byte past it is an error.
+        const QByteArrayView within = piece.first(std::min(piece.size(), MaxReadBytes - consumed_));
+        consumed_ += within.size();
+        for (char c : within) {
+            if (state_ != State::NeedMore) return state_;
             take(c);
         }
+        if (state_ == State::NeedMore && within.size() < piece.size())
+            fail(ReadError::TooLong, QStringLiteral("more than %1 bytes before field %2")
+                                         .arg(MaxReadBytes).arg(values_.size() + 1));
         return state_;
     }
 
@@ -79,21 +82,21 @@ private:
         }
         if (!inField_ && isBlank(c)) return;  // blanks before a field
         inField_ = true;
-        if (field_.size() >= MaxFieldLength) {
+        if (fieldLength_ >= MaxFieldLength) {
             fail(ReadError::TooLong, QStringLiteral("field %1 is longer than %2 characters")
                                          .arg(values_.size() + 1).arg(MaxFieldLength));
             return;
         }
-        field_.append(c);
+        field_[static_cast<std::size_t>(fieldLength_++)] = c;
     }
 
     void endField() {
         const int number = static_cast<int>(values_.size()) + 1;
-        // The field's bytes are moved out before the buffer starts afresh: a view into field_
-        // would point at released memory once field_ is cleared.
-        const QByteArray taken = std::exchange(field_, QByteArray());
+        // The field is parsed where it lies: field_ is a fixed array of the reader, so the view
+        // stays valid however the field ends, and the next field overwrites it only after this
+        // one is done.
+        QByteArrayView text(field_.data(), std::exchange(fieldLength_, 0));
         inField_ = false;
-        QByteArrayView text(taken);
         while (!text.isEmpty() && isBlank(text.back())) text.chop(1);  // blanks after the digits
 
         QByteArrayView digits = text;
@@ -149,7 +152,8 @@ private:
 
     const int wanted_;
     std::vector<std::int16_t> values_;
-    QByteArray field_;
+    std::array<char, MaxFieldLength> field_{};
+    int fieldLength_ = 0;
     bool inField_ = false;
     bool skipLineFeed_ = false;
     qint64 consumed_ = 0;
@@ -273,6 +277,9 @@ ReadResult parseModel(QByteArrayView text, int boxes) {
 
 ReadResult readModelFile(const QString& path, int boxes) {
     if (path.isEmpty()) return failure(ReadError::CannotOpen, QStringLiteral("no file name"));
+    // The system takes a name up to its first NUL: the file opened would not be the one named.
+    if (path.contains(QChar(0)))
+        return failure(ReadError::CannotOpen, QStringLiteral("the name holds a NUL character"));
     // Non-blocking, so that a pipe without a writer cannot hold the program up; fstat on the
     // open descriptor then says what was opened.
     auto cannotOpen = [&path](int error) {

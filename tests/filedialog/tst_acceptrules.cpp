@@ -400,6 +400,10 @@ private slots:
         QTest::newRow("open, a file as directory") << Open << "README/x.pic" << "Not a directory";
         QTest::newRow("save, no such directory") << SaveAs << "/nodir/sub/x.pic" << "No such file or directory";
         QTest::newRow("save, a file as directory") << SaveAs << "README/sub/x.pic" << "Not a directory";
+        // The system would read the name only up to the NUL, and list "models" instead.
+        const QString withNul = QStringLiteral("models") + QChar(0) + QStringLiteral("deep/x.pic");
+        QTest::newRow("open, a NUL in the directory") << Open << withNul << "The name holds a NUL character";
+        QTest::newRow("save, a NUL in the directory") << SaveAs << withNul << "The name holds a NUL character";
     }
 
     void pathsTheListsCannotTakeKeepTheDialogOpen() {

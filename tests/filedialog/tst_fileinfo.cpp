@@ -421,6 +421,9 @@ private slots:
         Session session;
         session.program.state().ChosenDir = folder.path(QStringLiteral("models/"));
         session.run(QStringLiteral("Open"), QStringLiteral("x.pic"), [&](FileInfo& d) {
+            // An access key clicks its button from a timer, and waiting for that click also
+            // lets the closed dialog be deleted: after it, only the guard may be asked.
+            const QPointer<FileInfo> dialog(&d);
             QCOMPARE(d.TextBox->text(), QStringLiteral("x.pic"));
             QTest::keyClick(d.TextBox, Qt::Key_Escape);
             QVERIFY(d.isVisible());
@@ -434,7 +437,7 @@ private slots:
             } else {
                 d.close();
             }
-            QVERIFY(!d.isVisible());
+            QVERIFY(!dialog || !dialog->isVisible());
         });
         QVERIFY(!session.leftOpen);
         const ProgramState& s = session.program.state();

@@ -1,5 +1,6 @@
-// On X the window manager is told that a window offers no title-bar buttons, and the word stays
-// after Qt has written its own hints at the window's showing.
+// On X the window manager is told that a window offers no title-bar buttons, before the window
+// is mapped (so the window manager sees it from the start), and the word stays after Qt has
+// written its own hints at the window's showing.
 #include "platform/windowbuttons.h"
 #include "tests/support/x11.h"
 
@@ -24,10 +25,13 @@ private slots:
         gridcraft::offerNoTitleBarButtons(&window);
         for (int showing = 0; showing < 2; ++showing) {  // and again after being hidden
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
             // flags: functions and decorations; functions: move only; decorations: border, title.
             const QList<std::uint32_t> expected{0x3, 0x4, 0xa, 0, 0};
-            QTRY_VERIFY(motifHints(&window) == expected);
+            // Already there when show() returns, before any event has been handled: the mapping
+            // came after them.
+            QCOMPARE(motifHints(&window), expected);
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QCOMPARE(motifHints(&window), expected);
             window.hide();
         }
     }

@@ -72,7 +72,9 @@ private slots:
         QTest::newRow("work area, large") << "Display" << LargeLayout << true << QPoint(0, 600);
         QTest::newRow("main menu, large") << "" << LargeLayout << true << QPoint(1000, 1000);
         QTest::newRow("work area, small") << "Display" << SmallLayout << true << QPoint(-15, -15);
-        QTest::newRow("main menu, small") << "" << SmallLayout << true << QPoint(-15, -15);
+        // Where the main menu's own activate step puts it, so that it does not move when it
+        // becomes active again.
+        QTest::newRow("main menu, small") << "" << SmallLayout << true << QPoint(-25, -15);
         QTest::newRow("container itself, large") << "MDIContainer" << LargeLayout << false << QPoint();
         QTest::newRow("container itself, small") << "MDIContainer" << SmallLayout << false << QPoint();
     }
@@ -98,9 +100,9 @@ private slots:
         QVERIFY(c->mdiArea()->width() >= px(9510));
         QVERIFY(c->mdiArea()->height() >= px(6825));
         QVERIFY(program.isOpen(WindowId::MainMenu));
-        // The first resize step ran: small layout, the main menu at -15, -15.
+        // The first resize step ran: small layout, the main menu at -25, -15 (its own place).
         QCOMPARE(program.state().LayoutHeight, SmallLayout);
-        QCOMPARE(childPos(program, WindowId::MainMenu), QPoint(px(-15), px(-15)));
+        QCOMPARE(childPos(program, WindowId::MainMenu), QPoint(px(-25), px(-15)));
     }
 
     void resizeMovesTheActiveChild_data() {
@@ -110,7 +112,7 @@ private slots:
         QTest::addColumn<QPoint>("place");
         QTest::newRow("main menu, tall") << int(WindowId::MainMenu) << 9000 << LargeLayout << QPoint(1000, 1000);
         QTest::newRow("main menu, 8505") << int(WindowId::MainMenu) << 8505 << LargeLayout << QPoint(1000, 1000);
-        QTest::newRow("main menu, 8490") << int(WindowId::MainMenu) << 8490 << SmallLayout << QPoint(-15, -15);
+        QTest::newRow("main menu, 8490") << int(WindowId::MainMenu) << 8490 << SmallLayout << QPoint(-25, -15);
         QTest::newRow("work area, tall") << int(WindowId::Display) << 9000 << LargeLayout << QPoint(0, 600);
         QTest::newRow("work area, short") << int(WindowId::Display) << 7500 << SmallLayout << QPoint(-15, -15);
     }
@@ -208,7 +210,14 @@ private slots:
         QCOMPARE(program.platform().messages().first().title, QStringLiteral("Gridcraft"));
         QCOMPARE(program.platform().messages().first().text, QStringLiteral(" error "));
         QCOMPARE(program.state().LayoutHeight, 1234);
-        QVERIFY(program.find(WindowId::Shapes)->isVisible());
+        // The step did not touch the palette; only the message box kept it hidden while it was up,
+        // and it comes back once the message has gone and the container is restored (where the
+        // step fails again, with the same message).
+        QVERIFY(program.isOpen(WindowId::Shapes));
+        c->showNormal();
+        QVERIFY(program.platform().messages().size() > 1);
+        QCOMPARE(program.platform().messages().last().text, QStringLiteral(" error "));
+        QTRY_VERIFY(program.find(WindowId::Shapes)->isVisible());
     }
 
     void closingAsksTheChildrenAndAChildMayRefuse() {

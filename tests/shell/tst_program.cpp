@@ -6,6 +6,7 @@
 #include "tests/support/modal.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -127,6 +128,38 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY(sawModal);
         QCOMPARE(program.find(WindowId::AMsgbox), nullptr);
+    }
+
+    // A modal window that no answer waits for, once the answers are used, fails them at once and
+    // by name, and is hidden so the code waiting in it goes on (instead of the suite hanging).
+    void anUnexpectedModalWindowFailsTheAnswersAtOnce_data() {
+        QTest::addColumn<bool>("messageBox");
+        QTest::newRow("a window of the program") << false;
+        QTest::newRow("the desktop's message box") << true;
+    }
+
+    void anUnexpectedModalWindowFailsTheAnswersAtOnce() {
+        QFETCH(bool, messageBox);
+        Program program;
+        int loads = 0;
+        for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo})
+            program.setFactory(id, [&loads, id](Program& p) { return new ProbeWindow(p, id, loads); });
+        testing::ModalAnswers answers([&](QWidget*) { program.close(WindowId::AMsgbox); });
+        program.showModal(WindowId::AMsgbox);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+
+        QElapsedTimer waited;
+        waited.start();
+        if (messageBox)
+            program.platform().messageBox(nullptr, QStringLiteral("Gridcraft"), QStringLiteral("Out of the blue"));
+        else
+            program.showModal(WindowId::AllYesNo);
+        QVERIFY2(waited.elapsed() < 2000, qPrintable(QStringLiteral("waited %1 ms").arg(waited.elapsed())));
+        QVERIFY(!answers.done());
+        const QString error = answers.error();
+        QVERIFY2(error.contains(messageBox ? QStringLiteral("QMessageBox") : QStringLiteral("AllYesNo")), qPrintable(error));
+        if (messageBox) QVERIFY2(error.contains(QStringLiteral("\"Out of the blue\"")), qPrintable(error));
+        program.close(WindowId::AllYesNo);
     }
 
     void showModalEndsWhenTheWindowIsHidden() {

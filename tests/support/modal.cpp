@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 namespace gridcraft::testing {
@@ -11,15 +12,22 @@ constexpr int PollMs = 5;
 }
 
 ModalAnswers::ModalAnswers(std::vector<Step> steps, int timeoutMs)
-    : steps_(std::move(steps)), remainingMs_(timeoutMs) {
+    : QObject(QCoreApplication::instance()), steps_(std::move(steps)), remainingMs_(timeoutMs) {
+    // A child of the application, so that every live ModalAnswers can see the others.
     timer_.setInterval(PollMs);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswers::poll);
     timer_.start();
 }
 
-ModalAnswers::~ModalAnswers() { timer_.stop(); }
+ModalAnswers::~ModalAnswers() {
+    timer_.stop();
+    // A window nobody expected fails the test even when the test did not ask.
+    if (!error_.isEmpty() && !errorRead_ && next_ == steps_.size())
+        QTest::qFail(qPrintable(error_), __FILE__, __LINE__);
+}
 
 QString ModalAnswers::error() const {
+    errorRead_ = true;
     if (!error_.isEmpty()) return error_;
     if (next_ < steps_.size())
         return QStringLiteral("only %1 of %2 modal windows came up").arg(next_).arg(steps_.size());
@@ -27,13 +35,13 @@ QString ModalAnswers::error() const {
 }
 
 void ModalAnswers::poll() {
-    if (next_ >= steps_.size()) {
-        timer_.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!waiting()) {
+        if (modal && modal->isVisible()) unexpected(modal);
         return;
     }
-    QWidget* modal = QApplication::activeModalWidget();
     const Step& step = steps_[next_];
-    const bool fresh = modal && modal->isVisible() && (step.sameWindow || modal != last_);
+    const bool fresh = modal && modal->isVisible() && (step.sameWindow || modal != last_) && (!step.when || step.when());
     if (!fresh) {
         remainingMs_ -= PollMs;
         if (remainingMs_ <= 0) {
@@ -48,6 +56,22 @@ void ModalAnswers::poll() {
     ++next_;
     // Act from the event loop, not inside this timer, so the act may open further windows.
     QTimer::singleShot(0, modal, [modal, act = step.act] { act(modal); });
+}
+
+void ModalAnswers::unexpected(QWidget* modal) {
+    // Expected while some ModalAnswers still waits for a window, or has just answered this one.
+    const auto all = QCoreApplication::instance()->findChildren<ModalAnswers*>(Qt::FindDirectChildrenOnly);
+    for (const ModalAnswers* answers : all)
+        if (answers->waiting() || answers->last_ == modal) return;
+    QString name = QString::fromLatin1(modal->metaObject()->className());
+    if (!modal->objectName().isEmpty()) name += QStringLiteral(" ") + modal->objectName();
+    if (!modal->windowTitle().isEmpty()) name += QStringLiteral(" \"%1\"").arg(modal->windowTitle());
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) name += QStringLiteral(" saying \"%1\"").arg(box->text());
+    const QString what = QStringLiteral("a modal window came up that no answer was waiting for: %1").arg(name);
+    qWarning("%s", qPrintable(what));
+    if (error_.isEmpty()) error_ = what;
+    last_ = modal;
+    modal->hide();  // ends the wait of the code that opened it
 }
 
 void clickButton(QWidget* window, const QString& name) {

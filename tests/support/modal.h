@@ -21,13 +21,17 @@ namespace gridcraft::testing {
 // Each step waits for a modal window (QApplication::activeModalWidget()) other than the one
 // the previous step acted on, unless the step says it acts on the same window again. A window
 // that does not come within the time bound fails the answers and closes whatever modal window
-// is up, so the test ends instead of hanging.
+// is up, so the test ends instead of hanging. Once every answer is used, the answers keep
+// watching: a modal window that no live ModalAnswers is waiting for or has just answered fails
+// them at once, naming the window, and is hidden so that the code waiting in it goes on.
 class ModalAnswers : public QObject {
     Q_OBJECT
 public:
     struct Step {
         std::function<void(QWidget*)> act;
         bool sameWindow = false;
+        // When given, the step also waits for this (a stage the previous step has reached).
+        std::function<bool()> when = {};
     };
 
     explicit ModalAnswers(std::vector<Step> steps, int timeoutMs = 5000);
@@ -37,12 +41,16 @@ public:
 
     bool done() const { return next_ == steps_.size() && error_.isEmpty(); }
     int answered() const { return static_cast<int>(next_); }
+    // Also marks the failure as reported (see the destructor).
     QString error() const;
     // The class names of the windows answered, in order (to check which windows came up).
     const QStringList& windows() const { return seen_; }
 
 private:
     void poll();
+    // A modal window that turned up with no answer for it.
+    void unexpected(QWidget* modal);
+    bool waiting() const { return next_ < steps_.size(); }
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
@@ -50,6 +58,7 @@ private:
     QTimer timer_;
     int remainingMs_;
     QString error_;
+    mutable bool errorRead_ = false;
     QStringList seen_;
 };
 

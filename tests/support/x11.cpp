@@ -1,6 +1,10 @@
 #include "tests/support/x11.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -59,6 +63,121 @@ void X11::focus(WId window) {
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(window),
                         XCB_CURRENT_TIME);
     xcb_flush(connection_);
+}
+
+bool X11::managed(WId window) {
+    const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), atom("WM_STATE"),
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 2);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+    const bool set = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return set;
+}
+
+void X11::nudge(WId root) {
+    const std::uint32_t value = 0;
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(root),
+                        atom("_GRIDCRAFT_TEST_NUDGE"), XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(connection_);
+}
+
+void X11::toRoot(WId window, const char* type, std::array<std::uint32_t, 5> data) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = atom(type);
+    for (std::size_t i = 0; i < data.size(); ++i) message.data.data32[i] = data[i];
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    xcb_send_event(connection_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+namespace {
+constexpr std::uint32_t IconicState = 3;
+constexpr std::uint32_t NetWmStateAdd = 1;
+constexpr std::uint32_t SourcePager = 2;  // the source indication of a taskbar or pager
+}  // namespace
+
+void X11::minimize(WId window) { toRoot(window, "WM_CHANGE_STATE", {IconicState, 0, 0, 0, 0}); }
+
+void X11::maximize(WId window) {
+    toRoot(window, "_NET_WM_STATE",
+           {NetWmStateAdd, atom("_NET_WM_STATE_MAXIMIZED_HORZ"), atom("_NET_WM_STATE_MAXIMIZED_VERT"), SourcePager, 0});
+}
+
+void X11::moveResize(WId window, QRect frame) {
+    // Gravity 1 (north-west), x, y, width and height given, from a pager.
+    const std::uint32_t flags = 1u | (0xfu << 8) | (SourcePager << 12);
+    toRoot(window, "_NET_MOVERESIZE_WINDOW",
+           {flags, std::uint32_t(frame.x()), std::uint32_t(frame.y()), std::uint32_t(frame.width()),
+            std::uint32_t(frame.height())});
+}
+
+void X11::closeFromFrame(WId window) { toRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, SourcePager, 0, 0, 0}); }
+
+void X11::activate(WId window) { toRoot(window, "_NET_ACTIVE_WINDOW", {SourcePager, XCB_CURRENT_TIME, 0, 0, 0}); }
+
+int X11::wmState(WId window) {
+    const QList<std::uint32_t> state = property(window, "WM_STATE");
+    return state.isEmpty() ? 0 : int(state.first());
+}
+
+bool X11::mapped(WId window) {
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, static_cast<xcb_window_t>(window)), nullptr);
+    const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return result;
+}
+
+WId X11::transientFor(WId window) {
+    const QList<std::uint32_t> parent = property(window, "WM_TRANSIENT_FOR");
+    return parent.isEmpty() ? 0 : WId(parent.first());
+}
+
+WindowManager::WindowManager() {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        error_ = QStringLiteral("no window manager (openbox) to start");
+        return;
+    }
+    X11 x;
+    if (!x.ready()) {
+        error_ = QStringLiteral("not on an X server");
+        return;
+    }
+    // The check window a manager that ran before may have left on the root is no sign of this one.
+    xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const WId root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_delete_property(c, static_cast<xcb_window_t>(root), x.atom("_NET_SUPPORTING_WM_CHECK"));
+    xcb_flush(c);
+    process_.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!process_.waitForStarted()) {
+        error_ = QStringLiteral("openbox did not start");
+        return;
+    }
+    // It is there once it manages a window: it names its check window on the root early, and a
+    // window mapped during its start may go unseen, so the probe is shown again until it is framed.
+    QWidget probe;
+    probe.resize(8, 8);
+    QDeadlineTimer deadline(10000);
+    for (;;) {
+        probe.show();
+        if (QTest::qWaitFor([&] { return x.wmState(probe.winId()) == 1; }, 250)) break;
+        probe.hide();
+        if (deadline.hasExpired()) {
+            error_ = QStringLiteral("openbox did not come up in time");
+            return;
+        }
+    }
+}
+
+WindowManager::~WindowManager() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    process_.waitForFinished();
 }
 
 }  // namespace gridcraft::testing

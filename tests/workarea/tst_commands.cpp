@@ -73,7 +73,8 @@ private slots:
         QTest::newRow("no changes: empties at once") << false << -1 << false << true;
         QTest::newRow("changes, Yes: keeps everything") << true << int(Yes) << true << false;
         QTest::newRow("changes, No: empties") << true << int(No) << true << true;
-        QTest::newRow("changes, closed from its menu: as No") << true << int(SystemClose) << true << true;
+        // Closed without an answer, the box keeps the changes: no work is lost but by an explicit No.
+        QTest::newRow("changes, closed from its frame: as Yes") << true << int(SystemClose) << true << false;
     }
     void clearAll() {
         QFETCH(bool, changed);
@@ -146,7 +147,7 @@ private slots:
         QTest::newRow("no changes") << false << -1 << true;
         QTest::newRow("changes, Yes stays") << true << int(Yes) << false;
         QTest::newRow("changes, No leaves") << true << int(No) << true;
-        QTest::newRow("changes, closed from its menu leaves") << true << int(SystemClose) << true;
+        QTest::newRow("changes, closed from its frame stays") << true << int(SystemClose) << false;
     }
     void exitToMenu() {
         QFETCH(bool, changed);
@@ -200,7 +201,7 @@ private slots:
         QTest::addColumn<bool>("closed");
         QTest::newRow("Yes keeps it open") << int(Yes) << false;
         QTest::newRow("No closes") << int(No) << true;
-        QTest::newRow("closed from its menu: as No") << int(SystemClose) << true;
+        QTest::newRow("closed from its frame: as Yes") << int(SystemClose) << false;
     }
     void closingTheContainer() {
         QFETCH(int, answer);
@@ -233,16 +234,22 @@ private slots:
         QVERIFY(f.palette()->isVisible());
     }
 
+    void printNoChangesNothing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No") << int(No);
+        QTest::newRow("closed from its frame: as No") << int(SystemClose);
+    }
     void printNoChangesNothing() {
+        QFETCH(int, answer);
         Fixture f;
         f.change();
         const QRect before = f.program.geometry(WindowId::Display);
         const QString pdf = f.dir.filePath("x.pdf");
         f.program.platform().printer().setPdfFile(pdf);
         bool paletteHidden = false;
-        ModalAnswers answers([&](QWidget* box) {
+        ModalAnswers answers([&, act = reply(static_cast<Answer>(answer)).act](QWidget* box) {
             paletteHidden = !f.palette()->isVisible();
-            testing::clickButton(box, "AllNo");
+            act(box);
         });
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -256,20 +263,23 @@ private slots:
     void printsOnBlackOrWhite_data() {
         QTest::addColumn<bool>("white");
         QTest::addColumn<bool>("gridShown");
-        QTest::newRow("black with the grid") << false << true;
-        QTest::newRow("black, grid hidden") << false << false;
-        QTest::newRow("white") << true << true;
+        QTest::addColumn<int>("whiteAnswer");
+        QTest::newRow("black with the grid") << false << true << int(No);
+        QTest::newRow("black, grid hidden") << false << false << int(No);
+        QTest::newRow("white") << true << true << int(Yes);
+        QTest::newRow("second question closed from its frame: black") << false << true << int(SystemClose);
     }
     void printsOnBlackOrWhite() {
         QFETCH(bool, white);
         QFETCH(bool, gridShown);
+        QFETCH(int, whiteAnswer);
         Fixture f;
         if (!gridShown) QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
         f.change(20, 180, 0);  // the red tile in box (row 1, column 1)
         const int changedBefore = f.s().ModelChanged;
         const QString pdf = f.dir.filePath("model.pdf");
         f.program.platform().printer().setPdfFile(pdf);
-        ModalAnswers answers({reply(Yes), reply(white ? Yes : No)});
+        ModalAnswers answers({reply(Yes), reply(static_cast<Answer>(whiteAnswer))});
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
 

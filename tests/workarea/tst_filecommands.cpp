@@ -257,12 +257,16 @@ private slots:
 
     void questionSevenBeforeOpeningOverChanges_data() {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes: save first") << true;
-        QTest::newRow("No: open anyway") << false;
+        QTest::addColumn<bool>("fromFrame");
+        QTest::newRow("Yes: save first") << true << false;
+        QTest::newRow("No: open anyway") << false << false;
+        // Closed without an answer, the box keeps the changes: as Yes.
+        QTest::newRow("closed from its frame: as Yes") << true << true;
     }
 
     void questionSevenBeforeOpeningOverChanges() {
         QFETCH(bool, yes);
+        QFETCH(bool, fromFrame);
         WorkArea w;
         QVERIFY(writeBytes(w.path(QStringLiteral("other.pic")), emptyModelText()));
         w.build(sampleGrid());
@@ -271,22 +275,29 @@ private slots:
         std::vector<ModalAnswers::Step> steps{{[&](QWidget* box) {
             question = w.state().YesNoCode;
             paletteHidden = !w.paletteShown();
-            testing::clickButton(box, yes ? QStringLiteral("AllYes") : QStringLiteral("AllNo"));
+            if (fromFrame)
+                box->close();
+            else
+                testing::clickButton(box, yes ? QStringLiteral("AllYes") : QStringLiteral("AllNo"));
         }}};
         if (!yes)
             steps.push_back({[&](QWidget* d) {
                 clickEntry(static_cast<FileInfo*>(d)->FileListBox, QStringLiteral("other.pic"));
                 QTest::keyClick(static_cast<FileInfo*>(d)->FileListBox, Qt::Key_Return);
             }});
+        else  // a file dialog that should not come is cancelled, so that the test ends
+            steps.push_back({cancel()});
         ModalAnswers answers(steps);
         w.display().FileOpen->click();
-        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        if (yes)
+            QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
+        else
+            QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(question, 7);
         QVERIFY(paletteHidden);
         QVERIFY(w.paletteShown());
         QCOMPARE(w.state().SkipNextRelease, 1);
         if (yes) {
-            QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
             QCOMPARE(w.state().ModelGrid, sampleGrid());
             QCOMPARE(w.state().ModelChanged, 1);
             QCOMPARE(w.caption(), Title);
@@ -297,7 +308,8 @@ private slots:
         }
     }
 
-    void cancelInOpenKeepsTheModelAndClearsTheChange() {
+    // No to the question, then Cancel: nothing was opened, so the changes are still unsaved.
+    void cancelInOpenKeepsTheModelAndTheChange() {
         WorkArea w;
         w.build(sampleGrid());
         w.state().ModelFileName = QStringLiteral("before.pic");
@@ -306,7 +318,7 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
-        QCOMPARE(w.state().ModelChanged, 0);
+        QCOMPARE(w.state().ModelChanged, 1);
         QCOMPARE(w.state().FileDialogMode, 0);
         QCOMPARE(w.state().ChosenDir, QString());
         QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
@@ -399,6 +411,23 @@ private slots:
         QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
+    }
+
+    // No to the question, then a file that cannot be read: nothing was opened, so the model on
+    // the screen still has its unsaved changes.
+    void aFailedOpenKeepsTheUnsavedChange() {
+        WorkArea w;
+        QVERIFY(writeBytes(w.path(QStringLiteral("bad.pic")), emptyModelText().left(100)));
+        w.build(sampleGrid());
+        QString shown;
+        ModalAnswers answers({{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
+                              {typeAndEnter(QStringLiteral("bad.pic"))},
+                              {exitMessage(&shown)}});
+        w.display().FileOpen->click();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(shown, Message13);
+        QCOMPARE(w.state().ModelGrid, sampleGrid());
+        QCOMPARE(w.state().ModelChanged, 1);
     }
 
     void anErasedLayerIsKeptAndWrittenBack() {

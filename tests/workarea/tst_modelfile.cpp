@@ -152,7 +152,15 @@ private slots:
         bad("a byte-order mark", "\xEF\xBB\xBF" + empty, ReadError::BadField);
         bad("binary junk", QByteArray("\x00\x89PNG\r\n\x1a\n", 8) + QByteArray(3000, '\x7f'), ReadError::BadField);
         bad("a field too long to be a number", QByteArray(100000, '0'), ReadError::TooLong);
+        bad("a field of a million digits", QByteArray(1000000, '7'), ReadError::TooLong);
         bad("more blanks than any model holds", QByteArray(modelfile::MaxReadBytes + 10, ' '), ReadError::TooLong);
+        // The byte budget: a model whose last digit is the last byte allowed is read, one more
+        // blank in front and that digit is one byte too far.
+        const QByteArray last = mixed.chopped(2);
+        good("a model ending at the last byte allowed",
+             QByteArray(modelfile::MaxReadBytes - last.size(), ' ') + last, mixed);
+        bad("a model ending one byte past it", QByteArray(modelfile::MaxReadBytes - last.size() + 1, ' ') + last,
+            ReadError::TooLong);
     }
 
     void readTable() {
@@ -186,6 +194,8 @@ private slots:
         QTest::newRow("pipe without a writer") << "fifo" << ReadError::NotAFile;
         QTest::newRow("link to a device") << "device" << ReadError::NotAFile;
         QTest::newRow("empty name") << "none" << ReadError::CannotOpen;
+        // The system would open the model named before the NUL.
+        QTest::newRow("a NUL after a model's name") << "nul" << ReadError::CannotOpen;
     }
 
     void whatIsNotAModelFileIsRefusedBeforeReading() {
@@ -197,6 +207,10 @@ private slots:
         if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         if (kind == QLatin1String("none")) path.clear();
+        if (kind == QLatin1String("nul")) {
+            QVERIFY(writeBytes(path, records(BoxCount)));
+            path += QChar(0) + QStringLiteral(".old");
+        }
         const modelfile::ReadResult r = modelfile::readModelFile(path);
         QVERIFY2(r.error == error, qPrintable(r.detail));
         QVERIFY(r.grid.empty());

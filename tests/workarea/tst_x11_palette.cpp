@@ -9,6 +9,7 @@
 #include "workarea/gridgeometry.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QProcess>
@@ -42,6 +43,18 @@ protected:
         QWidget::closeEvent(event);
     }
 };
+
+// Waits until the window manager has taken the window in hand. Openbox, just started, can leave
+// a window's map request unread until some other event reaches it, so the wait nudges it.
+bool waitUntilManaged(testing::X11& x, WId root, QWidget* window) {
+    QDeadlineTimer deadline(10000);
+    while (!x.managed(window->winId())) {
+        if (deadline.hasExpired()) return false;
+        x.nudge(root);
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 // The container shown and active, then the work area opened in it, with its palette.
 WorkArea& openWorkArea(Program& program) {
@@ -222,10 +235,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!x.property(root, "_NET_SUPPORTING_WM_CHECK").isEmpty(), 10000);
 
         {
+            // What the test needs of the manager, and no more: the container in its hands and
+            // given the input, then the palette in its hands. (Exposure and activation on their
+            // own are the manager's to grant, and openbox may take its time with either.)
             Program program;
-            WorkArea& display = openWorkArea(program);
-            Shapes& shapes = program.get<Shapes>();
+            program.start();
             MDIContainer* container = program.container();
+            QVERIFY2(waitUntilManaged(x, root, container), "the manager did not take the container");
+            container->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), container);
+            program.show(WindowId::Display);
+            WorkArea& display = program.get<WorkArea>();
+            Shapes& shapes = program.get<Shapes>();
+            QVERIFY2(waitUntilManaged(x, root, &shapes), "the manager did not take the palette");
             // Framed, at its place by its frame.
             QTRY_VERIFY(shapes.frameGeometry().height() > shapes.height());
             QTRY_COMPARE(shapes.frameGeometry(), QRect(487, 33, 144, 404));
