@@ -20,8 +20,8 @@ using namespace gridcraft::modelfile;
 namespace {
 
 [[noreturn]] void broken(const char* what, const ReadResult& a, const ReadResult& b) {
-    std::fprintf(stderr, "fuzz_modelfile: %s\n  memory: %d %s\n  file:   %d %s\n", what, static_cast<int>(a.error),
-                 qPrintable(a.detail), static_cast<int>(b.error), qPrintable(b.detail));
+    std::fprintf(stderr, "fuzz_modelfile: %s\n  memory: %d %s\n  file:   %d %s\n", what, static_cast<int>(a.kind()),
+                 qPrintable(a.detail()), static_cast<int>(b.kind()), qPrintable(b.detail()));
     std::abort();
 }
 
@@ -60,24 +60,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ReadResult fromMemory = parseModel(bytes);
     const ReadResult fromFile = readModelFile(file.write(data, size));
-    if (fromMemory.error != fromFile.error || fromMemory.detail != fromFile.detail ||
-        fromMemory.grid != fromFile.grid)
+    // A failed read holds no model at all (the result has none to give), so the two agree when
+    // they fail alike or read the same model.
+    if (fromMemory.ok() != fromFile.ok() || fromMemory.kind() != fromFile.kind() ||
+        fromMemory.detail() != fromFile.detail() || (fromMemory.ok() && fromMemory.value() != fromFile.value()))
         broken("memory and file disagree", fromMemory, fromFile);
 
     if (!fromMemory.ok()) {
-        if (!fromMemory.grid.empty()) broken("a failed read returned a model", fromMemory, fromFile);
-        if (fromMemory.detail.isEmpty()) broken("a failed read gave no reason", fromMemory, fromFile);
+        if (fromMemory.detail().isEmpty()) broken("a failed read gave no reason", fromMemory, fromFile);
         return 0;
     }
-    if (fromMemory.grid.size() != static_cast<std::size_t>(BoxCount))
+    if (fromMemory.value().size() != static_cast<std::size_t>(BoxCount))
         broken("the model does not have one row per box", fromMemory, fromFile);
-    for (const ModelRow& row : fromMemory.grid)
+    for (const ModelRow& row : fromMemory.value())
         if (!isLayerValue(row[BackLayer]) || !isLayerValue(row[FrontLayer]))
             broken("a layer holds a value that is not a part", fromMemory, fromFile);
 
-    const QByteArray written = formatModel(fromMemory.grid);
+    const QByteArray written = formatModel(fromMemory.value());
     const ReadResult again = parseModel(written);
-    if (!again.ok() || again.grid != fromMemory.grid) broken("written and read again, the model changed", fromMemory, again);
-    if (formatModel(again.grid) != written) broken("the model is not written the same way twice", fromMemory, again);
+    if (!again.ok() || again.value() != fromMemory.value()) broken("written and read again, the model changed", fromMemory, again);
+    if (formatModel(again.value()) != written) broken("the model is not written the same way twice", fromMemory, again);
     return 0;
 }

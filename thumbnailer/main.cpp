@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
         return FailureExitCode;
     }
 
-    QString error;
-    const auto image = gridcraft::modelThumbnail(files[0], side, &error);
-    if (!image || !gridcraft::writePng(*image, files[1], &error)) {
-        say(stderr, QStringLiteral("%1: %2\n").arg(name, error));
+    const auto image = gridcraft::modelThumbnail(files[0], side);
+    const auto written = image ? gridcraft::writePng(*image, files[1]) : gridcraft::Result<void>(image.failure());
+    if (!written) {
+        say(stderr, QStringLiteral("%1: %2\n").arg(name, written.reason()));
         return FailureExitCode;
     }
     return 0;

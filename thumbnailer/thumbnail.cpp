@@ -34,18 +34,16 @@ QSize thumbnailSize(QSize picture, int side) {
     return picture.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-std::optional<QImage> modelThumbnail(const QString& path, int side, QString* error) {
+Result<QImage> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
-    if (!read.ok()) {
-        if (error) *error = QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.error), read.detail);
-        return std::nullopt;
-    }
+    if (!read.ok())
+        return Failure{QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.kind()), read.detail()), read.detail()};
     const Catalogue catalogue;
     if (!catalogue.error().isEmpty()) {
-        if (error) *error = QStringLiteral("the part pictures are damaged: %1").arg(catalogue.error());
-        return std::nullopt;
+        const QString damaged = QStringLiteral("the part pictures are damaged: %1").arg(catalogue.error());
+        return Failure{damaged, damaged};
     }
-    const QImage picture = composeModel(read.grid, catalogue);
+    const QImage picture = composeModel(read.value(), catalogue);
     const QSize size = thumbnailSize(picture.size(), side);
     if (size == picture.size()) return picture;
     // Whole multiples stay crisp; smaller previews are smoothed so thin parts do not vanish.
@@ -53,22 +51,19 @@ std::optional<QImage> modelThumbnail(const QString& path, int side, QString* err
     return picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
-bool writePng(const QImage& image, const QString& path, QString* error) {
+Result<void> writePng(const QImage& image, const QString& path) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
+    const auto cannotWrite = [&] {
+        const QString said = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return Failure{said, said};
+    };
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite();
     if (!image.save(&file, "PNG")) {
         file.cancelWriting();
-        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
+        return cannotWrite();
     }
-    if (!file.commit()) {
-        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.commit()) return cannotWrite();
+    return {};
 }
 
 }  // namespace gridcraft

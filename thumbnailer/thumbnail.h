@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <optional>
 
 namespace gridcraft {
 
@@ -14,12 +14,12 @@ namespace gridcraft {
 QSize thumbnailSize(QSize picture, int side);
 
 // The preview of the model file at `path`: the model as the work area shows it without grid
-// lines, fitted to `side` (see thumbnailSize). nullopt and a reason for people when the file is
-// not a model that can be read.
-std::optional<QImage> modelThumbnail(const QString& path, int side, QString* error);
+// lines, fitted to `side` (see thumbnailSize). When the file is not a model that can be read, the
+// reason says so for people.
+Result<QImage> modelThumbnail(const QString& path, int side);
 
 // Writes the image as a PNG file through a temporary file: either the whole file is there or
 // nothing is (an old file of the name stays whole).
-bool writePng(const QImage& image, const QString& path, QString* error);
+Result<void> writePng(const QImage& image, const QString& path);
 
 }  // namespace gridcraft

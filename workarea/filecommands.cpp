@@ -65,13 +65,13 @@ void FileOpen(Program& program) {
         modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
         if (read.ok()) {
             qCDebug(modelfile::lcFiles).noquote() << "opened" << path;
-            s.ModelGrid = std::move(read.grid);
+            s.ModelGrid = std::move(read).value();
             s.ModelFileName = s.ChosenFile;
             program.get<Display>().showModel();
             opened = true;
         } else {
-            qCWarning(modelfile::lcFiles).noquote() << "cannot open" << path << "-" << read.detail;
-            showMessage(program, MessageCannotOpen, read.reason);
+            qCWarning(modelfile::lcFiles).noquote() << "cannot open" << path << "-" << read.detail();
+            showMessage(program, MessageCannotOpen, read.reason());
         }
     }
 
@@ -92,19 +92,17 @@ void FileSave(Program& program) {
         // A name with a directory or a wildcard in it names no file of its own, and one that
         // begins with a dot a file the list never shows: neither is saved.
         const QString path = s.ChosenDir + s.ChosenFile;
-        modelfile::WriteResult written;
-        written.reason = modelfile::nameFault(s.ChosenFile);
-        if (!written.reason.isEmpty())
-            written.detail = QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, written.reason);
-        else
-            written = modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1);
+        const QString fault = modelfile::nameFault(s.ChosenFile);
+        const modelfile::WriteResult written =
+            fault.isEmpty() ? modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1)
+                            : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, fault)};
         if (written.ok()) {
             qCDebug(modelfile::lcFiles).noquote() << "saved" << path;
             s.ModelFileName = s.ChosenFile;
             s.ModelChanged = 0;
         } else {
-            qCWarning(modelfile::lcFiles).noquote() << written.detail;
-            showMessage(program, MessageCannotSave, written.reason);
+            qCWarning(modelfile::lcFiles).noquote() << written.detail();
+            showMessage(program, MessageCannotSave, written.reason());
         }
     }
 

@@ -41,7 +41,7 @@ public:
     }
 
     State state() const { return state_; }
-    const ReadResult& result() const { return result_; }
+    ReadResult result() { return failed_ ? ReadResult(std::move(failure_), error_) : ReadResult(std::move(grid_)); }
 
     // Feeds the next piece of the text; returns the state after it.
     State feed(QByteArrayView piece) {
@@ -140,13 +140,14 @@ private:
                     return;
                 }
         }
-        result_.grid = std::move(grid);
+        grid_ = std::move(grid);
         state_ = State::Done;
     }
 
     void fail(ReadError error, const QString& detail) {
-        result_.error = error;
-        result_.detail = detail;
+        failed_ = true;
+        error_ = error;
+        failure_.detail = detail;
         state_ = State::Failed;
     }
 
@@ -158,15 +159,14 @@ private:
     bool skipLineFeed_ = false;
     qint64 consumed_ = 0;
     State state_ = State::NeedMore;
-    ReadResult result_;
+    std::vector<ModelRow> grid_;
+    bool failed_ = false;
+    ReadError error_ = ReadError::None;
+    Failure failure_;
 };
 
 ReadResult failure(ReadError error, const QString& detail, const QString& reason = {}) {
-    ReadResult r;
-    r.error = error;
-    r.detail = detail;
-    r.reason = reason;
-    return r;
+    return ReadResult(Failure{reason, detail}, error);
 }
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -328,34 +328,27 @@ QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
 }
 
 WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes) {
-    WriteResult result;
-    if (boxes < 0 || static_cast<int>(grid.size()) < boxes) {
-        result.detail = QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes);
-        result.reason = QStringLiteral("The model is not whole.");
-        return result;
-    }
+    if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
+        return Failure{QStringLiteral("The model is not whole."),
+                       QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes)};
     const QByteArray text = formatModel(grid, boxes);
     // The system's error number is taken at once after the step that failed, before anything
     // else can change it.
     auto fail = [&](const QString& what, const QString& said, int error) {
-        result.detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
-        if (error != 0) result.detail += QStringLiteral(" (%1)").arg(systemError(error));
-        result.reason = writeReason(path, error, text.size());
-        return result;
+        QString detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
+        if (error != 0) detail += QStringLiteral(" (%1)").arg(systemError(error));
+        return WriteResult(Failure{writeReason(path, error, text.size()), detail});
     };
 
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
-    if (QFile::encodeName(name).size() > longest) {
-        result.detail = QStringLiteral(
-                            "cannot write %1: the name has %2 bytes, at most %3 leave room for the "
-                            "temporary file")
-                            .arg(path)
-                            .arg(QFile::encodeName(name).size())
-                            .arg(longest);
-        result.reason = QStringLiteral("The name is too long: use at most %1 letters.").arg(longest);
-        return result;
-    }
+    if (QFile::encodeName(name).size() > longest)
+        return Failure{QStringLiteral("The name is too long: use at most %1 letters.").arg(longest),
+                       QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
+                                      "temporary file")
+                           .arg(path)
+                           .arg(QFile::encodeName(name).size())
+                           .arg(longest)};
 
     QSaveFile file(path);
     errno = 0;
@@ -382,7 +375,7 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
         const int commitError = errno;
         return fail(QStringLiteral("cannot put in place"), file.errorString(), commitError);
     }
-    return result;
+    return {};
 }
 
 QString nameFault(const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/programstate.h"
+#include "core/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,21 +41,14 @@ enum class ReadError {
     TooLong,       // a field too long to be a number, or far more text than any model holds
 };
 
-struct ReadResult {
-    std::vector<ModelRow> grid;  // filled only when error is None
-    ReadError error = ReadError::None;
-    QString detail;              // what went wrong and where, for people reading logs and tests
-    // Why the system would not let the file be read, in plain words for the user, when the
-    // contents are not at fault (missing, not allowed, not a file); empty otherwise.
-    QString reason;
-    bool ok() const { return error == ReadError::None; }
-};
+// The model read, or what went wrong: its kind, the detail (what and where, for the log and
+// tests) and, when the contents are not at fault (missing, not allowed, not a file), why the
+// system would not let the file be read, in plain words for the user; else no reason.
+using ReadResult = Result<std::vector<ModelRow>, ReadError>;
 
-struct WriteResult {
-    QString detail;  // what went wrong, with the system's own words, for logs and tests
-    QString reason;  // why, in plain words for the user ("There is no space left on the disk.")
-    bool ok() const { return detail.isEmpty(); }
-};
+// Done, or what went wrong, with the system's own words in the detail and why in plain words
+// for the user in the reason ("There is no space left on the disk.").
+using WriteResult = Result<void>;
 
 // Reads the model of `boxes` boxes from text held in memory.
 ReadResult parseModel(QByteArrayView text, int boxes = BoxCount);

@@ -192,14 +192,14 @@ private slots:
             QVERIFY2(save.done(), qPrintable(save.error()));
             QCOMPARE(QDir(startedIn).canonicalPath(), QDir(models).canonicalPath());
             const modelfile::ReadResult mine = modelfile::readModelFile(QDir(models).filePath(QStringLiteral("mine.pic")));
-            QVERIFY2(mine.ok(), qPrintable(mine.detail));
-            QCOMPARE(mine.grid[5], (ModelRow{12, 40, 0}));
+            QVERIFY2(mine.ok(), qPrintable(mine.detail()));
+            QCOMPARE(mine.value()[5], (ModelRow{12, 40, 0}));
 
             ModalAnswers open({typeAndEnter(QStringLiteral("Panels.pic"))});
             display.FileOpen->click();
             QVERIFY2(open.done(), qPrintable(open.error()));
             QCOMPARE(program.state().ModelFileName, QStringLiteral("Panels.pic"));
-            QCOMPARE(program.state().ModelGrid, modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).grid);
+            QCOMPARE(program.state().ModelGrid, modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).value());
         }
         QDir::setCurrent(previous);
     }

@@ -78,7 +78,7 @@ QImage workAreaPicture(const QString& path) {
     gridcraft::Display& display = program.get<gridcraft::Display>();
     modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok()) return {};
-    program.state().ModelGrid = std::move(read.grid);
+    program.state().ModelGrid = std::move(read).value();
     display.showModel();
     display.setBackgroundColour(bgrColour(Black));
     const QImage surface = display.clientArea()->grab().toImage();

@@ -175,13 +175,13 @@ private slots:
         const modelfile::ReadResult fromDisk = modelfile::readModelFile(path);
 
         for (const modelfile::ReadResult* r : {&fromMemory, &fromDisk}) {
-            QVERIFY2(r->error == error, qPrintable(r->detail));
+            QVERIFY2(r->kind() == error, qPrintable(r->detail()));
             if (error == ReadError::None) {
-                QCOMPARE(int(r->grid.size()), BoxCount);
-                QCOMPARE(modelfile::formatModel(r->grid), expected);
+                QCOMPARE(int(r->value().size()), BoxCount);
+                QCOMPARE(modelfile::formatModel(r->value()), expected);
             } else {
-                QVERIFY(r->grid.empty());
-                QVERIFY(!r->detail.isEmpty());
+                QVERIFY(!r->ok());  // a failed read hands back no model
+                QVERIFY(!r->detail().isEmpty());
             }
         }
     }
@@ -212,8 +212,8 @@ private slots:
             path += QChar(0) + QStringLiteral(".old");
         }
         const modelfile::ReadResult r = modelfile::readModelFile(path);
-        QVERIFY2(r.error == error, qPrintable(r.detail));
-        QVERIFY(r.grid.empty());
+        QVERIFY2(r.kind() == error, qPrintable(r.detail()));
+        QVERIFY(!r.ok());  // a failed read hands back no model
     }
 
     // Huge files are sparse here, so they cost no disk; reading them whole would take far longer
@@ -240,18 +240,18 @@ private slots:
         timer.start();
         const modelfile::ReadResult r = modelfile::readModelFile(path);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QStringLiteral("took %1 ms").arg(timer.elapsed())));
-        QVERIFY2(r.error == error, qPrintable(r.detail));
+        QVERIFY2(r.kind() == error, qPrintable(r.detail()));
     }
 
     void writeThenReadGivesTheSameModel() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("round.pic"));
         const modelfile::WriteResult written = modelfile::writeModelFile(path, mixedGrid(), BoxCount);
-        QVERIFY2(written.ok(), qPrintable(written.detail));
+        QVERIFY2(written.ok(), qPrintable(written.detail()));
         QCOMPARE(contents(path), modelfile::formatModel(mixedGrid()));
         const modelfile::ReadResult r = modelfile::readModelFile(path);
-        QVERIFY2(r.ok(), qPrintable(r.detail));
-        QCOMPARE(r.grid, mixedGrid());
+        QVERIFY2(r.ok(), qPrintable(r.detail()));
+        QCOMPARE(r.value(), mixedGrid());
 
         // Saving again under the same name replaces the file without a question.
         QVERIFY(modelfile::writeModelFile(path, emptyGrid()).ok());
@@ -292,7 +292,7 @@ private slots:
             written = modelfile::writeModelFile(target, grid, BoxCount);
         }
         QVERIFY(!written.ok());
-        QVERIFY(!written.reason.isEmpty());
+        QVERIFY(!written.reason().isEmpty());
         QCOMPARE(contents(dir.filePath(QStringLiteral("old.pic"))), old);
         if (kind == QLatin1String("directory")) {
             QVERIFY(QFileInfo(target).isDir());
@@ -338,14 +338,14 @@ private slots:
         const QString fits = dir.filePath(QString(longest - 4, u'n') + QStringLiteral(".pic"));
         for (const std::vector<ModelRow>& grid : {mixedGrid(), emptyGrid()}) {
             const modelfile::WriteResult w = modelfile::writeModelFile(fits, grid);
-            QVERIFY2(w.ok(), qPrintable(w.detail));
+            QVERIFY2(w.ok(), qPrintable(w.detail()));
             QCOMPARE(contents(fits), modelfile::formatModel(grid));
         }
         for (int length : {longest + 1, 255, 256}) {
             const QString tooLong = dir.filePath(QString(length - 4, u'n') + QStringLiteral(".pic"));
             const modelfile::WriteResult w = modelfile::writeModelFile(tooLong, emptyGrid());
             QVERIFY(!w.ok());
-            QCOMPARE(w.reason, QStringLiteral("The name is too long: use at most %1 letters.").arg(longest));
+            QCOMPARE(w.reason(), QStringLiteral("The name is too long: use at most %1 letters.").arg(longest));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QFileInfo(fits).fileName()});
@@ -363,10 +363,10 @@ private slots:
             QCOMPARE(bytes.count('\n'), BoxCount);
             QVERIFY(bytes.endsWith("\r\n"));
             const modelfile::ReadResult r = modelfile::readModelFile(samples.filePath(name));
-            QVERIFY2(r.ok(), qPrintable(name + QStringLiteral(": ") + r.detail));
-            QCOMPARE(modelfile::formatModel(r.grid), bytes);
+            QVERIFY2(r.ok(), qPrintable(name + QStringLiteral(": ") + r.detail()));
+            QCOMPARE(modelfile::formatModel(r.value()), bytes);
             int parts = 0;
-            for (const ModelRow& row : r.grid) {
+            for (const ModelRow& row : r.value()) {
                 parts += (row[BackLayer] != 0) + (row[FrontLayer] != 0);
                 QVERIFY2(row[BackLayer] != EraseMarker && row[FrontLayer] != EraseMarker, qPrintable(name));
                 QCOMPARE(row[Reserved], std::int16_t(0));
