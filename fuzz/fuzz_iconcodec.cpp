@@ -18,10 +18,9 @@ namespace {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string why;
-    const std::optional<IconImage> image = decodeIcon(std::span(data, size), &why);
+    const IconResult image = decodeIcon(std::span(data, size));
     if (!image) {
-        if (why.empty()) broken("a refused icon gave no reason");
+        if (image.reason().empty()) broken("a refused icon gave no reason");
         return 0;
     }
     if (size != IconFileSize) broken("an icon of the wrong size was read");
@@ -31,10 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> encoded = encodeIcon(*image);
     if (encoded.size() != IconFileSize) broken("the encoded icon has the wrong size");
-    std::string again;
-    const std::optional<IconImage> decoded = decodeIcon(encoded, &again);
+    const IconResult decoded = decodeIcon(encoded);
     if (!decoded) {
-        std::fprintf(stderr, "%s\n", again.c_str());
+        std::fprintf(stderr, "%s\n", decoded.reason().c_str());
         broken("the encoded icon is refused");
     }
     if (*decoded != *image) broken("encoded and decoded again, the picture changed");

@@ -26,21 +26,19 @@ QImage emptyPicture() {
 
 }  // namespace
 
-std::optional<QImage> Catalogue::readIcon(const QString& path, QString* error) {
+Result<QImage> Catalogue::readIcon(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot read %1").arg(path);
-        return std::nullopt;
+        return Failure{QStringLiteral("cannot read %1").arg(path),
+                       QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
     }
     // One byte more than an icon may have, so a longer file is seen as such.
     const QByteArray bytes = file.read(static_cast<qint64>(IconFileSize) + 1);
-    std::string why;
-    const auto icon = decodeIcon(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
-        &why);
+    const IconResult icon = decodeIcon(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     if (!icon) {
-        if (error) *error = QStringLiteral("%1: %2").arg(path, QString::fromStdString(why));
-        return std::nullopt;
+        const QString why = QStringLiteral("%1: %2").arg(path, QString::fromStdString(icon.reason()));
+        return Failure{why, why};
     }
     return toImage(*icon);
 }
@@ -48,13 +46,12 @@ std::optional<QImage> Catalogue::readIcon(const QString& path, QString* error) {
 Catalogue::Catalogue() {
     pictures_[0] = emptyPicture();
     for (int n = 1; n <= PartCount; ++n) {
-        QString why;
-        const auto image = readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')), &why);
+        const auto image = readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')));
         if (image) {
             pictures_[static_cast<std::size_t>(n)] = *image;
         } else {
             pictures_[static_cast<std::size_t>(n)] = pictures_[0];
-            if (error_.isEmpty()) error_ = why;
+            if (error_.isEmpty()) error_ = image.reason();
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QImage>
 #include <QString>
 
@@ -37,8 +39,9 @@ public:
     static int rowOf(int n) { return (n - 1) % 10; }
     static int partAt(int page, int column, int row) { return 40 * (page - 1) + 10 * column + row + 1; }
 
-    // Reads one icon file through the program's codec; nullopt (and a reason) when it is not one.
-    static std::optional<QImage> readIcon(const QString& path, QString* error = nullptr);
+    // Reads one icon file through the program's codec; the reason names the file and what is
+    // wrong with it when it is not one.
+    static Result<QImage> readIcon(const QString& path);
 
 private:
     std::array<QImage, PartCount + 1> pictures_;

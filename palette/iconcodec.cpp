@@ -1,6 +1,7 @@
 #include "palette/iconcodec.h"
 
 #include <array>
+#include <optional>
 
 namespace gridcraft {
 
@@ -132,7 +133,9 @@ std::vector<std::uint8_t> encodeIcon(const IconImage& image) {
     return out;
 }
 
-std::optional<IconImage> decodeIcon(std::span<const std::uint8_t> bytes, std::string* error) {
+namespace {
+
+std::optional<IconImage> decodeLayout(std::span<const std::uint8_t> bytes, std::string* error) {
     if (!checkLayout(bytes, error)) return std::nullopt;
     const std::size_t bits = ImageOffset + HeaderSize + ColourTableSize;
     const std::size_t mask = bits + ColourBitsSize;
@@ -153,6 +156,14 @@ std::optional<IconImage> decodeIcon(std::span<const std::uint8_t> bytes, std::st
         }
     }
     return image;
+}
+
+}  // namespace
+
+IconResult decodeIcon(std::span<const std::uint8_t> bytes) {
+    std::string why;
+    if (auto image = decodeLayout(bytes, &why)) return *image;
+    return IconResult::Failure{why, why};
 }
 
 }  // namespace gridcraft

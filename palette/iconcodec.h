@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/basicresult.h"
 #include "palette/iconimage.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,9 +16,12 @@ constexpr std::size_t IconFileSize = 766;
 
 std::vector<std::uint8_t> encodeIcon(const IconImage& image);
 
+// The picture read, or a sentence saying what is wrong with the file (as reason and detail both).
+// The codec stays free of Qt for the drawing program, so its texts are std::string.
+using IconResult = BasicResult<IconImage, std::string>;
+
 // Reads exactly that layout. Anything else (another size, depth, colour table, image count,
-// offset, or a truncated or padded file) gives std::nullopt and, when `error` is given,
-// a sentence saying what is wrong.
-std::optional<IconImage> decodeIcon(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// offset, or a truncated or padded file) is refused, saying what is wrong.
+IconResult decodeIcon(std::span<const std::uint8_t> bytes);
 
 }  // namespace gridcraft

@@ -48,12 +48,13 @@ std::optional<IconImage> decodeFile(const QString& path, QString* why = nullptr)
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    std::string error;
-    auto image = decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size())),
-                            &error);
-    if (!image && why) *why = QStringLiteral("%1: %2").arg(path, QString::fromStdString(error));
-    return image;
+    IconResult image = decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                            static_cast<std::size_t>(bytes.size())));
+    if (!image) {
+        if (why) *why = QStringLiteral("%1: %2").arg(path, QString::fromStdString(image.reason()));
+        return std::nullopt;
+    }
+    return std::move(image).value();
 }
 
 // The 240 committed pictures, [0] unused; empty when one of them cannot be read.

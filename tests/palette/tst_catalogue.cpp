@@ -183,9 +183,8 @@ private slots:
                                             .arg(y)
                                             .arg(p, 8, 16)));
                 }
-            QString why;
-            const auto fromFile = Catalogue::readIcon(committedFile(n), &why);
-            QVERIFY2(fromFile, qPrintable(why));
+            const auto fromFile = Catalogue::readIcon(committedFile(n));
+            QVERIFY2(fromFile, qPrintable(fromFile.reason()));
             QVERIFY2(*fromFile == picture,
                      qPrintable(QStringLiteral("part %1 is not its file's picture").arg(n)));
         }
@@ -194,16 +193,17 @@ private slots:
     void readIconReportsFaults() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QString why;
         const QString missing = dir.filePath(QStringLiteral("missing.ico"));
-        QVERIFY(!Catalogue::readIcon(missing, &why));
+        const auto notThere = Catalogue::readIcon(missing);
+        QVERIFY(!notThere);
+        QString why = notThere.reason();
         QVERIFY2(why.contains(missing), qPrintable(why));
 
         IconImage image;
         image.set(3, 5, Colour::Green);
         const QString good = dir.filePath(QStringLiteral("good.ico"));
         QVERIFY(writeIcon(good, image));
-        const auto read = Catalogue::readIcon(good, &why);
+        const auto read = Catalogue::readIcon(good);
         QVERIFY(read);
         QCOMPARE(read->pixel(3, 5), qRgb(0, 255, 0));
         QCOMPARE(qAlpha(read->pixel(4, 5)), 0);
@@ -213,7 +213,9 @@ private slots:
         QVERIFY(longer.open(QIODevice::Append));
         longer.write("x", 1);
         longer.close();
-        QVERIFY(!Catalogue::readIcon(good, &why));
+        const auto tooLong = Catalogue::readIcon(good);
+        QVERIFY(!tooLong);
+        why = tooLong.reason();
         QVERIFY2(why.contains(good) && why.contains(QStringLiteral("766 bytes")), qPrintable(why));
     }
 

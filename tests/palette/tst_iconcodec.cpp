@@ -104,9 +104,13 @@ IconImage markedImage() {
 }
 
 std::optional<IconImage> decode(const QByteArray& bytes, std::string* error = nullptr) {
-    return decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                static_cast<std::size_t>(bytes.size())),
-                      error);
+    IconResult read = decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           static_cast<std::size_t>(bytes.size())));
+    if (!read) {
+        if (error) *error = read.reason();
+        return std::nullopt;
+    }
+    return std::move(read).value();
 }
 
 QByteArray encode(const IconImage& image) {

@@ -147,10 +147,9 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string why;
-    const auto icon = decodeIcon(bytes, &why);
+    const auto icon = decodeIcon(bytes);
     if (!icon) {
-        std::fprintf(stderr, "icons: %s: %s\n", argv[1], why.c_str());
+        std::fprintf(stderr, "icons: %s: %s\n", argv[1], icon.reason().c_str());
         return 1;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
