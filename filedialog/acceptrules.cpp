@@ -53,11 +53,16 @@ FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem)
 
 }  // namespace
 
-QString directoryProblem(const QString& dir) {
+Result<void> checkDirectory(const QString& dir) {
     // The system would take the name only up to its first NUL, and so list another directory.
-    if (dir.contains(QChar(0))) return QStringLiteral("The name holds a NUL character");
+    if (dir.contains(QChar(0)))
+        return Failure{QStringLiteral("The name holds a NUL character"),
+                       QStringLiteral("cannot list a directory whose name holds a NUL character")};
     DIR* d = ::opendir(QFile::encodeName(dir).constData());
-    if (!d) return QString::fromLocal8Bit(std::strerror(errno));
+    if (!d) {
+        const QString said = QString::fromLocal8Bit(std::strerror(errno));
+        return Failure{said, QStringLiteral("cannot list %1: %2").arg(dir, said)};
+    }
     ::closedir(d);
     return {};
 }
@@ -241,8 +246,7 @@ FileDialogRules::Outcome FileDialogRules::dirDoubleClicked(int index) {
     if (index < 0 || index >= dirs_.size()) return {};
     dirClicked(index);
     const QString dir = dirs_[index].path;
-    QString problem;
-    if (!setPath(dir, &problem)) return cannotEnter(dir, problem);
+    if (const auto entered = setPath(dir); !entered) return cannotEnter(dir, entered.reason());
     return {};
 }
 
@@ -250,24 +254,19 @@ FileDialogRules::Outcome FileDialogRules::driveChosen(int index) {
     if (index < 0 || index >= drives_.size() || index == drive_) return {};
     drive_ = index;
     const QString root = drives_[index].root;
-    QString problem;
-    if (!setPath(lastDirOnDrive_.value(root, root), &problem)) {
+    if (const auto entered = setPath(lastDirOnDrive_.value(root, root)); !entered) {
         drive_ = driveOf(path_);
-        return notice(problem);
+        return notice(entered.reason());
     }
     return {};
 }
 
-bool FileDialogRules::setPath(const QString& dir, QString* problem) {
+Result<void> FileDialogRules::setPath(const QString& dir) {
     const QString target = absolute(dir);
-    if (target == path_) return true;
-    const QString why = directoryProblem(target);
-    if (!why.isEmpty()) {
-        if (problem) *problem = why;
-        return false;
-    }
+    if (target == path_) return {};
+    if (auto listable = checkDirectory(target); !listable) return listable;
     moveTo(target);
-    return true;
+    return {};
 }
 
 void FileDialogRules::moveTo(const QString& dir) {
@@ -378,8 +377,7 @@ FileDialogRules::Outcome FileDialogRules::acceptTypedName(Outcome::Window window
     const int slash = text.lastIndexOf(u'/');
     if (slash >= 0) {
         const QString dir = slash == 0 ? Root : text.left(slash);
-        QString problem;
-        if (!setPath(dir, &problem)) return cannotEnter(absolute(dir), problem);
+        if (const auto entered = setPath(dir); !entered) return cannotEnter(absolute(dir), entered.reason());
     }
     if (!openingMode()) {
         // A name not in the list is a new file: the dialog hands it back and is done.
@@ -398,9 +396,9 @@ FileDialogRules::Outcome FileDialogRules::acceptTypedName(Outcome::Window window
 FileDialogRules::Outcome FileDialogRules::enterHighlightedDir(Outcome::Window window) {
     if (highlightedDir_ < 0 || highlightedDir_ >= dirs_.size()) return {window, {}, {}};
     const QString dir = dirs_[highlightedDir_].path;
-    QString problem;
     // When saving, the dialog has already handed back its results and is gone from view.
-    if (!setPath(dir, &problem) && window == Window::Stays) return cannotEnter(dir, problem);
+    if (const auto entered = setPath(dir); !entered && window == Window::Stays)
+        return cannotEnter(dir, entered.reason());
     return {window, {}, {}};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -100,9 +102,9 @@ public:
     static bool hasModelExtension(const QString& text);
 
     // Sets the directory list's path (relative names count from the shown directory); the file
-    // list, the path label and the drive list follow. Returns false, with the system's reason,
-    // when the directory cannot be listed; then nothing changes.
-    bool setPath(const QString& dir, QString* problem = nullptr);
+    // list, the path label and the drive list follow. Fails, with the system's reason, when the
+    // directory cannot be listed; then nothing changes.
+    Result<void> setPath(const QString& dir);
     // Sets the file list's pattern; the list is read again when it changes.
     void setPattern(const QString& pattern);
 
@@ -150,7 +152,7 @@ struct FolderNames {
 };
 FolderNames readFolderNames(const QString& dir, const QString& pattern);
 
-// Why the directory cannot be listed, in the system's words; empty when it can.
-QString directoryProblem(const QString& dir);
+// Whether the directory can be listed; when not, the reason is the system's words.
+Result<void> checkDirectory(const QString& dir);
 
 }  // namespace gridcraft

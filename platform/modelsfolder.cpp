@@ -1,19 +1,17 @@
 #include "platform/modelsfolder.h"
 
 #include "buildinfo.h"
+#include "core/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace gridcraft {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcModelsFolder, "gridcraft.modelsfolder")
 
 const QString FolderName = QStringLiteral("Gridcraft");
 

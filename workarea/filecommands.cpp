@@ -1,3 +1,4 @@
+#include "core/logging.h"
 #include "dialogs/amsgbox.h"
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
@@ -64,13 +65,13 @@ void FileOpen(Program& program) {
         const QString path = s.ChosenDir + s.ChosenFile;
         modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
         if (read.ok()) {
-            qCDebug(modelfile::lcFiles).noquote() << "opened" << path;
+            qCDebug(lcFiles).noquote() << "opened" << path;
             s.ModelGrid = std::move(read).value();
             s.ModelFileName = s.ChosenFile;
             program.get<Display>().showModel();
             opened = true;
         } else {
-            qCWarning(modelfile::lcFiles).noquote() << "cannot open" << path << "-" << read.detail();
+            qCWarning(lcFiles).noquote() << "cannot open" << path << "-" << read.detail();
             showMessage(program, MessageCannotOpen, read.reason());
         }
     }
@@ -97,11 +98,11 @@ void FileSave(Program& program) {
             fault.isEmpty() ? modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1)
                             : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, fault)};
         if (written.ok()) {
-            qCDebug(modelfile::lcFiles).noquote() << "saved" << path;
+            qCDebug(lcFiles).noquote() << "saved" << path;
             s.ModelFileName = s.ChosenFile;
             s.ModelChanged = 0;
         } else {
-            qCWarning(modelfile::lcFiles).noquote() << written.detail();
+            qCWarning(lcFiles).noquote() << written.detail();
             showMessage(program, MessageCannotSave, written.reason());
         }
     }

@@ -21,8 +21,6 @@
 
 namespace gridcraft::modelfile {
 
-Q_LOGGING_CATEGORY(lcFiles, "gridcraft.files", QtInfoMsg)
-
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

@@ -5,15 +5,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <vector>
 
 namespace gridcraft::modelfile {
-
-// What the reader and the writer found, with paths and the system's own words, for bug reports.
-Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 
 // A model file is plain text: one record per box, boxes 0..LastBox in order, each record the
 // back part, the front part and the reserved value as decimal integers, joined by commas and

@@ -1,0 +1,8 @@
+#include "core/logging.h"
+
+namespace gridcraft {
+
+Q_LOGGING_CATEGORY(lcFiles, "gridcraft.files", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcModelsFolder, "gridcraft.modelsfolder")
+
+}  // namespace gridcraft
