@@ -117,7 +117,8 @@ FileInfo::FileInfo(Program& program)
         act([&] { return rules_.fileDoubleClicked(row); });
     });
     connect(DirsBox, &DirectoryList::highlighted, this, [this](int row) { act([&] { rules_.dirClicked(row); }); });
-    connect(DirsBox, &DirectoryList::entered, this, [this](int row) { act([&] { return rules_.dirDoubleClicked(row); }); });
+    connect(DirsBox, &DirectoryList::entered, this,
+            [this](int row) { act([&] { return rules_.dirDoubleClicked(row); }); });
     connect(DriveDropDown, &QComboBox::activated, this, [this](int index) {
         act([&] { return rules_.driveChosen(index); });
     });

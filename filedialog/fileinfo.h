@@ -30,18 +30,18 @@ public:
     QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }
     const FileDialogRules& rules() const { return rules_; }
 
-    QLabel* Label1;
-    QLineEdit* TextBox;
+    QLabel* Label1;      // the name box's label
+    QLineEdit* TextBox;  // the name box: a file name, a path or a wildcard pattern
     // The file list: one model of the names, shown in rows of one height, so that a folder of
     // many thousand files lists at once.
     QListView* FileListBox;
-    QLabel* Label4;
-    QLabel* FileTypes;
-    QLabel* Label2;
-    QLabel* PathSpec;
-    DirectoryList* DirsBox;
-    QLabel* Label3;
-    QComboBox* DriveDropDown;
+    QLabel* Label4;            // the file type's label
+    QLabel* FileTypes;         // the one file type the dialog lists
+    QLabel* Label2;            // the directory list's label
+    QLabel* PathSpec;          // the directory shown, in full
+    DirectoryList* DirsBox;    // the directories from the root down to the shown one, then its subdirectories
+    QLabel* Label3;            // the drive list's label
+    QComboBox* DriveDropDown;  // the mounted volumes
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -191,7 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     const modelfile::ReadResult back = modelfile::readModelFile(path);
                     QFile::remove(path);
                     if (!back.ok() || back.value() != model)
-                        broken(QStringLiteral("a model saved as %1 did not read back: %2").arg(path, back.detail()));
+                        broken(QStringLiteral("a model saved as %1 did not read back: %2")
+                                   .arg(path, back.detail()));
                 }
             } else if (!saving) {
                 (void)modelfile::readModelFile(path);

@@ -20,8 +20,9 @@ using namespace gridcraft::modelfile;
 namespace {
 
 [[noreturn]] void broken(const char* what, const ReadResult& a, const ReadResult& b) {
-    std::fprintf(stderr, "fuzz_modelfile: %s\n  memory: %d %s\n  file:   %d %s\n", what, static_cast<int>(a.kind()),
-                 qPrintable(a.detail()), static_cast<int>(b.kind()), qPrintable(b.detail()));
+    std::fprintf(stderr, "fuzz_modelfile: %s\n  memory: %d %s\n  file:   %d %s\n", what,
+                 static_cast<int>(a.kind()), qPrintable(a.detail()), static_cast<int>(b.kind()),
+                 qPrintable(b.detail()));
     std::abort();
 }
 
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A failed read holds no model at all (the result has none to give), so the two agree when
     // they fail alike or read the same model.
     if (fromMemory.ok() != fromFile.ok() || fromMemory.kind() != fromFile.kind() ||
-        fromMemory.detail() != fromFile.detail() || (fromMemory.ok() && fromMemory.value() != fromFile.value()))
+        fromMemory.detail() != fromFile.detail() ||
+        (fromMemory.ok() && fromMemory.value() != fromFile.value()))
         broken("memory and file disagree", fromMemory, fromFile);
 
     if (!fromMemory.ok()) {
@@ -78,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray written = formatModel(fromMemory.value());
     const ReadResult again = parseModel(written);
-    if (!again.ok() || again.value() != fromMemory.value()) broken("written and read again, the model changed", fromMemory, again);
-    if (formatModel(again.value()) != written) broken("the model is not written the same way twice", fromMemory, again);
+    if (!again.ok() || again.value() != fromMemory.value())
+        broken("written and read again, the model changed", fromMemory, again);
+    if (formatModel(again.value()) != written)
+        broken("the model is not written the same way twice", fromMemory, again);
     return 0;
 }

@@ -34,8 +34,8 @@ Result<QImage> Catalogue::readIcon(const QString& path) {
     }
     // One byte more than an icon may have, so a longer file is seen as such.
     const QByteArray bytes = file.read(static_cast<qint64>(IconFileSize) + 1);
-    const IconResult icon = decodeIcon(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+    const IconResult icon = decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                 static_cast<std::size_t>(bytes.size())));
     if (!icon) {
         const QString why = QStringLiteral("%1: %2").arg(path, QString::fromStdString(icon.reason()));
         return Failure{why, why};
@@ -46,7 +46,8 @@ Result<QImage> Catalogue::readIcon(const QString& path) {
 Catalogue::Catalogue() {
     pictures_[0] = emptyPicture();
     for (int n = 1; n <= PartCount; ++n) {
-        const auto image = readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')));
+        const auto image =
+            readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')));
         if (image) {
             pictures_[static_cast<std::size_t>(n)] = *image;
         } else {

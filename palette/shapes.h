@@ -30,10 +30,10 @@ public:
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
-    QPushButton* PrevFrame;
-    QPushButton* Help1;
-    QPushButton* NextFrame;
-    QPlainTextEdit* HelpText;
+    QPushButton* PrevFrame;    // the previous page of parts (the last after the first)
+    QPushButton* Help1;        // shows the palette's help over the page, and closes it again
+    QPushButton* NextFrame;    // the next page of parts (the first after the last)
+    QPlainTextEdit* HelpText;  // the palette's help, over the page while it is shown
 
     // The caption of a page frame (0..5).
     static QString pageCaption(int page);

@@ -58,7 +58,7 @@ void MDIContainer::failed() {
 void MDIContainer::resizeStep() {
     ProgramState& s = program().state();
 
-    // 1. The tag of the active window: the active child, or the container itself.
+    // The active child decides where it goes; with none active the tag is the container's own.
     QMdiSubWindow* activeSub = area_->currentSubWindow();
     QString tag = this->tag();
     if (activeSub) {
@@ -67,7 +67,7 @@ void MDIContainer::resizeStep() {
         tag = child->tag();
     }
 
-    // 2. The palette follows the container while the grid is shown.
+    // The palette follows the container while the grid is shown.
     switch (containerrules::paletteActionFor(isMinimized(), s.GridMode)) {
         case containerrules::PaletteAction::Hide: program().hide(WindowId::Shapes); break;
         case containerrules::PaletteAction::Show: program().showPalette(); break;
@@ -77,10 +77,10 @@ void MDIContainer::resizeStep() {
     // Boxes that were minimised with the container come back with it.
     if (!isMinimized()) program().restoreBoxes();
 
-    // 3. The layout, from the container's outer height.
+    // The layout depends on the outer height, so that the frame's title bar counts too.
     s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));
 
-    // 4 and 5. The active child to its standard place, keeping its size.
+    // The active child back to its standard place, keeping its size.
     if (const auto place = containerrules::childPlaceFor(tag, s.LayoutHeight)) {
         if (!activeSub) return failed();
         activeSub->move(px(place->x()), px(place->y()));

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     }
 
     const auto image = gridcraft::modelThumbnail(files[0], side);
-    const auto written = image ? gridcraft::writePng(*image, files[1]) : gridcraft::Result<void>(image.failure());
+    const auto written =
+        image ? gridcraft::writePng(*image, files[1]) : gridcraft::Result<void>(image.failure());
     if (!written) {
         say(stderr, QStringLiteral("%1: %2\n").arg(name, written.reason()));
         return FailureExitCode;

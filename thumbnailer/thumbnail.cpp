@@ -37,7 +37,8 @@ QSize thumbnailSize(QSize picture, int side) {
 Result<QImage> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok())
-        return Failure{QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.kind()), read.detail()), read.detail()};
+        return Failure{QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.kind()), read.detail()),
+                       read.detail()};
     const Catalogue catalogue;
     if (!catalogue.error().isEmpty()) {
         const QString damaged = QStringLiteral("the part pictures are damaged: %1").arg(catalogue.error());

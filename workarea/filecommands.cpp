@@ -95,8 +95,9 @@ void FileSave(Program& program) {
         const QString path = s.ChosenDir + s.ChosenFile;
         const QString fault = modelfile::nameFault(s.ChosenFile);
         const modelfile::WriteResult written =
-            fault.isEmpty() ? modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1)
-                            : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, fault)};
+            fault.isEmpty()
+                ? modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1)
+                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, fault)};
         if (written.ok()) {
             qCDebug(lcFiles).noquote() << "saved" << path;
             s.ModelFileName = s.ChosenFile;

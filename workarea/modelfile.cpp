@@ -39,7 +39,9 @@ public:
     }
 
     State state() const { return state_; }
-    ReadResult result() { return failed_ ? ReadResult(std::move(failure_), error_) : ReadResult(std::move(grid_)); }
+    ReadResult result() {
+        return failed_ ? ReadResult(std::move(failure_), error_) : ReadResult(std::move(grid_));
+    }
 
     // Feeds the next piece of the text; returns the state after it.
     State feed(QByteArrayView piece) {

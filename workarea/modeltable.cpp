@@ -40,32 +40,32 @@ void ModelTable::open() {
 void ModelTable::pressOnBox(int box, int button) {
     if (button != RightButton || box < 0 || box >= boxCount()) return;
     ModelRow& row = state_.ModelGrid[at(box)];
-    // 1. The front part goes first; with nothing in front, the back (also when already empty).
+    // The front part goes first; with nothing in front, the back (also when already empty).
     const std::size_t layer = row[FrontLayer] != 0 ? FrontLayer : BackLayer;
     show(box, layer, 0);
     row[layer] = 0;
-    // 2. Park the erase marker, keeping the chosen part; a marker already parked stays.
+    // Park the erase marker, keeping the chosen part; a marker already parked stays, so a second
+    // erase before the release does not lose the part.
     if (state_.CurrentPart != EraseMarker) state_.SavedPart = state_.CurrentPart;
     state_.CurrentPart = EraseMarker;
-    // 3.
     state_.ModelChanged = 1;
 }
 
 void ModelTable::releaseOnBox(int box) {
     if (box < 0 || box >= boxCount()) return;
-    // 1. A release to be swallowed changes nothing else.
+    // A release to be swallowed changes nothing else.
     if (state_.SkipNextRelease == 1) {
         state_.SkipNextRelease = 0;
         return;
     }
-    // 2. Every release that gets here changes the model, whether the box changes or not.
+    // Every release that gets here marks the model changed, whether the box changes or not.
     state_.ModelChanged = 1;
-    // 3. The end of an erase brings back the chosen part and places nothing.
+    // The end of an erase brings back the chosen part and places nothing.
     if (state_.CurrentPart == EraseMarker) {
         state_.CurrentPart = state_.SavedPart;
         return;
     }
-    // 4 and 5. The back when it is empty, else the front (replacing what is there).
+    // The back when it is empty, else the front (replacing what is there).
     ModelRow& row = state_.ModelGrid[at(box)];
     const std::size_t layer = row[BackLayer] == 0 ? BackLayer : FrontLayer;
     show(box, layer, visiblePart(state_.CurrentPart));

@@ -199,7 +199,8 @@ private slots:
             display.FileOpen->click();
             QVERIFY2(open.done(), qPrintable(open.error()));
             QCOMPARE(program.state().ModelFileName, QStringLiteral("Panels.pic"));
-            QCOMPARE(program.state().ModelGrid, modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).value());
+            QCOMPARE(program.state().ModelGrid,
+                     modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).value());
         }
         QDir::setCurrent(previous);
     }
