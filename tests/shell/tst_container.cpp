@@ -1,4 +1,5 @@
-// The container: its start-up size, the resize step and closing with its children.
+// The container: its start-up size, the resize step and closing with its children (its rules
+// alone are in tst_containerrules).
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
@@ -9,7 +10,6 @@
 #include <QTest>
 
 using namespace gridcraft;
-using namespace gridcraft::containerrules;
 
 namespace {
 
@@ -49,45 +49,6 @@ class TestContainer : public QObject {
     Q_OBJECT
 
 private slots:
-    void layoutRule_data() {
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("layout");
-        QTest::newRow("design height") << 6825 << SmallLayout;
-        QTest::newRow("just below the threshold") << 8499 << SmallLayout;
-        QTest::newRow("exactly 8500 is small") << 8500 << SmallLayout;
-        QTest::newRow("just above") << 8501 << LargeLayout;
-        QTest::newRow("tall") << 12000 << LargeLayout;
-    }
-    void layoutRule() {
-        QFETCH(int, height);
-        QFETCH(int, layout);
-        QCOMPARE(layoutHeightFor(height), layout);
-    }
-
-    void childPlace_data() {
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<int>("layout");
-        QTest::addColumn<bool>("moved");
-        QTest::addColumn<QPoint>("place");
-        QTest::newRow("work area, large") << "Display" << LargeLayout << true << QPoint(0, 600);
-        QTest::newRow("main menu, large") << "" << LargeLayout << true << QPoint(1000, 1000);
-        QTest::newRow("work area, small") << "Display" << SmallLayout << true << QPoint(-15, -15);
-        // Where the main menu's own activate step puts it, so that it does not move when it
-        // becomes active again.
-        QTest::newRow("main menu, small") << "" << SmallLayout << true << QPoint(-25, -15);
-        QTest::newRow("container itself, large") << "MDIContainer" << LargeLayout << false << QPoint();
-        QTest::newRow("container itself, small") << "MDIContainer" << SmallLayout << false << QPoint();
-    }
-    void childPlace() {
-        QFETCH(QString, tag);
-        QFETCH(int, layout);
-        QFETCH(bool, moved);
-        QFETCH(QPoint, place);
-        const auto at = childPlaceFor(tag, layout);
-        QCOMPARE(at.has_value(), moved);
-        if (moved) QCOMPARE(*at, place);
-    }
-
     void startsWithTheMainMenuInAClientAreaThatHoldsAFullSizeChild() {
         Program program;
         useProbes(program);
