@@ -21,9 +21,7 @@ set(GENERATED ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildinfo.h.in ${GENERATED}/buildinfo.h @ONLY)
 target_include_directories(gridcraft_rules PUBLIC ${GENERATED})
 
-# The icons, drawn from the program icon at build time.
-add_executable(icontool tools/icons/main.cpp)
-target_link_libraries(icontool PRIVATE gridcraft_codec Qt6::Gui)
+# The icons, drawn from the program icon at build time by icontool (tools/icons).
 set(GRIDCRAFT_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(ICONS ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES)
