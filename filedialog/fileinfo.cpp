@@ -2,7 +2,6 @@
 
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "shell/colours.h"
 #include "shell/twips.h"
@@ -40,7 +39,7 @@ void whiteBackground(QWidget* w) {
 }  // namespace
 
 FileInfo::FileInfo(Program& program)
-    : ProgramWindow(program, Id, program.container(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ProgramWindow(program, Id, program.containerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(program.state(), program.platform()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
     offerNoTitleBarButtons(this);

@@ -2,7 +2,6 @@
 
 #include "platform/accessiblecells.h"
 #include "platform/windowbuttons.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "shell/colours.h"
 #include "shell/twips.h"
@@ -249,7 +248,7 @@ QString Shapes::helpParagraphs() {
 }
 
 Shapes::Shapes(Program& program)
-    : ProgramWindow(program, Id, program.container(),
+    : ProgramWindow(program, Id, program.containerWindow(),
                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Shapes"));
     // A utility window of the container's: window managers keep it with the program.
@@ -380,14 +379,14 @@ bool Shapes::highlightShown() const {
 }
 
 void Shapes::Help1_Click() {
-    if (Help1->text() == QLatin1String("&Help")) {
-        Help1->setText(QStringLiteral("&Close Help"));
+    helpShown_ = !helpShown_;
+    Help1->setText(helpShown_ ? QStringLiteral("&Close Help") : QStringLiteral("&Help"));
+    if (helpShown_) {
         HelpText->show();
         // The text box breaks lines at CR LF as at a single line end.
         HelpText->setPlainText(helpParagraphs().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         fitHelpText();
     } else {
-        Help1->setText(QStringLiteral("&Help"));
         HelpText->hide();
     }
 }

@@ -26,7 +26,7 @@ std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) 
 }
 
 PaletteAction paletteActionFor(bool minimized, int gridMode) {
-    if (gridMode != 1) return PaletteAction::Keep;
+    if (gridMode != GridShown) return PaletteAction::Keep;
     return minimized ? PaletteAction::Hide : PaletteAction::Show;
 }
 
@@ -36,8 +36,6 @@ namespace {
 // Design values, twips.
 constexpr int DesignLeft = 60;
 constexpr int DesignTop = 345;
-constexpr int DesignWidth = 9510;
-constexpr int DesignHeight = 6825;
 }  // namespace
 
 MDIContainer::MDIContainer(Program& program)
@@ -56,7 +54,7 @@ MDIContainer::MDIContainer(Program& program)
     // The client area holds a full-size child window (the work area is as large as the
     // container's design size), so the frame comes on top of it.
     move(px(DesignLeft), px(DesignTop));
-    resize(px(DesignWidth), px(DesignHeight));
+    resize(px(WorkAreaSize.width()), px(WorkAreaSize.height()));
 
     // Load step: the main menu, without waiting for it.
     program.show(WindowId::MainMenu);

@@ -45,6 +45,24 @@ constexpr int AnswerNo = 0;               // YesNoCode after No
 constexpr int DialogLeavingWorkArea = 1;  // FileDialogMode while the work area is being left
 constexpr int DialogModelFiles = 2;       // FileDialogMode while the dialog serves model files
 constexpr int DialogCancelled = 6;        // FileDialogMode after Cancel
+constexpr int GridNoWorkArea = 0;         // GridMode while the work area is not open
+constexpr int GridShown = 1;              // GridMode while the grid lines and the palette are shown
+constexpr int GridHidden = 2;             // GridMode while the user has hidden them both
+
+// The yes/no box's questions, by the number the commands put in YesNoCode for it to ask.
+enum Question : int {
+    QuestionPrint = 1,            // go on with the printout?
+    QuestionSaveBeforeExit = 3,   // save the changes before leaving the work area?
+    QuestionSaveBeforeErase = 4,  // save the changes before Clear All erases them?
+    QuestionWhiteBackground = 5,  // print on white rather than black?
+    QuestionSaveBeforeOpen = 7,   // save the changes before another file replaces them?
+};
+
+// The message box's messages, by the number the commands put in MessageNumber.
+enum Message : int {
+    MessageCannotOpen = 13,  // the chosen file is missing or not a model file
+    MessageCannotSave = 14,  // the model could not be saved under the chosen name
+};
 
 // Layout values written by the container and compared by every window.
 constexpr int LayoutThreshold = 8500;

@@ -4,7 +4,7 @@
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
 #include "platform/setwindowpos.h"
-#include "shell/mdicontainer.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/colours.h"
 #include "shell/twips.h"
@@ -24,9 +24,11 @@ namespace gridcraft {
 
 namespace {
 
-constexpr int WindowWidth = 9510;
-constexpr int WindowHeight = 6825;
 constexpr int Border = 1;  // the single-line border, pixels
+
+// The grid button offers what a click does.
+const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
+const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
 
 
 // The buttons as the boxes are told them; other buttons are not the work area's.
@@ -108,7 +110,7 @@ private:
 Display::Display(Program& program)
     : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(bgrColour(Black)) {
     setTag(QStringLiteral("Display"));
-    resize(pxSize(WindowWidth, WindowHeight));
+    resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this);
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
@@ -117,7 +119,7 @@ Display::Display(Program& program)
 
     Label1 = new QLabel(client_);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(pxRect(0, 6390, 9510, 435));
+    Label1->setGeometry(pxRect(0, 6390, WorkAreaSize.width(), 435));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setLineWidth(1);
     QPalette grey = Label1->palette();
@@ -136,7 +138,7 @@ Display::Display(Program& program)
         connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
         return b;
     };
-    HideShowGrids = button("HideShowGrids", QStringLiteral("&Hide Grid - Shapes"), pxRect(4530, 6450, 1845, 330),
+    HideShowGrids = button("HideShowGrids", HideGridCaption, pxRect(4530, 6450, 1845, 330),
                            &commands::HideShowGrids);
     FileSave = button("FileSave", QStringLiteral("&Save File"), pxRect(6750, 6450, 1050, 325), &commands::FileSave);
     FileOpen = button("FileOpen", QStringLiteral("&Open File"), pxRect(8160, 6450, 1050, 325), &commands::FileOpen);
@@ -175,16 +177,17 @@ void Display::showLayer(int box, std::size_t layer, int part) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    const QColor pen = mode == 2 ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
+    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
         for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
     }
     client_->update();
 
-    if (mode == 1) {
+    if (mode == GridShown) {
         SetWindowPos(&program().get<Shapes>(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    } else if (mode == 2) {
+    } else if (mode == GridHidden) {
         program().hide(WindowId::Shapes);
     }
 }
@@ -203,7 +206,7 @@ void Display::updateContainerCaption() {
     const ProgramState& s = program().state();
     QString caption = s.ProgramTitle;
     if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + s.ModelFileName + QLatin1Char(']');
-    if (MDIContainer* c = program().container()) c->setWindowTitle(caption);
+    program().setContainerCaption(caption);
 }
 
 void Display::setWindowSize(int widthTwips, int heightTwips) {

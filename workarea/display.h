@@ -35,8 +35,9 @@ public:
     QPushButton* FileOpen;
     QLabel* Label1;
 
-    // Draws the grid lines in the colour of GridMode into the window's drawing, and shows the
-    // palette on top (mode 1) or hides it (mode 2).
+    // Draws the grid lines in the colour of GridMode into the window's drawing, gives the grid
+    // button the caption for the mode, and shows the palette on top (GridShown) or hides it
+    // (GridHidden).
     void DrawGrid();
     // Every layer of every box from ModelGrid; 0 and 1000 show nothing.
     void showModel();
