@@ -1,6 +1,7 @@
 // The main menu: its load step, its place in the container and what its four buttons do.
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "tests/support/modal.h"
@@ -24,7 +25,7 @@ class Probe : public ProgramWindow {
 public:
     Probe(Program& program, WindowId id, bool* menuOpenAtLoad = nullptr) : ProgramWindow(program, id) {
         if (menuOpenAtLoad) *menuOpenAtLoad = program.isOpen(WindowId::MainMenu);
-        resize(px(9510), px(6825));
+        resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     }
 };
 
@@ -130,7 +131,7 @@ private slots:
         Program program;
         program.start();
         auto* menu = program.existing<MainMenu>();
-        QCOMPARE(menu->size(), pxSize(9510, 6825));
+        QCOMPARE(menu->size(), pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
         QCOMPARE(menu->palette().color(QPalette::Window), QColor(0, 0, 0));
         QVERIFY(menu->autoFillBackground());
         auto* sub = qobject_cast<QMdiSubWindow*>(menu->parentWidget());

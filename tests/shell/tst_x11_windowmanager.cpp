@@ -155,9 +155,9 @@ private slots:
     void aMinimisedQuestionStaysPending_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("question");
-        QTest::newRow("Exit to Menu") << int(Command::Exit1) << 3;
-        QTest::newRow("Clear All") << int(Command::ClearAll) << 4;
-        QTest::newRow("Open File") << int(Command::FileOpen) << 7;
+        QTest::newRow("Exit to Menu") << int(Command::Exit1) << int(QuestionSaveBeforeExit);
+        QTest::newRow("Clear All") << int(Command::ClearAll) << int(QuestionSaveBeforeErase);
+        QTest::newRow("Open File") << int(Command::FileOpen) << int(QuestionSaveBeforeOpen);
     }
     void aMinimisedQuestionStaysPending() {
         QFETCH(int, command);
@@ -302,8 +302,8 @@ private slots:
         if (id == WindowId::Shapes) {
             look(&t.shapes());
         } else {
-            t.s().YesNoCode = 4;
-            t.s().MessageNumber = 13;
+            t.s().YesNoCode = QuestionSaveBeforeErase;
+            t.s().MessageNumber = MessageCannotOpen;
             ModalAnswers answers([&](QWidget* w) {
                 look(w);
                 t.program.close(id);

@@ -2,6 +2,7 @@
 // unsaved changes, each answered every way a user can.
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "tests/support/modal.h"
@@ -52,8 +53,8 @@ struct Fixture {
     QString caption() { return program.container()->windowTitle(); }
 };
 
-// 9550 by 6850 twips, as whole pixels come back.
-const QSize WorkingSize(twips(px(9550)), twips(px(6850)));
+// The size after a printout, as whole pixels come back.
+const QSize WorkingSize(twips(px(AfterPrintSize.width())), twips(px(AfterPrintSize.height())));
 
 bool near(QRgb a, QRgb b) {
     return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
@@ -93,7 +94,7 @@ private slots:
             ModalAnswers::Step step = reply(static_cast<Answer>(answer));
             steps.push_back({[&, act = step.act](QWidget* box) {
                 paletteHiddenDuringQuestion = !f.palette()->isVisible();
-                QCOMPARE(f.s().YesNoCode, 4);
+                QCOMPARE(f.s().YesNoCode, QuestionSaveBeforeErase);
                 act(box);
             }});
         }
@@ -121,11 +122,11 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(b->text(), QStringLiteral("Show &Grid - Shapes"));
-        QCOMPARE(f.s().GridMode, 2);
+        QCOMPARE(f.s().GridMode, GridHidden);
         QVERIFY(!f.palette()->isVisible());
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
-        QCOMPARE(f.s().GridMode, 1);
+        QCOMPARE(f.s().GridMode, GridShown);
         QVERIFY(f.palette()->isVisible());
         QCOMPARE(f.s().ModelChanged, 0);
     }
@@ -171,28 +172,28 @@ private slots:
         QTest::mouseClick(f.display().Exit1, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         if (changed) {
-            QCOMPARE(question, 3);
-            QCOMPARE(modeDuring, 1);
+            QCOMPARE(question, QuestionSaveBeforeExit);
+            QCOMPARE(modeDuring, DialogLeavingWorkArea);
         }
         QCOMPARE(f.s().FileDialogMode, 0);
         if (left) {
             QVERIFY(!f.program.isOpen(WindowId::Display));
             QVERIFY(!f.program.isOpen(WindowId::Shapes));
             QVERIFY(f.program.isOpen(WindowId::MainMenu));
-            QCOMPARE(f.s().GridMode, 0);
+            QCOMPARE(f.s().GridMode, GridNoWorkArea);
             QCOMPARE(f.s().ModelFileName, QString());
             QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3 "));
             // Coming back: empty boxes, the grid shown, no file name.
             f.program.show(WindowId::Display);
             f.program.close(WindowId::MainMenu);
-            QCOMPARE(f.s().GridMode, 1);
+            QCOMPARE(f.s().GridMode, GridShown);
             QCOMPARE(f.s().ModelGrid[0], (ModelRow{0, 0, 0}));
             QCOMPARE(f.program.get<gridcraft::Display>().HideShowGrids->text(), QStringLiteral("&Hide Grid - Shapes"));
         } else {
             QVERIFY(f.program.isOpen(WindowId::Display));
             QVERIFY(f.palette()->isVisible());
             QCOMPARE(f.s().ModelChanged, 1);
-            QCOMPARE(f.s().GridMode, 1);
+            QCOMPARE(f.s().GridMode, GridShown);
         }
     }
 

@@ -2,6 +2,7 @@
 // grid lines in both modes and the drawing that keeps them, and the mouse on the boxes.
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
@@ -101,7 +102,7 @@ private slots:
         for (const ModelRow& row : s.ModelGrid) QCOMPARE(row, (ModelRow{0, 0, 0}));
         QCOMPARE(s.LastBox, 246);
         QCOMPARE(s.SkipNextRelease, 1);
-        QCOMPARE(s.GridMode, 1);
+        QCOMPARE(s.GridMode, GridShown);
         QCOMPARE(s.CurrentPart, 42);
         QCOMPARE(display.windowTitle(), Title);
         QCOMPARE(display.tag(), QStringLiteral("Display"));
@@ -124,7 +125,7 @@ private slots:
         choose(program, 9);
         clickBox(first, 0);
         program.get<Shapes>().NextFrame->click();
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         first.DrawGrid();
         program.state().ModelChanged = 0;  // nothing to ask about when leaving
         QVERIFY(program.close(WindowId::Display));
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(program.state().ModelGrid[0], (ModelRow{0, 0, 0}));
         QVERIFY(again.layerPicture(0, BackLayer).isNull());
         QCOMPARE(program.state().SkipNextRelease, 1);
-        QCOMPARE(program.state().GridMode, 1);
+        QCOMPARE(program.state().GridMode, GridShown);
         QCOMPARE(program.state().CurrentPage, 0);
         QCOMPARE(program.state().CurrentPart, 9);
         QVERIFY(program.get<Shapes>().isVisible());
@@ -144,7 +145,7 @@ private slots:
     void windowLayout() {
         Program program;
         WorkArea& display = openWorkArea(program);
-        // 9510 x 6825 twips, inside the container, without a frame of its own there.
+        // WorkAreaSize, inside the container, without a frame of its own there.
         QCOMPARE(display.size(), QSize(634, 455));
         auto* sub = qobject_cast<QMdiSubWindow*>(display.parentWidget());
         QVERIFY(sub);
@@ -288,7 +289,7 @@ private slots:
         marked.setColor(QPalette::WindowText, QColor(255, 0, 255));
         QApplication::setPalette(marked);
         shapes.move(100, 120);
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         display.DrawGrid();
         QApplication::setPalette(saved);
         QImage image = clientImage(display);
@@ -297,7 +298,7 @@ private slots:
         QVERIFY(!shapes.isVisible());
 
         // Back to mode 1: green again over the mode-2 lines, whose lower ends stay.
-        program.state().GridMode = 1;
+        program.state().GridMode = GridShown;
         display.DrawGrid();
         image = clientImage(display);
         QCOMPARE(checkLines(image, 1, Green), QString());
@@ -316,7 +317,7 @@ private slots:
             QSKIP("the desktop's window-text colour is not black");
         Program program;
         WorkArea& display = openWorkArea(program);
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         display.DrawGrid();
         const QImage image = clientImage(display);
         const QRect grid(0, 0, 632, 426);
@@ -333,7 +334,7 @@ private slots:
         // Shrunk to the grid for printing and put back a little larger.
         display.setWindowSize(9530, 6360);
         QCOMPARE(display.size(), QSize(635, 424));
-        display.setWindowSize(9550, 6850);
+        display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height());
         QCOMPARE(display.size(), QSize(637, 457));
         QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
 

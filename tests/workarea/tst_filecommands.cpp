@@ -293,7 +293,7 @@ private slots:
             QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
         else
             QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(question, 7);
+        QCOMPARE(question, QuestionSaveBeforeOpen);
         QVERIFY(paletteHidden);
         QVERIFY(w.paletteShown());
         QCOMPARE(w.state().SkipNextRelease, 1);
@@ -399,7 +399,7 @@ private slots:
         obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(answers.windows(), (QStringList{"gridcraft::FileInfo", "gridcraft::AMsgbox"}));
-        QCOMPARE(w.state().MessageNumber, 13);
+        QCOMPARE(w.state().MessageNumber, MessageCannotOpen);
         QCOMPARE(shown,
                  reason.isEmpty() ? Message13 : Message13 + u'\n' + QString(reason).replace("%P", bad));
         QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(bad),
@@ -569,7 +569,7 @@ private slots:
         QFile::setPermissions(target,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(w.state().MessageNumber, 14);
+        QCOMPARE(w.state().MessageNumber, MessageCannotSave);
         reason.replace(QStringLiteral("%F"), target).replace(QStringLiteral("%P"), target + u'/' + chosen);
         QCOMPARE(shown, chosen + Message14 + u'\n' + reason);
         QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(chosen),
