@@ -67,7 +67,7 @@ public:
     void boxClosed();
     bool boxUp() const { return boxesUp_ > 0; }
 
-    // The palette shown when the grid is (GridMode 1), unless a box is up or the container is
+    // The palette shown when the grid is (GridShown), unless a box is up or the container is
     // minimised: un-minimised, on top, without taking the activation.
     void showPalette();
     // The boxes that were minimised come back on top (once the container is restored).

@@ -22,7 +22,7 @@ constexpr int EraseMarker = 1000;
 // They live as long as the Program; each starts at 0 or the empty text.
 struct ProgramState {
     int LayoutHeight = 0;     // 8670 (large layout) or 6810; compared with 8500
-    int GridMode = 0;         // 0 no work area, 1 grid and palette shown, 2 both hidden
+    int GridMode = 0;         // GridNoWorkArea, GridShown or GridHidden (below)
     int CurrentPart = 0;      // part picked last in the palette, 1000 while an erase is pending
     int SavedPart = 0;        // the picked part, kept while CurrentPart holds 1000
     int SkipNextRelease = 0;  // 1 = the next release on a box is swallowed
@@ -33,8 +33,8 @@ struct ProgramState {
     QString ChosenDir;        // directory chosen in the file dialog, ending with "/"
     QString ChosenFile;       // name offered to and chosen in the file dialog
     int FileDialogMode = 0;   // 0 idle, 1 leaving the work area, 2 model files, 6 cancelled
-    int YesNoCode = 0;        // question number in, 6 (Yes) or 0 (No) out
-    int MessageNumber = 0;    // message the message box shows
+    int YesNoCode = 0;        // a Question in, AnswerYes or AnswerNo out
+    int MessageNumber = 0;    // the Message the message box shows
     int CurrentPage = 0;      // palette page on view, 0..5
     QString ProgramTitle;     // "Gridcraft Win3 "
 };
