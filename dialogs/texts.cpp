@@ -46,7 +46,8 @@ QString questionText(int yesNoCode) {
         case QuestionSaveBeforeExit: return QStringLiteral("Changes made, do you wish save model before exiting.");
         case QuestionSaveBeforeErase: return QStringLiteral("Changes made, do you wish save model before erasing.");
         case QuestionWhiteBackground: return QStringLiteral("With white background.");
-        case QuestionSaveBeforeOpen: return QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
+        case QuestionSaveBeforeOpen:
+            return QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
     }
     return {};
 }

@@ -38,7 +38,9 @@ void AskSaveChanges(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged != 1) return;
     hidePaletteForBox(program);
-    const int answer = askYesNo(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionSaveBeforeExit : QuestionSaveBeforeErase);
+    const Question question =
+        s.FileDialogMode == DialogLeavingWorkArea ? QuestionSaveBeforeExit : QuestionSaveBeforeErase;
+    const int answer = askYesNo(program, question);
     showPaletteAfterBox(program);
     // Only an explicit No gives the changes up; a box closed without an answer keeps them.
     if (answer == AnswerNo) s.ModelChanged = 0;

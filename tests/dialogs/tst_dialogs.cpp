@@ -310,7 +310,8 @@ private slots:
         program.state().YesNoCode = QuestionWhiteBackground;
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(asked, QStringList({texts::questionText(QuestionPrint), texts::questionText(QuestionWhiteBackground)}));
+        QCOMPARE(asked,
+                 QStringList({texts::questionText(QuestionPrint), texts::questionText(QuestionWhiteBackground)}));
         QCOMPARE(program.state().YesNoCode, QuestionWhiteBackground);
     }
 
