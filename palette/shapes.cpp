@@ -2,6 +2,7 @@
 
 #include "platform/accessiblecells.h"
 #include "platform/windowbuttons.h"
+#include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/colours.h"
 #include "shell/twips.h"
@@ -20,9 +21,7 @@ namespace gridcraft {
 
 namespace {
 
-// The window, twips on the desktop, frame included.
-constexpr int WindowLeft = 7300;
-constexpr int WindowTop = 500;
+// The window's size, twips, frame included.
 constexpr int WindowWidth = 2160;
 constexpr int WindowHeight = 6060;
 
@@ -305,7 +304,7 @@ Shapes::Shapes(Program& program)
 
     // Load step: the window at its place, page 1 on view, and shown.
     keepOuterSize();
-    move(pxPoint(WindowLeft, WindowTop));
+    move(pxPoint(PaletteStartPlace.x(), PaletteStartPlace.y()));
     program.state().CurrentPage = 0;
     show();
 }

@@ -32,12 +32,6 @@ PaletteAction paletteActionFor(bool minimized, int gridMode) {
 
 }  // namespace containerrules
 
-namespace {
-// Design values, twips.
-constexpr int DesignLeft = 60;
-constexpr int DesignTop = 345;
-}  // namespace
-
 MDIContainer::MDIContainer(Program& program)
     : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
@@ -53,7 +47,7 @@ MDIContainer::MDIContainer(Program& program)
     });
     // The client area holds a full-size child window (the work area is as large as the
     // container's design size), so the frame comes on top of it.
-    move(px(DesignLeft), px(DesignTop));
+    move(pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
     resize(px(WorkAreaSize.width()), px(WorkAreaSize.height()));
 
     // Load step: the main menu, without waiting for it.

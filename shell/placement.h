@@ -16,6 +16,11 @@ constexpr QSize WorkAreaSize{9510, 6825};
 // has always put the window back this slightly larger, and it keeps that size from then on.
 constexpr QSize AfterPrintSize{9550, 6850};
 
+// Where the two windows outside the table stand when they are made, in twips on the screen,
+// frame included. Neither moves itself again, so each stays where the user puts it.
+constexpr QPoint ContainerStartPlace{60, 345};
+constexpr QPoint PaletteStartPlace{7300, 500};
+
 // Where a window places itself each time it becomes active, in twips: child windows within the
 // container's client area, top-level windows as an offset from the container's Left and Top.
 struct Placement {

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Gridcraft Menu"));
         QCOMPARE(c->tag(), QStringLiteral("MDIContainer"));
-        QCOMPARE(c->frameGeometry().topLeft(), QPoint(px(60), px(345)));
+        QCOMPARE(c->frameGeometry().topLeft(), pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
         QVERIFY(c->mdiArea()->width() >= px(WorkAreaSize.width()));
         QVERIFY(c->mdiArea()->height() >= px(WorkAreaSize.height()));
         QVERIFY(program.isOpen(WindowId::MainMenu));
