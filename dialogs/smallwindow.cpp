@@ -1,10 +1,11 @@
 #include "dialogs/smallwindow.h"
 
-#include "dialogs/controls.h"
 #include "platform/windowbuttons.h"
+#include "shell/colours.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "widgets/controls.h"
 
 namespace gridcraft {
 
