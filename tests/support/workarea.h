@@ -1,0 +1,36 @@
+#pragma once
+
+// The program with its work area open, as the suites of the windows start from it.
+
+#include "shell/program.h"
+#include "tests/support/files.h"
+
+#include <functional>
+
+namespace gridcraft {
+class Display;
+}
+
+namespace gridcraft::testing {
+
+// Starts the program and opens its work area, as the main menu's "&Create" does; the palette
+// comes with it.
+Display& openWorkArea(Program& program);
+
+// A program with its work area open on a scratch folder of its own as the program's folder, and
+// the main menu closed: as after "&Create". `prepare` runs on the program before it starts.
+struct OpenWorkArea {
+    explicit OpenWorkArea(const std::function<void(Program&)>& prepare = {});
+
+    ScratchFolder scratch;
+    const QString folder = scratch.root;
+    Program program;
+
+    ProgramState& state() { return program.state(); }
+    Display& display();
+    QString path(const QString& name) const { return scratch.path(name); }
+    // The container's caption.
+    QString caption() const;
+};
+
+}  // namespace gridcraft::testing
