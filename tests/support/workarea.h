@@ -9,6 +9,7 @@
 
 namespace gridcraft {
 class Display;
+class MDIContainer;
 }
 
 namespace gridcraft::testing {
@@ -16,6 +17,11 @@ namespace gridcraft::testing {
 // Starts the program and opens its work area, as the main menu's "&Create" does; the palette
 // comes with it.
 Display& openWorkArea(Program& program);
+
+// The same on a real X server, where windows come and take the input in their own time: the
+// container shown and given the input by `activate`, then the work area opened and its palette
+// shown. A wait that runs out is reported as a warning; the test's own checks then fail.
+Display& openWorkAreaOnScreen(Program& program, const std::function<void(MDIContainer*)>& activate);
 
 // A program with its work area open on a scratch folder of its own as the program's folder, and
 // the main menu closed: as after "&Create". `prepare` runs on the program before it starts.
