@@ -18,9 +18,9 @@ public:
     static constexpr int No = AnswerNo;
     explicit AllYesNo(Program& program);
 
-    QLabel* const Label1;
-    QPushButton* const AllYes;
-    QPushButton* const AllNo;
+    QLabel* const Label1;       // the question
+    QPushButton* const AllYes;  // answers Yes
+    QPushButton* const AllNo;   // answers No
 
 private:
     void answer(int code);

@@ -19,8 +19,8 @@ public:
     // (what the system said about a file) passes it along with MessageNumber.
     void setReason(const QString& reason);
 
-    ReadOnlyText* const TextMsg;
-    QPushButton* const AMsgExit;
+    ReadOnlyText* const TextMsg;  // the message, and the reason under it
+    QPushButton* const AMsgExit;  // closes the box
 };
 
 }  // namespace gridcraft

@@ -1,9 +1,10 @@
 #include "dialogs/helpall.h"
 
-#include "dialogs/controls.h"
 #include "dialogs/texts.h"
+#include "shell/colours.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QEvent>

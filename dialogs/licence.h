@@ -14,8 +14,8 @@ public:
     static constexpr WindowId Id = WindowId::Licence;
     explicit Licence(Program& program);
 
-    QLabel* const Label1;
-    QPushButton* const ExitCopyright;
+    QLabel* const Label1;              // the notice text
+    QPushButton* const ExitCopyright;  // closes the window
 
 protected:
     void paintEvent(QPaintEvent* event) override;

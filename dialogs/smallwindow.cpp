@@ -1,9 +1,10 @@
 #include "dialogs/smallwindow.h"
 
-#include "dialogs/controls.h"
 #include "platform/windowbuttons.h"
+#include "shell/colours.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "widgets/controls.h"
 
 namespace gridcraft {
 

@@ -30,18 +30,18 @@ public:
     QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }
     const FileDialogRules& rules() const { return rules_; }
 
-    QLabel* Label1;
-    QLineEdit* TextBox;
+    QLabel* Label1;      // "File Name:", over the name box
+    QLineEdit* TextBox;  // the name box: a file name, a path or a pattern such as *.pic
     // The file list: one model of the names, shown in rows of one height, so that a folder of
     // many thousand files lists at once.
     QListView* FileListBox;
-    QLabel* Label4;
-    QLabel* FileTypes;
-    QLabel* Label2;
-    QLabel* PathSpec;
-    DirectoryList* DirsBox;
-    QLabel* Label3;
-    QComboBox* DriveDropDown;
+    QLabel* Label4;            // "List files of Type:", over FileTypes
+    QLabel* FileTypes;         // the one type of file listed
+    QLabel* Label2;            // "Directory:", over PathSpec
+    QLabel* PathSpec;          // the current directory
+    DirectoryList* DirsBox;    // the directories from the root down, then the current one's own
+    QLabel* Label3;            // "Drives:", over DriveDropDown
+    QComboBox* DriveDropDown;  // the mounted volumes
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,12 +2,12 @@
 
 #include "palette/catalogue.h"
 #include "shell/programwindow.h"
+#include "widgets/controls.h"
 
 #include <QRect>
 
 #include <array>
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace gridcraft {
@@ -30,10 +30,10 @@ public:
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
-    QPushButton* PrevFrame;
-    QPushButton* Help1;
-    QPushButton* NextFrame;
-    QPlainTextEdit* HelpText;
+    QPushButton* PrevFrame;  // turns to the page before; beeps on the first
+    QPushButton* Help1;      // lays the help text over the page, or takes it away again
+    QPushButton* NextFrame;  // turns to the page after; beeps on the last
+    ReadOnlyText* HelpText;  // the help, hidden until Help1 is clicked
 
     // The caption of a page frame (0..5).
     static QString pageCaption(int page);

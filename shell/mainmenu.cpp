@@ -1,10 +1,11 @@
 #include "shell/mainmenu.h"
 
-#include "dialogs/controls.h"
 #include "palette/catalogue.h"
+#include "shell/colours.h"
 #include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QIcon>

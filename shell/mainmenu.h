@@ -14,10 +14,10 @@ public:
     static constexpr WindowId Id = WindowId::MainMenu;
     explicit MainMenu(Program& program);
 
-    QPushButton* const DisplayOpen;
-    QPushButton* const MainHelp;
-    QPushButton* const About;
-    QPushButton* const ExitProgram;
+    QPushButton* const DisplayOpen;  // "Create": opens the work area with its palette
+    QPushButton* const MainHelp;     // opens the help window
+    QPushButton* const About;        // opens the notice window
+    QPushButton* const ExitProgram;  // ends the program
 
 protected:
     void paintEvent(QPaintEvent* event) override;

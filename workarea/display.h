@@ -27,13 +27,13 @@ public:
     explicit Display(Program& program);
     ~Display() override;
 
-    QPushButton* Exit1;
-    QPushButton* ClearAll;
-    QPushButton* PrintAll;
-    QPushButton* HideShowGrids;
-    QPushButton* FileSave;
-    QPushButton* FileOpen;
-    QLabel* Label1;
+    QPushButton* Exit1;          // back to the main menu, asking first about unsaved changes
+    QPushButton* ClearAll;       // empties every box, asking first about unsaved changes
+    QPushButton* PrintAll;       // prints the model on one page
+    QPushButton* HideShowGrids;  // shows or hides the grid lines, and the palette with them
+    QPushButton* FileSave;       // saves the model through the file dialog
+    QPushButton* FileOpen;       // opens a model through the file dialog, asking first about unsaved changes
+    QLabel* Label1;              // the grey band under the boxes that the buttons stand on
 
     // Draws the grid lines in the colour of GridMode into the window's drawing, gives the grid
     // button the caption for the mode, and shows the palette on top (GridShown) or hides it

@@ -2,7 +2,6 @@
 // yes/no box, the help window and the notice window.
 #include "dialogs/allyesno.h"
 #include "dialogs/amsgbox.h"
-#include "dialogs/controls.h"
 #include "dialogs/helpall.h"
 #include "dialogs/licence.h"
 #include "dialogs/texts.h"
@@ -10,6 +9,7 @@
 #include "shell/program.h"
 #include "shell/twips.h"
 #include "tests/support/modal.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QLabel>

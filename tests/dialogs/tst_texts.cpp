@@ -1,7 +1,8 @@
 // The texts of the small windows: messages and questions by number, the help text line by line,
 // the notice with its runs of spaces, and which key presses count as typing.
-#include "dialogs/controls.h"
 #include "dialogs/texts.h"
+#include "shell/colours.h"
+#include "widgets/controls.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -24,22 +24,11 @@ using namespace gridcraft;
 
 namespace {
 
-struct Folder {
-    QTemporaryDir tmp;
-    QString root;
-    QString previous = QDir::currentPath();
+struct Folder : testing::ScratchFolder {
     Folder() {
-        root = QDir(tmp.path()).canonicalPath();
-        for (const char* name : {"house.pic", "boat.pic", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic"}) {
-            const QString path = root + u'/' + QString::fromLatin1(name);
-            QDir().mkpath(QFileInfo(path).path());
-            QFile f(path);
-            f.open(QIODevice::WriteOnly);
-        }
-        QDir::setCurrent(root);
+        makeFiles({"house.pic", "boat.pic", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic"});
+        enter();
     }
-    ~Folder() { QDir::setCurrent(previous); }
-    QString path(const QString& relative) const { return root + u'/' + relative; }
 };
 
 // Where a list shows the entry with this text; an invalid index when it shows none.

@@ -4,6 +4,7 @@
 #include "shell/placement.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include <QTest>
 
 using namespace gridcraft;
+using testing::KeepCurrentDir;
 using testing::ModalAnswers;
+using testing::ProgramTitle;
 
 namespace {
 
@@ -27,16 +30,6 @@ public:
         if (menuOpenAtLoad) *menuOpenAtLoad = program.isOpen(WindowId::MainMenu);
         resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     }
-};
-
-// The current directory is the process's: each test puts it back.
-class KeepCurrentDir {
-public:
-    KeepCurrentDir() : dir_(QDir::currentPath()) {}
-    ~KeepCurrentDir() { QDir::setCurrent(dir_); }
-
-private:
-    QString dir_;
 };
 
 QPoint menuPlace(Program& program) { return program.find(WindowId::MainMenu)->parentWidget()->pos(); }
@@ -66,8 +59,8 @@ private slots:
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(), program.container()->mdiArea());
-        QCOMPARE(program.state().ProgramTitle, QStringLiteral("Gridcraft Win3 "));
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.state().ProgramTitle, ProgramTitle);
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
         QVERIFY(menu->tag().isEmpty());
     }
@@ -80,7 +73,7 @@ private slots:
         program.start();
         QVERIFY(program.isOpen(WindowId::MainMenu));
         QCOMPARE(QDir::currentPath(), before);
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QVERIFY(program.platform().messages().isEmpty());
     }
 
@@ -101,8 +94,8 @@ private slots:
         program.show(WindowId::MainMenu);
         program.close(WindowId::Display);
 
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
-        QCOMPARE(program.state().ProgramTitle, QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
+        QCOMPARE(program.state().ProgramTitle, ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
     }
 

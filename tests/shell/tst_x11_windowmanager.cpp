@@ -8,6 +8,7 @@
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "shell/twips.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 #include "workarea/display.h"
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -41,12 +41,12 @@ enum class Command { ClearAll, Exit1, FileOpen, FileSave };
 
 // The program with its work area open and a part placed by a click: a model not yet saved.
 struct Session {
-    QTemporaryDir dir;
+    testing::ScratchFolder dir;
     Program program;
     testing::X11 x;
 
     explicit Session(bool withWorkArea = true) {
-        program.platform().setProgramFolder(dir.path());
+        program.platform().setProgramFolder(dir.root);
         program.start();
         MDIContainer* c = container();
         if (!QTest::qWaitForWindowExposed(c)) qWarning("the container was not shown");

@@ -5,6 +5,7 @@
 #include "shell/placement.h"
 #include "shell/program.h"
 #include "tests/support/modal.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -17,23 +18,21 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gridcraft;
 using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
+using testing::ProgramTitle;
 
 namespace {
 
 const QRgb Green = qRgb(0, 128, 0);
 const QRgb Black = qRgb(0, 0, 0);
-const QString Title = QStringLiteral("Gridcraft Win3 ");
-
+// The work area opened with the program's caption set beforehand, so that its caption is known
+// whatever the opening does.
 WorkArea& openWorkArea(Program& program) {
-    program.state().ProgramTitle = Title;
-    program.start();
-    program.show(WindowId::Display);
-    return program.get<WorkArea>();
+    program.state().ProgramTitle = ProgramTitle;
+    return testing::openWorkArea(program);
 }
 
 QImage clientImage(WorkArea& display) { return display.clientArea()->grab().toImage(); }
@@ -86,25 +85,25 @@ class TestDisplay : public QObject {
 private slots:
     void opening() {
         Program program;
-        QTemporaryDir folder;
-        program.platform().setProgramFolder(folder.path());
+        testing::ScratchFolder folder;
+        program.platform().setProgramFolder(folder.root);
         program.state().CurrentPart = 42;  // chosen on an earlier visit
         program.state().ModelChanged = 0;
         program.start();
         QDir::setCurrent(QDir::rootPath());
-        program.state().ProgramTitle = Title;
+        program.state().ProgramTitle = ProgramTitle;
         program.show(WindowId::Display);
         WorkArea& display = program.get<WorkArea>();
         const ProgramState& s = program.state();
 
-        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.root).canonicalPath());
         QCOMPARE(s.ModelGrid.size(), std::size_t(BoxCount));
         for (const ModelRow& row : s.ModelGrid) QCOMPARE(row, (ModelRow{0, 0, 0}));
         QCOMPARE(s.LastBox, 246);
         QCOMPARE(s.SkipNextRelease, 1);
         QCOMPARE(s.GridMode, GridShown);
         QCOMPARE(s.CurrentPart, 42);
-        QCOMPARE(display.windowTitle(), Title);
+        QCOMPARE(display.windowTitle(), ProgramTitle);
         QCOMPARE(display.tag(), QStringLiteral("Display"));
         // The palette is made by the opening and shown on page 1 without its help.
         Shapes* shapes = program.existing<Shapes>();
@@ -564,8 +563,8 @@ private slots:
     void containerCaption_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no model file") << "" << "Gridcraft Win3 ";
-        QTest::newRow("model file") << "HOUSE.PIC" << "Gridcraft Win3  [HOUSE.PIC]";
+        QTest::newRow("no model file") << "" << ProgramTitle;
+        QTest::newRow("model file") << "HOUSE.PIC" << ProgramTitle + " [HOUSE.PIC]";
     }
     void containerCaption() {
         QFETCH(QString, fileName);

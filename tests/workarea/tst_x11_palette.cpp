@@ -5,6 +5,7 @@
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -58,15 +59,7 @@ bool waitUntilManaged(testing::X11& x, WId root, QWidget* window) {
 
 // The container shown and active, then the work area opened in it, with its palette.
 WorkArea& openWorkArea(Program& program) {
-    program.start();
-    MDIContainer* container = program.container();
-    if (!QTest::qWaitForWindowExposed(container)) qWarning("the container was not shown");
-    container->activateWindow();
-    if (!QTest::qWaitForWindowActive(container)) qWarning("the container did not become active");
-    program.show(WindowId::Display);
-    WorkArea& display = program.get<WorkArea>();
-    if (!QTest::qWaitForWindowExposed(&program.get<Shapes>())) qWarning("the palette was not shown");
-    return display;
+    return testing::openWorkAreaOnScreen(program, [](MDIContainer* container) { container->activateWindow(); });
 }
 
 QImage screenShot(QRect area) {
