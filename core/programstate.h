@@ -22,7 +22,7 @@ constexpr int EraseMarker = 1000;
 // They live as long as the Program; each starts at 0 or the empty text.
 struct ProgramState {
     int LayoutHeight = 0;     // 8670 (large layout) or 6810; compared with 8500
-    int GridMode = 0;         // 0 no work area, 1 grid and palette shown, 2 both hidden
+    int GridMode = 0;         // GridNoWorkArea, GridShown or GridHidden (below)
     int CurrentPart = 0;      // part picked last in the palette, 1000 while an erase is pending
     int SavedPart = 0;        // the picked part, kept while CurrentPart holds 1000
     int SkipNextRelease = 0;  // 1 = the next release on a box is swallowed
@@ -33,8 +33,8 @@ struct ProgramState {
     QString ChosenDir;        // directory chosen in the file dialog, ending with "/"
     QString ChosenFile;       // name offered to and chosen in the file dialog
     int FileDialogMode = 0;   // 0 idle, 1 leaving the work area, 2 model files, 6 cancelled
-    int YesNoCode = 0;        // question number in, 6 (Yes) or 0 (No) out
-    int MessageNumber = 0;    // message the message box shows
+    int YesNoCode = 0;        // a Question in, AnswerYes or AnswerNo out
+    int MessageNumber = 0;    // the Message the message box shows
     int CurrentPage = 0;      // palette page on view, 0..5
     QString ProgramTitle;     // "Gridcraft Win3 "
 };
@@ -45,6 +45,24 @@ constexpr int AnswerNo = 0;               // YesNoCode after No
 constexpr int DialogLeavingWorkArea = 1;  // FileDialogMode while the work area is being left
 constexpr int DialogModelFiles = 2;       // FileDialogMode while the dialog serves model files
 constexpr int DialogCancelled = 6;        // FileDialogMode after Cancel
+constexpr int GridNoWorkArea = 0;         // GridMode while the work area is not open
+constexpr int GridShown = 1;              // GridMode while the grid lines and the palette are shown
+constexpr int GridHidden = 2;             // GridMode while the user has hidden them both
+
+// The yes/no box's questions, by the number the commands put in YesNoCode for it to ask.
+enum Question : int {
+    QuestionPrint = 1,            // go on with the printout?
+    QuestionSaveBeforeExit = 3,   // save the changes before leaving the work area?
+    QuestionSaveBeforeErase = 4,  // save the changes before Clear All erases them?
+    QuestionWhiteBackground = 5,  // print on white rather than black?
+    QuestionSaveBeforeOpen = 7,   // save the changes before another file replaces them?
+};
+
+// The message box's messages, by the number the commands put in MessageNumber.
+enum Message : int {
+    MessageCannotOpen = 13,  // the chosen file is missing or not a model file
+    MessageCannotSave = 14,  // the model could not be saved under the chosen name
+};
 
 // Layout values written by the container and compared by every window.
 constexpr int LayoutThreshold = 8500;

@@ -1,8 +1,9 @@
 #include "dialogs/allyesno.h"
 
-#include "dialogs/controls.h"
+#include "core/colours.h"
 #include "dialogs/texts.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -8,8 +8,8 @@ class QPushButton;
 
 namespace gridcraft {
 
-// The yes/no box: asks the question chosen by YesNoCode and answers in YesNoCode, 6 for Yes and
-// 0 for No. Closed from its system menu it leaves the question number there.
+// The yes/no box: asks the question chosen by YesNoCode and answers in YesNoCode, AnswerYes or
+// AnswerNo. Closed from its system menu it leaves the question number there.
 class AllYesNo : public SmallWindow {
     Q_OBJECT
 public:
@@ -19,8 +19,8 @@ public:
     explicit AllYesNo(Program& program);
 
     QLabel* const Label1;       // the question
-    QPushButton* const AllYes;  // answers 6
-    QPushButton* const AllNo;   // answers 0
+    QPushButton* const AllYes;  // answers Yes
+    QPushButton* const AllNo;   // answers No
 
 private:
     void answer(int code);

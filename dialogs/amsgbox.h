@@ -19,7 +19,7 @@ public:
     // (what the system said about a file) passes it along with MessageNumber.
     void setReason(const QString& reason);
 
-    ReadOnlyText* const TextMsg;  // the message chosen by MessageNumber
+    ReadOnlyText* const TextMsg;  // the message, and the reason under it
     QPushButton* const AMsgExit;  // closes the box
 };
 

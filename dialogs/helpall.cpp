@@ -1,9 +1,10 @@
 #include "dialogs/helpall.h"
 
+#include "core/colours.h"
 #include "core/twips.h"
-#include "dialogs/controls.h"
 #include "dialogs/texts.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -15,7 +15,7 @@ public:
     static constexpr WindowId Id = WindowId::HelpAll;
     explicit HelpAll(Program& program);
 
-    ReadOnlyText* const HelpText;  // the instructions
+    ReadOnlyText* const HelpText;  // the instructions, scrolled by the caret keys
     QPushButton* const ExitHelp;   // closes the window
 
     // The width a line of the text has room for in the box, in pixels of the desktop.

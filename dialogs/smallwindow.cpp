@@ -1,15 +1,15 @@
 #include "dialogs/smallwindow.h"
 
+#include "core/colours.h"
 #include "core/twips.h"
-#include "dialogs/controls.h"
 #include "platform/windowbuttons.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 namespace gridcraft {
 
 SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, int widthTwips, int heightTwips)
-    : ProgramWindow(program, id, program.container(), flags) {
+    : ProgramWindow(program, id, program.containerWindow(), flags) {
     setFixedSize(pxSize(widthTwips, heightTwips));
     fillBackground(this, bgrColour(LightGrey));
     if (flags == smallwindowflags::CaptionOnly) offerNoTitleBarButtons(this);

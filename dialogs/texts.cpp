@@ -27,10 +27,10 @@ QString joinLines(const QStringList& lines) {
 QString messageText(int messageNumber, const QString& chosenFile, const QString& reason) {
     QString text;
     switch (messageNumber) {
-        case 13:
+        case MessageCannotOpen:
             text = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
             break;
-        case 14:
+        case MessageCannotSave:
             text = chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
             break;
         default:
@@ -42,11 +42,12 @@ QString messageText(int messageNumber, const QString& chosenFile, const QString&
 
 QString questionText(int yesNoCode) {
     switch (yesNoCode) {
-        case 1: return QStringLiteral(" Continue with Printout.");
-        case 3: return QStringLiteral("Changes made, do you wish save model before exiting.");
-        case 4: return QStringLiteral("Changes made, do you wish save model before erasing.");
-        case 5: return QStringLiteral("With white background.");
-        case 7: return QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
+        case QuestionPrint: return QStringLiteral(" Continue with Printout.");
+        case QuestionSaveBeforeExit: return QStringLiteral("Changes made, do you wish save model before exiting.");
+        case QuestionSaveBeforeErase: return QStringLiteral("Changes made, do you wish save model before erasing.");
+        case QuestionWhiteBackground: return QStringLiteral("With white background.");
+        case QuestionSaveBeforeOpen:
+            return QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/programstate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +13,13 @@ inline constexpr char LineEnd[] = "\r\n";
 // Every line followed by a line end (also the last one).
 QString joinLines(const QStringList& lines);
 
-// The message box's text for MessageNumber; message 14 quotes the chosen file name first.
+// The message box's text for MessageNumber (a Message); MessageCannotSave quotes the chosen file
+// name first.
 // Empty for a number no caller selects. A reason, when the caller gives one (what the system
 // said, in plain words), stands on a line of its own below the message.
 QString messageText(int messageNumber, const QString& chosenFile, const QString& reason = {});
 
-// The yes/no box's question for YesNoCode (1, 3, 4, 5 or 7); empty for any other number.
+// The yes/no box's question for YesNoCode (a Question); empty for any other number.
 QString questionText(int yesNoCode);
 
 // The rights holder as the help and notice windows name it.

@@ -1,11 +1,11 @@
 #include "filedialog/directorylist.h"
 
+#include "widgets/controls.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
-
-#include <algorithm>
 
 namespace gridcraft {
 
@@ -46,21 +46,17 @@ DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
 
 void DirectoryList::setLines(const QList<Line>& lines, int highlightedRow) {
     const QSignalBlocker blocker(this);
-    const bool same = lines.size() == lines_.size() &&
-                      std::equal(lines.begin(), lines.end(), lines_.begin(), [](const Line& a, const Line& b) {
-                          return a.label == b.label && a.depth == b.depth && a.open == b.open;
-                      });
-    if (!same) {
-        lines_ = lines;
+    const bool refilled = refillIfChanged(lines_, lines, [this](const QList<Line>& wanted) {
+        lines_ = wanted;
         clear();
         const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
         const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-        for (const Line& line : lines) {
+        for (const Line& line : wanted) {
             auto* item = new QListWidgetItem(line.open ? openIcon : closedIcon, line.label, this);
             item->setData(DepthRole, line.depth);
         }
-    }
-    if (!same || currentRow() != highlightedRow) {
+    });
+    if (refilled || currentRow() != highlightedRow) {
         setCurrentRow(highlightedRow);
         if (QListWidgetItem* item = this->item(highlightedRow)) scrollToItem(item);
     }

@@ -15,6 +15,7 @@ public:
         QString label;
         int depth = 0;
         bool open = false;
+        bool operator==(const Line&) const = default;
     };
 
     explicit DirectoryList(QWidget* parent = nullptr);

@@ -1,11 +1,13 @@
 #include "filedialog/fileinfo.h"
 
 #include "core/colours.h"
+#include "core/colours.h"
+#include "core/twips.h"
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,40 +25,34 @@ namespace gridcraft {
 
 namespace {
 
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect at) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(at);
-    return l;
+// The labels of the drive list as the rules give them and as the drop-down shows them.
+QStringList driveLabels(const QList<FileDialogRules::Drive>& drives) {
+    QStringList labels;
+    for (const FileDialogRules::Drive& d : drives) labels << d.label;
+    return labels;
 }
 
-void whiteBackground(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::Base, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+QStringList itemTexts(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    return texts;
 }
 
 }  // namespace
 
 FileInfo::FileInfo(Program& program)
-    : ProgramWindow(program, Id, program.container(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ProgramWindow(program, Id, program.containerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(program.state()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
     offerNoTitleBarButtons(this);
     setFixedSize(pxSize(7260, 3795));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, bgrColour(LightGrey));
-    setPalette(grey);
-    setAutoFillBackground(true);
+    fillWindow(this, bgrColour(LightGrey));
 
-    Label1 = label(this, "Label1", QStringLiteral("File Name:"), pxRect(270, 135, 1230, 240));
+    Label1 = captionLabel(this, QStringLiteral("Label1"), QStringLiteral("File Name:"), 270, 135, 1230, 240);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
     TextBox->setGeometry(pxRect(270, 450, 2265, 285));
-    whiteBackground(TextBox);
+    fillBackground(TextBox, Qt::white);
     FileListBox = new QListView(this);
     FileListBox->setObjectName(QStringLiteral("FileListBox"));
     FileListBox->setGeometry(pxRect(270, 810, 2265, 1980));
@@ -65,31 +61,26 @@ FileInfo::FileInfo(Program& program)
     FileListBox->setUniformItemSizes(true);
     files_ = new QStringListModel(FileListBox);
     FileListBox->setModel(files_);
-    Label4 = label(this, "Label4", QStringLiteral("List files of Type:"), pxRect(315, 2970, 1590, 240));
-    FileTypes = label(this, "FileTypes", QString(), pxRect(315, 3285, 2220, 330));
-    FileTypes->setFrameStyle(QFrame::Box | QFrame::Plain);
-    FileTypes->setLineWidth(1);
-    Label2 = label(this, "Label2", QStringLiteral("Directory:"), pxRect(2745, 135, 1005, 240));
-    PathSpec = label(this, "PathSpec", QString(), pxRect(2835, 495, 2670, 195));
-    whiteBackground(PathSpec);
+    Label4 = captionLabel(this, QStringLiteral("Label4"), QStringLiteral("List files of Type:"), 315, 2970, 1590, 240);
+    FileTypes = captionLabel(this, QStringLiteral("FileTypes"), QString(), 315, 3285, 2220, 330);
+    singleLineBorder(FileTypes);
+    Label2 = captionLabel(this, QStringLiteral("Label2"), QStringLiteral("Directory:"), 2745, 135, 1005, 240);
+    PathSpec = captionLabel(this, QStringLiteral("PathSpec"), QString(), 2835, 495, 2670, 195);
+    fillBackground(PathSpec, Qt::white);
     DirsBox = new DirectoryList(this);
     DirsBox->setObjectName(QStringLiteral("DirsBox"));
     DirsBox->setGeometry(pxRect(2790, 810, 2715, 1830));
-    Label3 = label(this, "Label3", QStringLiteral("Drives:"), pxRect(2835, 2970, 1995, 240));
+    Label3 = captionLabel(this, QStringLiteral("Label3"), QStringLiteral("Drives:"), 2835, 2970, 1995, 240);
     DriveDropDown = new QComboBox(this);
     DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
     DriveDropDown->setGeometry(pxRect(2790, 3285, 2760, 315));
 
-    dlgButton_[0] = new QPushButton(QStringLiteral("&Open"), this);
-    dlgButton_[0]->setGeometry(pxRect(5805, 90, 1185, 420));
-    dlgButton_[1] = new QPushButton(QStringLiteral("&Cancel"), this);
-    dlgButton_[1]->setGeometry(pxRect(5820, 585, 1185, 420));
-    for (int i = 0; i < 2; ++i) {
-        QPushButton* b = DlgButton(i);
-        b->setObjectName(QStringLiteral("DlgButton(%1)").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
-    }
+    // Enter is the window's: it presses the accept button, or Cancel while that has the focus.
+    dlgButton_[0] = commandButton(this, QStringLiteral("DlgButton(0)"), QStringLiteral("&Open"), 5805, 90, 1185, 420,
+                                  EnterKey::Passes);
+    dlgButton_[1] = commandButton(this, QStringLiteral("DlgButton(1)"), QStringLiteral("&Cancel"), 5820, 585, 1185,
+                                  420, EnterKey::Passes);
+    for (int i = 0; i < 2; ++i) connect(DlgButton(i), &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
     dlgButton_[0]->setDefault(true);  // Enter presses it, unless the focus is on Cancel
 
     // Tab order: the name box first, then the drive list, the directory list, the file list and
@@ -170,14 +161,10 @@ void FileInfo::showState() {
 
     {
         const QSignalBlocker blocker(DriveDropDown);
-        QStringList labels;
-        for (const FileDialogRules::Drive& d : rules_.drives()) labels << d.label;
-        bool same = DriveDropDown->count() == labels.size();
-        for (int i = 0; same && i < labels.size(); ++i) same = DriveDropDown->itemText(i) == labels[i];
-        if (!same) {
+        refillIfChanged(itemTexts(DriveDropDown), driveLabels(rules_.drives()), [this](const QStringList& labels) {
             DriveDropDown->clear();
             DriveDropDown->addItems(labels);
-        }
+        });
         DriveDropDown->setCurrentIndex(rules_.drive());
     }
 
@@ -189,7 +176,7 @@ void FileInfo::showFiles() {
     // The rules hand over their list as it is (shared, not copied): an unchanged list is seen
     // as such at once, and a new one is taken whole and sorted already.
     showingFiles_ = true;
-    if (files_->stringList() != rules_.files()) files_->setStringList(rules_.files());
+    refillIfChanged(files_->stringList(), rules_.files(), [this](const QStringList& files) { files_->setStringList(files); });
     const int selected = rules_.selectedFile();
     QItemSelectionModel* selection = FileListBox->selectionModel();
     const QModelIndex index = files_->index(selected);

@@ -30,17 +30,17 @@ public:
     QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }
     const FileDialogRules& rules() const { return rules_; }
 
-    QLabel* Label1;      // the name box's label
-    QLineEdit* TextBox;  // the name box: a file name, a path or a wildcard pattern
+    QLabel* Label1;      // "File Name:", over the name box
+    QLineEdit* TextBox;  // the name box: a file name, a path or a pattern such as *.pic
     // The file list: one model of the names, shown in rows of one height, so that a folder of
     // many thousand files lists at once.
     QListView* FileListBox;
-    QLabel* Label4;            // the file type's label
-    QLabel* FileTypes;         // the one file type the dialog lists
-    QLabel* Label2;            // the directory list's label
-    QLabel* PathSpec;          // the directory shown, in full
-    DirectoryList* DirsBox;    // the directories from the root down to the shown one, then its subdirectories
-    QLabel* Label3;            // the drive list's label
+    QLabel* Label4;            // "List files of Type:", over FileTypes
+    QLabel* FileTypes;         // the one type of file listed
+    QLabel* Label2;            // "Directory:", over PathSpec
+    QLabel* PathSpec;          // the current directory
+    DirectoryList* DirsBox;    // the directories from the root down, then the current one's own
+    QLabel* Label3;            // "Drives:", over DriveDropDown
     QComboBox* DriveDropDown;  // the mounted volumes
 
 protected:

@@ -2,12 +2,12 @@
 
 #include "palette/catalogue.h"
 #include "shell/programwindow.h"
+#include "widgets/controls.h"
 
 #include <QRect>
 
 #include <array>
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace gridcraft {
@@ -30,10 +30,10 @@ public:
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
-    QPushButton* PrevFrame;    // the previous page of parts (the last after the first)
-    QPushButton* Help1;        // shows the palette's help over the page, and closes it again
-    QPushButton* NextFrame;    // the next page of parts (the first after the last)
-    QPlainTextEdit* HelpText;  // the palette's help, over the page while it is shown
+    QPushButton* PrevFrame;  // turns to the page before; beeps on the first
+    QPushButton* Help1;      // lays the help text over the page, or takes it away again
+    QPushButton* NextFrame;  // turns to the page after; beeps on the last
+    ReadOnlyText* HelpText;  // the help, hidden until Help1 is clicked
 
     // The caption of a page frame (0..5).
     static QString pageCaption(int page);
@@ -71,6 +71,7 @@ private:
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
     QSize frame_{0, 0};  // what the desktop's frame adds to the client area
+    bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way
 };
 
 }  // namespace gridcraft

@@ -20,7 +20,7 @@ std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) 
 }
 
 PaletteAction paletteActionFor(bool minimized, int gridMode) {
-    if (gridMode != 1) return PaletteAction::Keep;
+    if (gridMode != GridShown) return PaletteAction::Keep;
     return minimized ? PaletteAction::Hide : PaletteAction::Show;
 }
 

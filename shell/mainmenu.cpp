@@ -1,10 +1,11 @@
 #include "shell/mainmenu.h"
 
+#include "core/colours.h"
+#include "core/placement.h"
 #include "core/twips.h"
-#include "dialogs/controls.h"
 #include "palette/catalogue.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,11 +15,6 @@
 
 namespace gridcraft {
 
-namespace {
-constexpr int DesignWidth = 9510;
-constexpr int DesignHeight = 6825;
-}  // namespace
-
 MainMenu::MainMenu(Program& program)
     : ProgramWindow(program, Id),
       DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), QStringLiteral("&Create"), 3815, 1750, 2000, 400)),
@@ -26,7 +22,7 @@ MainMenu::MainMenu(Program& program)
       About(commandButton(this, QStringLiteral("About"), QStringLiteral("&About.."), 3815, 3050, 2000, 400)),
       ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), QStringLiteral("E&xit Program"), 3815, 4350,
                                 2000, 400)) {
-    setFixedSize(pxSize(DesignWidth, DesignHeight));
+    setFixedSize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     fillBackground(this, bgrColour(Black));
 
     if (const auto icon = Catalogue::readIcon(QStringLiteral(":/palette/programicon.ico"))) {
@@ -50,7 +46,7 @@ MainMenu::MainMenu(Program& program)
     program.platform().enterProgramFolder();
     ProgramState& s = program.state();
     s.ProgramTitle = QStringLiteral("Gridcraft Win3 ");
-    if (MDIContainer* container = program.container()) container->setWindowTitle(s.ProgramTitle);
+    program.setContainerCaption(s.ProgramTitle);
 }
 
 void MainMenu::create() {

@@ -14,9 +14,9 @@ public:
     static constexpr WindowId Id = WindowId::MainMenu;
     explicit MainMenu(Program& program);
 
-    QPushButton* const DisplayOpen;  // opens the work area in place of the menu
-    QPushButton* const MainHelp;     // the help window
-    QPushButton* const About;        // the notice window
+    QPushButton* const DisplayOpen;  // "Create": opens the work area with its palette
+    QPushButton* const MainHelp;     // opens the help window
+    QPushButton* const About;        // opens the notice window
     QPushButton* const ExitProgram;  // ends the program
 
 protected:

@@ -1,5 +1,6 @@
 #include "shell/mdicontainer.h"
 
+#include "core/placement.h"
 #include "core/twips.h"
 #include "shell/program.h"
 
@@ -10,13 +11,6 @@
 
 namespace gridcraft {
 
-namespace {
-// Design values, twips.
-constexpr int DesignLeft = 60;
-constexpr int DesignTop = 345;
-constexpr int DesignWidth = 9510;
-constexpr int DesignHeight = 6825;
-}  // namespace
 
 MDIContainer::MDIContainer(Program& program)
     : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
@@ -33,8 +27,8 @@ MDIContainer::MDIContainer(Program& program)
     });
     // The client area holds a full-size child window (the work area is as large as the
     // container's design size), so the frame comes on top of it.
-    move(px(DesignLeft), px(DesignTop));
-    resize(px(DesignWidth), px(DesignHeight));
+    move(pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
+    resize(px(WorkAreaSize.width()), px(WorkAreaSize.height()));
 
     // Load step: the main menu, without waiting for it.
     program.show(WindowId::MainMenu);

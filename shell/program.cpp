@@ -82,6 +82,12 @@ MDIContainer* Program::container() const {
     return static_cast<MDIContainer*>(windows_[slot(WindowId::MDIContainer)].data());
 }
 
+QWidget* Program::containerWindow() const { return container(); }
+
+void Program::setContainerCaption(const QString& caption) {
+    if (MDIContainer* c = container()) c->setWindowTitle(caption);
+}
+
 QPoint Program::containerTopLeft() const {
     const MDIContainer* c = container();
     if (!c) return {};
@@ -141,7 +147,7 @@ void Program::boxClosed() {
 }
 
 void Program::showPalette() {
-    if (state_.GridMode != 1 || boxUp()) return;
+    if (state_.GridMode != GridShown || boxUp()) return;
     ProgramWindow* palette = find(WindowId::Shapes);
     const MDIContainer* c = container();
     if (!palette || (c && c->isMinimized())) return;

@@ -67,7 +67,7 @@ public:
     void boxClosed();
     bool boxUp() const { return boxesUp_ > 0; }
 
-    // The palette shown when the grid is (GridMode 1), unless a box is up or the container is
+    // The palette shown when the grid is (GridShown), unless a box is up or the container is
     // minimised: un-minimised, on top, without taking the activation.
     void showPalette();
     // The boxes that were minimised come back on top (once the container is restored).
@@ -93,9 +93,16 @@ public:
     // Left, top, width and height of the window in twips (as move takes them).
     QRect geometry(WindowId id) const;
 
-    MDIContainer* container() const;
+    // What the windows may do with the container; only the shell knows the container itself.
+    // The container as the owner of the top-level windows (their parent), nullptr before it is made.
+    QWidget* containerWindow() const;
+    // Sets the container's caption; does nothing before it is made.
+    void setContainerCaption(const QString& caption);
     // Left and top of the container's frame in twips, screen coordinates.
     QPoint containerTopLeft() const;
+
+    // The container itself, for the shell and the tests.
+    MDIContainer* container() const;
 
     // Called by every window's constructor, before its load step does anything else, so that
     // the load step can already find the window by its name.

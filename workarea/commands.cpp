@@ -1,5 +1,6 @@
 #include "workarea/commands.h"
 
+#include "core/placement.h"
 #include "core/twips.h"
 #include "shell/program.h"
 #include "shell/programwindow.h"
@@ -14,22 +15,13 @@ namespace gridcraft::commands {
 
 namespace {
 
-constexpr int QuestionPrint = 1;
-constexpr int QuestionExit = 3;
-constexpr int QuestionErase = 4;
-constexpr int QuestionWhite = 5;
-
-// The work area while its picture is taken, and afterwards (twips).
+// The work area while its picture is taken (twips): the grid without the button row.
 constexpr QSize PrintSize(9530, 6360);
-constexpr QSize WorkingSize(9550, 6850);
 constexpr int TwipsPerInch = 1440;
-
-const QString HideCaption = QStringLiteral("&Hide Grid - Shapes");
-const QString ShowCaption = QStringLiteral("Show &Grid - Shapes");
 
 }  // namespace
 
-int askYesNo(Program& program, int question) {
+int askYesNo(Program& program, Question question) {
     program.state().YesNoCode = question;
     program.showModal(WindowId::AllYesNo);
     program.close(WindowId::AllYesNo);  // it has normally closed itself already
@@ -37,7 +29,7 @@ int askYesNo(Program& program, int question) {
 }
 
 void hidePaletteForBox(Program& program) {
-    if (program.state().GridMode == 1) program.hide(WindowId::Shapes);
+    if (program.state().GridMode == GridShown) program.hide(WindowId::Shapes);
 }
 
 void showPaletteAfterBox(Program& program) { program.showPalette(); }
@@ -46,7 +38,9 @@ void AskSaveChanges(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged != 1) return;
     hidePaletteForBox(program);
-    const int answer = askYesNo(program, s.FileDialogMode == DialogLeavingWorkArea ? QuestionExit : QuestionErase);
+    const Question question =
+        s.FileDialogMode == DialogLeavingWorkArea ? QuestionSaveBeforeExit : QuestionSaveBeforeErase;
+    const int answer = askYesNo(program, question);
     showPaletteAfterBox(program);
     // Only an explicit No gives the changes up; a box closed without an answer keeps them.
     if (answer == AnswerNo) s.ModelChanged = 0;
@@ -62,15 +56,9 @@ void ClearAll(Program& program) {
 }
 
 void HideShowGrids(Program& program) {
-    Display& display = program.get<Display>();
-    if (display.HideShowGrids->text() == ShowCaption) {
-        display.HideShowGrids->setText(HideCaption);
-        program.state().GridMode = 1;
-    } else {
-        display.HideShowGrids->setText(ShowCaption);
-        program.state().GridMode = 2;
-    }
-    display.DrawGrid();
+    ProgramState& s = program.state();
+    s.GridMode = s.GridMode == GridHidden ? GridShown : GridHidden;
+    program.get<Display>().DrawGrid();  // the button's caption follows the mode there
 }
 
 void Exit1(Program& program) {
@@ -79,7 +67,7 @@ void Exit1(Program& program) {
     AskSaveChanges(program);
     s.FileDialogMode = 0;
     if (s.ModelChanged != 0) return;
-    s.GridMode = 0;
+    s.GridMode = GridNoWorkArea;
     s.ModelFileName.clear();
     program.show(WindowId::MainMenu);
     program.close(WindowId::Display);
@@ -90,7 +78,7 @@ bool QueryClose(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged == 1) {
         hidePaletteForBox(program);
-        if (askYesNo(program, QuestionExit) != AnswerNo) {  // Yes, or closed without an answer
+        if (askYesNo(program, QuestionSaveBeforeExit) != AnswerNo) {  // Yes, or closed without an answer
             showPaletteAfterBox(program);
             return false;
         }
@@ -108,7 +96,7 @@ void PrintAll(Program& program) {
         showPaletteAfterBox(program);
         return;
     }
-    const bool white = askYesNo(program, QuestionWhite) == AnswerYes;
+    const bool white = askYesNo(program, QuestionWhiteBackground) == AnswerYes;
     Display& display = program.get<Display>();
     if (white) display.setBackgroundColour(Qt::white);
 
@@ -125,7 +113,7 @@ void PrintAll(Program& program) {
 
     // Whatever the printer said, the work area goes back as it was.
     program.place(WindowId::Display);
-    display.setWindowSize(WorkingSize.width(), WorkingSize.height());
+    display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height());
     platform.setHourglass(false);
     display.setBackgroundColour(Qt::black);
     display.DrawGrid();

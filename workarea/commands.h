@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/programstate.h"
+
 namespace gridcraft {
 
 class Program;
@@ -25,10 +27,10 @@ bool QueryClose(Program& program);
 
 // Asks the yes/no question of that number and waits; the answer (AnswerYes, AnswerNo, or the
 // question number when the box was closed from its system menu).
-int askYesNo(Program& program, int question);
+int askYesNo(Program& program, Question question);
 
 // The palette while a question or the file dialog is up: hidden when the grid is shown
-// (GridMode 1), and shown again afterwards on top, without taking the activation.
+// (GridShown), and shown again afterwards on top, without taking the activation.
 void hidePaletteForBox(Program& program);
 void showPaletteAfterBox(Program& program);
 

@@ -1,22 +1,21 @@
 #include "workarea/display.h"
 
 #include "core/colours.h"
+#include "core/placement.h"
 #include "core/twips.h"
-#include "palette/catalogue.h"
 #include "palette/shapes.h"
-#include "platform/accessiblecells.h"
 #include "platform/setwindowpos.h"
-#include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 #include "workarea/commands.h"
 #include "workarea/composition.h"
 #include "workarea/gridgeometry.h"
+#include "workarea/worksurface.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,125 +23,47 @@ namespace gridcraft {
 
 namespace {
 
-constexpr int WindowWidth = 9510;
-constexpr int WindowHeight = 6825;
 constexpr int Border = 1;  // the single-line border, pixels
 
-
-// The buttons as the boxes are told them; other buttons are not the work area's.
-int buttonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
-    }
-}
-
-// A layer as a screen reader says it: the part's number and description, or "empty".
-QString layerName(int part) {
-    const QString name = Catalogue::partName(part);
-    return name.isEmpty() ? QStringLiteral("empty") : name;
-}
-
-// The work area's buttons among those an event says are down.
-int buttonCodes(Qt::MouseButtons buttons) {
-    int codes = 0;
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (buttons & b) codes |= buttonCode(b);
-    return codes;
-}
+// The grid button offers what a click does.
+const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
+const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
 
 }  // namespace
-
-// The client area: one painted surface for the grid and all the boxes, which turns mouse
-// presses and releases into presses and releases on the box under the pointer.
-class WorkSurface : public QWidget, public AccessibleCells {
-public:
-    explicit WorkSurface(Display& display) : QWidget(&display), display_(display) {
-        setObjectName(QStringLiteral("DisplayClient"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        installAccessibleCells();
-    }
-
-    // For a screen reader, each box by its row and column (from 1) and the parts it shows.
-    int accessibleCellCount() const override { return BoxCount; }
-    QString accessibleCellName(int box) const override {
-        return QStringLiteral("Row %1, column %2, back: %3; front: %4")
-            .arg(grid::rowOf(box) + 1)
-            .arg(grid::columnOf(box) + 1)
-            .arg(layerName(display_.table_.shown(box, BackLayer)), layerName(display_.table_.shown(box, FrontLayer)));
-    }
-    QRect accessibleCellRect(int box) const override { return grid::boxPixelRect(box); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        display_.paintClient(painter, event->rect());
-    }
-    // The event says which buttons are down: a release that went elsewhere (to a question box
-    // that was up meanwhile) is forgotten at the next press.
-    void mousePressEvent(QMouseEvent* event) override {
-        if (const int code = buttonCode(event->button())) {
-            down_ = buttonCodes(event->buttons()) | code;
-            display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_);
-        }
-    }
-    // The second press of a double click comes as a double click alone, or after a press of its
-    // own, depending on the desktop: it is one press either way.
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (!(down_ & buttonCode(event->button()))) mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (const int code = buttonCode(event->button())) {
-            down_ = buttonCodes(event->buttons()) & ~code;
-            display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code, down_);
-        }
-    }
-
-private:
-    Display& display_;
-    int down_ = 0;  // the buttons pressed here and not yet released
-};
 
 Display::Display(Program& program)
     : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(bgrColour(Black)) {
     setTag(QStringLiteral("Display"));
-    resize(pxSize(WindowWidth, WindowHeight));
+    resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this);
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
     drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
 
-    Label1 = new QLabel(client_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(pxRect(0, 6390, 9510, 435));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setLineWidth(1);
-    QPalette grey = Label1->palette();
-    grey.setColor(QPalette::Window, bgrColour(LightGrey));
-    grey.setColor(QPalette::WindowText, bgrColour(Black));
-    Label1->setPalette(grey);
-    Label1->setAutoFillBackground(true);
+    Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390, WorkAreaSize.width(), 435);
 
-    // Made in tab order.
-    auto button = [this](const char* name, const QString& caption, QRect at, void (*command)(Program&)) {
-        auto* b = new QPushButton(caption, client_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(at);
-        b->setAutoDefault(false);
+    // Made in tab order. Enter on them does nothing: a command is given by a click or its
+    // access key.
+    auto button = [this](const QString& name, const QString& caption, int left, int top, int width, int height,
+                         void (*command)(Program&)) {
+        QPushButton* b = commandButton(client_, name, caption, left, top, width, height, EnterKey::Passes);
         Program* p = &this->program();
         connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
         return b;
     };
-    HideShowGrids = button("HideShowGrids", QStringLiteral("&Hide Grid - Shapes"), pxRect(4530, 6450, 1845, 330),
-                           &commands::HideShowGrids);
-    FileSave = button("FileSave", QStringLiteral("&Save File"), pxRect(6750, 6450, 1050, 325), &commands::FileSave);
-    FileOpen = button("FileOpen", QStringLiteral("&Open File"), pxRect(8160, 6450, 1050, 325), &commands::FileOpen);
-    PrintAll = button("PrintAll", QStringLiteral("&Print"), pxRect(3090, 6450, 1000, 325), &commands::PrintAll);
-    ClearAll = button("ClearAll", QStringLiteral("&Clear All"), pxRect(1740, 6450, 1000, 325), &commands::ClearAll);
-    Exit1 = button("Exit1", QStringLiteral("E&xit to Menu"), pxRect(150, 6450, 1300, 325), &commands::Exit1);
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
+                           330, &commands::HideShowGrids);
+    FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
+                      &commands::FileSave);
+    FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
+                      &commands::FileOpen);
+    PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
+                      &commands::PrintAll);
+    ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
+                      &commands::ClearAll);
+    Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
+                   &commands::Exit1);
     setTabOrder(HideShowGrids, FileSave);
     setTabOrder(FileSave, FileOpen);
     setTabOrder(FileOpen, PrintAll);
@@ -175,16 +96,17 @@ void Display::showLayer(int box, std::size_t layer, int part) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    const QColor pen = mode == 2 ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
+    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
         for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
     }
     client_->update();
 
-    if (mode == 1) {
+    if (mode == GridShown) {
         SetWindowPos(&program().get<Shapes>(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    } else if (mode == 2) {
+    } else if (mode == GridHidden) {
         program().hide(WindowId::Shapes);
     }
 }
@@ -203,7 +125,7 @@ void Display::updateContainerCaption() {
     const ProgramState& s = program().state();
     QString caption = s.ProgramTitle;
     if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + s.ModelFileName + QLatin1Char(']');
-    if (MDIContainer* c = program().container()) c->setWindowTitle(caption);
+    program().setContainerCaption(caption);
 }
 
 void Display::setWindowSize(int widthTwips, int heightTwips) {

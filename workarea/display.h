@@ -28,15 +28,16 @@ public:
     ~Display() override;
 
     QPushButton* Exit1;          // back to the main menu, asking first about unsaved changes
-    QPushButton* ClearAll;       // empties every box, asking first
-    QPushButton* PrintAll;       // the model on one page of the default printer
-    QPushButton* HideShowGrids;  // hides or shows the grid lines and the palette together
+    QPushButton* ClearAll;       // empties every box, asking first about unsaved changes
+    QPushButton* PrintAll;       // prints the model on one page
+    QPushButton* HideShowGrids;  // shows or hides the grid lines, and the palette with them
     QPushButton* FileSave;       // saves the model through the file dialog
     QPushButton* FileOpen;       // opens a model through the file dialog, asking first about unsaved changes
-    QLabel* Label1;              // the grey bar under the grid that the buttons stand on
+    QLabel* Label1;              // the grey band under the boxes that the buttons stand on
 
-    // Draws the grid lines in the colour of GridMode into the window's drawing, and shows the
-    // palette on top (mode 1) or hides it (mode 2).
+    // Draws the grid lines in the colour of GridMode into the window's drawing, gives the grid
+    // button the caption for the mode, and shows the palette on top (GridShown) or hides it
+    // (GridHidden).
     void DrawGrid();
     // Every layer of every box from ModelGrid; 0 and 1000 show nothing.
     void showModel();

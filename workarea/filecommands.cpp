@@ -12,12 +12,8 @@ namespace gridcraft::commands {
 
 namespace {
 
-constexpr int QuestionOpenOverChanges = 7;
-constexpr int MessageCannotOpen = 13;
-constexpr int MessageCannotSave = 14;
-
 // The message of that number, with the reason below it when there is one.
-void showMessage(Program& program, int number, const QString& reason) {
+void showMessage(Program& program, Message number, const QString& reason) {
     program.state().MessageNumber = number;
     program.get<AMsgbox>().setReason(reason);  // its load step has chosen the message
     program.showModal(WindowId::AMsgbox);
@@ -51,7 +47,7 @@ void FileOpen(Program& program) {
 
     if (s.ModelChanged == 1) {
         // Yes: the user saves first; a box closed without an answer keeps the changes too.
-        if (askYesNo(program, QuestionOpenOverChanges) != AnswerNo) {
+        if (askYesNo(program, QuestionSaveBeforeOpen) != AnswerNo) {
             showPaletteAfterBox(program);
             return;
         }

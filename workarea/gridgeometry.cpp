@@ -1,5 +1,6 @@
 #include "workarea/gridgeometry.h"
 
+#include "core/programstate.h"
 #include "core/twips.h"
 
 namespace gridcraft::grid {
@@ -42,7 +43,7 @@ std::vector<QLine> gridLines(int gridMode) {
     std::vector<QLine> lines;
     lines.reserve(Rows + 1 + Columns + 1);
     for (int k = 0; k <= Rows; ++k) lines.emplace_back(Left, Top + BoxSide * k, LinesRight, Top + BoxSide * k);
-    const int bottom = gridMode == 2 ? LinesDownEndHidden : LinesDownEnd;
+    const int bottom = gridMode == GridHidden ? LinesDownEndHidden : LinesDownEnd;
     for (int k = 0; k <= Columns; ++k) lines.emplace_back(Left + BoxSide * k, Top, Left + BoxSide * k, bottom);
     return lines;
 }

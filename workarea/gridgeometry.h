@@ -28,9 +28,9 @@ QRect boxPixelRect(int box);
 // The box under a point of the client area in pixels, if any.
 std::optional<int> boxAtPixel(QPoint pixel);
 
-// The grid lines for a grid mode (1 shown, 2 hidden), end points included: 14 lines across,
-// then 20 lines down. In mode 2 the lines down reach 30 twips further, over the ends of the
-// mode-1 lines.
+// The grid lines for a grid mode (GridShown or GridHidden), end points included: 14 lines
+// across, then 20 lines down. With the grid hidden the lines down reach 30 twips further, over
+// the ends of the lines drawn while it was shown.
 std::vector<QLine> gridLines(int gridMode);
 std::vector<QLine> gridPixelLines(int gridMode);
 

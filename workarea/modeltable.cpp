@@ -29,7 +29,7 @@ void ModelTable::open() {
     state_.ModelGrid.assign(BoxCount, ModelRow{0, 0, 0});
     state_.LastBox = BoxCount - 1;
     state_.SkipNextRelease = 1;
-    state_.GridMode = 1;
+    state_.GridMode = GridShown;
     held_ = 0;
     captured_.reset();
     for (int b = 0; b < BoxCount; ++b)

@@ -27,7 +27,7 @@ public:
     void setShowLayer(ShowLayer show) { showLayer_ = std::move(show); }
 
     // Opening the work area: every box empty and ModelGrid all 0, LastBox 246, the next
-    // release swallowed, grid mode 1.
+    // release swallowed, GridShown.
     void open();
 
     // A press of a button (LeftButton, RightButton, MiddleButton) on a box: only the right

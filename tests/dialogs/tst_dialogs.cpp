@@ -3,13 +3,13 @@
 #include "core/twips.h"
 #include "dialogs/allyesno.h"
 #include "dialogs/amsgbox.h"
-#include "dialogs/controls.h"
 #include "dialogs/helpall.h"
 #include "dialogs/licence.h"
 #include "dialogs/texts.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "tests/support/modal.h"
+#include "widgets/controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,9 +80,9 @@ private slots:
     void messageBoxShowsTheMessageByNumber_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("chosenFile");
-        QTest::newRow("13") << 13 << QString();
-        QTest::newRow("14 with a name") << 14 << QStringLiteral("MODEL 1.PIC");
-        QTest::newRow("14 with a whole path") << 14 << QStringLiteral("/tmp/some where/deep/name.txt");
+        QTest::newRow("13") << int(MessageCannotOpen) << QString();
+        QTest::newRow("14 with a name") << int(MessageCannotSave) << QStringLiteral("MODEL 1.PIC");
+        QTest::newRow("14 with a whole path") << int(MessageCannotSave) << QStringLiteral("/tmp/some where/deep/name.txt");
     }
     void messageBoxShowsTheMessageByNumber() {
         QFETCH(int, number);
@@ -116,11 +116,11 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("reason");
         QTest::newRow("13, no permission")
-            << 13
+            << int(MessageCannotOpen)
             << QStringLiteral("The program is not allowed to read /home/user/Documents/Gridcraft/house.pic.");
         QTest::newRow("14, read-only folder")
-            << 14 << QStringLiteral("The folder /home/user/Documents/Gridcraft is not writable.");
-        QTest::newRow("14, file-size limit") << 14
+            << int(MessageCannotSave) << QStringLiteral("The folder /home/user/Documents/Gridcraft is not writable.");
+        QTest::newRow("14, file-size limit") << int(MessageCannotSave)
                                              << QStringLiteral(
                                                     "This computer lets the program write files of only 1024 "
                                                     "bytes, and the model needs 1729.");
@@ -149,7 +149,7 @@ private slots:
     void eachOpeningShowsItsOwnMessage() {
         Program program;
         program.state().ChosenFile = QStringLiteral("A.PIC");
-        for (int number : {13, 14, 13}) {
+        for (int number : {MessageCannotOpen, MessageCannotSave, MessageCannotOpen}) {
             program.state().MessageNumber = number;
             QString shown;
             QVERIFY(openAndAct(program, WindowId::AMsgbox, [&](QWidget* w) {
@@ -169,7 +169,7 @@ private slots:
     void messageBoxClosesByKeys() {
         QFETCH(int, act);
         Program program;
-        program.state().MessageNumber = 13;
+        program.state().MessageNumber = MessageCannotOpen;
         QVERIFY(openAndAct(program, WindowId::AMsgbox, {}, Act(act)));
     }
 
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, window);
         QFETCH(QString, button);
         Program program;
-        program.state().YesNoCode = 3;
+        program.state().YesNoCode = QuestionSaveBeforeExit;
         bool stillUp = false;
         ModalAnswers answers([&](QWidget* w) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -201,8 +201,8 @@ private slots:
 
     void typingIntoTheMessageBeeps() {
         Program program;
-        program.state().MessageNumber = 13;
-        const QString message = texts::messageText(13, {});
+        program.state().MessageNumber = MessageCannotOpen;
+        const QString message = texts::messageText(MessageCannotOpen, {});
         QString after;
         int beeps = -1;
         int caretMoves = -1;
@@ -235,15 +235,16 @@ private slots:
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("act");
         QTest::addColumn<int>("answer");
-        for (int q : {1, 3, 4, 5, 7}) {
-            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << 6;
-            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << 0;
+        for (int q : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
+                       QuestionSaveBeforeOpen}) {
+            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << AnswerYes;
+            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << AnswerNo;
             QTest::addRow("%d system menu close", q) << q << int(Act::WindowManagerClose) << q;
         }
-        QTest::newRow("Enter at once answers Yes") << 3 << int(Act::Enter) << 6;
-        QTest::newRow("space bar at once answers Yes") << 4 << int(Act::Space) << 6;
-        QTest::newRow("Alt+N") << 7 << int(Act::AltN) << 0;
-        QTest::newRow("Alt+Y") << 1 << int(Act::AltY) << 6;
+        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << AnswerYes;
+        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << AnswerYes;
+        QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << AnswerNo;
+        QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << AnswerYes;
     }
     void yesNoAnswers() {
         QFETCH(int, question);
@@ -265,17 +266,17 @@ private slots:
 
     void yesNoAfterTabToNo() {
         Program program;
-        program.state().YesNoCode = 5;
+        program.state().YesNoCode = QuestionWhiteBackground;
         QVERIFY(openAndAct(program, WindowId::AllYesNo, [](QWidget* w) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<AllYesNo*>(w)->AllNo);
         }, Act::Enter));
-        QCOMPARE(program.state().YesNoCode, 0);
+        QCOMPARE(program.state().YesNoCode, AnswerNo);
     }
 
     void yesNoKeepsItsSystemMenu() {
         Program program;
-        program.state().YesNoCode = 1;
+        program.state().YesNoCode = QuestionPrint;
         Qt::WindowFlags flags;
         QString title;
         QVERIFY(openAndAct(program, WindowId::AllYesNo, [&](QWidget* w) {
@@ -292,7 +293,7 @@ private slots:
     // Two questions in a row, as printing asks them: each opening asks its own question.
     void twoQuestionsInARow() {
         Program program;
-        program.state().YesNoCode = 1;
+        program.state().YesNoCode = QuestionPrint;
         QStringList asked;
         ModalAnswers answers(std::vector<ModalAnswers::Step>{
             {[&](QWidget* w) {
@@ -305,12 +306,13 @@ private slots:
              }},
         });
         program.showModal(WindowId::AllYesNo);
-        QCOMPARE(program.state().YesNoCode, 6);
-        program.state().YesNoCode = 5;
+        QCOMPARE(program.state().YesNoCode, AnswerYes);
+        program.state().YesNoCode = QuestionWhiteBackground;
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(asked, QStringList({texts::questionText(1), texts::questionText(5)}));
-        QCOMPARE(program.state().YesNoCode, 5);
+        QCOMPARE(asked,
+                 QStringList({texts::questionText(QuestionPrint), texts::questionText(QuestionWhiteBackground)}));
+        QCOMPARE(program.state().YesNoCode, QuestionWhiteBackground);
     }
 
     // --- help window ---
@@ -438,8 +440,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(container));
         container->move(px(900), px(1200));
         program.state().LayoutHeight = layoutHeight;
-        program.state().MessageNumber = 13;
-        program.state().YesNoCode = 1;
+        program.state().MessageNumber = MessageCannotOpen;
+        program.state().YesNoCode = QuestionPrint;
         const QPoint expected = frameTopLeft(container) + QPoint(px(offset.x()), px(offset.y()));
 
         QPoint first, back;
@@ -491,7 +493,7 @@ private slots:
         Program program;
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
-        program.state().YesNoCode = 3;
+        program.state().YesNoCode = QuestionSaveBeforeExit;
         ModalAnswers answers([](QWidget* w) {
             QTRY_VERIFY(w->isActiveWindow());
             testing::clickButton(w, QStringLiteral("AllNo"));

@@ -2,10 +2,10 @@
 // must stand on one line of the box, at every whole-number scale of the desktop. The check runs
 // at this process's scale, and again in a process of its own at each scale (the scale of a
 // desktop is fixed when the program starts).
-#include "dialogs/controls.h"
 #include "dialogs/helpall.h"
 #include "dialogs/texts.h"
 #include "shell/program.h"
+#include "widgets/controls.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -48,8 +48,8 @@ Offsets offsetsOf(WindowId id) {
 }
 
 void prepare(Program& program) {
-    program.state().MessageNumber = 13;
-    program.state().YesNoCode = 4;
+    program.state().MessageNumber = MessageCannotOpen;
+    program.state().YesNoCode = QuestionSaveBeforeErase;
 }
 
 }  // namespace
@@ -151,7 +151,9 @@ private slots:
     void closedAsFromTheSystemMenu_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("question");
-        for (int q : {1, 3, 4, 5, 7}) QTest::addRow("yes/no box, question %d", q) << int(WindowId::AllYesNo) << q;
+        for (int q : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
+                      QuestionSaveBeforeOpen})
+            QTest::addRow("yes/no box, question %d", q) << int(WindowId::AllYesNo) << q;
         QTest::newRow("message box") << int(WindowId::AMsgbox) << 0;
         QTest::newRow("help") << int(WindowId::HelpAll) << 0;
         QTest::newRow("notice") << int(WindowId::Licence) << 0;
@@ -164,7 +166,7 @@ private slots:
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
         program.state().YesNoCode = question;
-        program.state().MessageNumber = 14;
+        program.state().MessageNumber = MessageCannotSave;
         QPointer<QWidget> opened;
         bool leftOpen = false;
         ModalAnswers answers([&](QWidget* w) {

@@ -1,7 +1,9 @@
 // The file dialog's rules without a screen: loading steps, the change chain between the lists,
 // the accept step, the accept button processing in both modes, and Cancel.
 #include "core/programstate.h"
+#include "core/programstate.h"
 #include "filedialog/acceptrules.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,25 +18,13 @@ namespace {
 
 // A folder of models with a subfolder, made afresh for every test and made the current
 // directory, as the work area makes the program's folder current before the dialog opens.
-struct Folder {
-    QTemporaryDir tmp;
-    QString root;
-    QString previous = QDir::currentPath();
-
+struct Folder : testing::ScratchFolder {
     Folder() {
-        root = QDir(tmp.path()).canonicalPath();
-        for (const char* name : {"house.pic", "boat.pic", "HOUSE2.PIC", "h1.pic", "notes.txt", "models/x.pic",
-                                 "models/deep/y.pic", "Zoo/z.pic", "README"}) {
-            const QString path = root + u'/' + QString::fromLatin1(name);
-            QDir().mkpath(QFileInfo(path).path());
-            QFile f(path);
-            f.open(QIODevice::WriteOnly);
-        }
+        makeFiles({"house.pic", "boat.pic", "HOUSE2.PIC", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic",
+                   "Zoo/z.pic", "README"});
         QDir().mkdir(root + QStringLiteral("/house.pic.d"));  // a directory is never a file entry
-        QDir::setCurrent(root);
+        enter();
     }
-    ~Folder() { QDir::setCurrent(previous); }
-    QString path(const QString& relative) const { return root + u'/' + relative; }
 };
 
 // The rules as the window uses them: each action's notice is shown (here: recorded as

@@ -1,8 +1,10 @@
 // The Open and Save dialog as a user meets it: its controls, the mouse and the keys, both modes.
 #include "core/twips.h"
+#include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -24,22 +25,11 @@ using namespace gridcraft;
 
 namespace {
 
-struct Folder {
-    QTemporaryDir tmp;
-    QString root;
-    QString previous = QDir::currentPath();
+struct Folder : testing::ScratchFolder {
     Folder() {
-        root = QDir(tmp.path()).canonicalPath();
-        for (const char* name : {"house.pic", "boat.pic", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic"}) {
-            const QString path = root + u'/' + QString::fromLatin1(name);
-            QDir().mkpath(QFileInfo(path).path());
-            QFile f(path);
-            f.open(QIODevice::WriteOnly);
-        }
-        QDir::setCurrent(root);
+        makeFiles({"house.pic", "boat.pic", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic"});
+        enter();
     }
-    ~Folder() { QDir::setCurrent(previous); }
-    QString path(const QString& relative) const { return root + u'/' + relative; }
 };
 
 // Where a list shows the entry with this text; an invalid index when it shows none.

@@ -422,6 +422,35 @@ private slots:
         if (key == Qt::Key_Down) QVERIFY(help->textCursor().position() > 0);
     }
 
+    // The help text answers keys as the help window's text does: a key that types nothing there
+    // passes silently, even when the desktop sends a character with it, and an Alt key that no
+    // button takes goes on to the window unrefused.
+    void keysTheHelpTextLetsPass_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Delete with its character") << int(Qt::Key_Delete) << 0 << "\x7f";
+        QTest::newRow("Alt with a letter no button has") << int(Qt::Key_Q) << int(Qt::AltModifier) << "q";
+        QTest::newRow("Alt with a digit") << int(Qt::Key_7) << int(Qt::AltModifier) << "7";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "\t";
+    }
+    void keysTheHelpTextLetsPass() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        Program program;
+        Shapes& shapes = openPalette(program);
+        shapes.Help1->click();
+        QPlainTextEdit* help = shapes.HelpText;
+        const QString before = help->toPlainText();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QApplication::sendEvent(help, &press);
+        QCOMPARE(program.platform().beepCount(), 0);
+        QCOMPARE(help->toPlainText(), before);
+        QVERIFY(shapes.HelpText->isVisible());
+        QCOMPARE(program.state().CurrentPage, 0);
+    }
+
     void choosingAPart_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("column");

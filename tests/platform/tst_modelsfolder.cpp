@@ -1,6 +1,7 @@
 // The user's models folder: where it is, made on first start, given the samples it lacks and
 // never a user's file replaced, and a folder that cannot be made or written.
 #include "platform/modelsfolder.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,19 +11,10 @@
 #include <unistd.h>
 
 using namespace gridcraft;
+using testing::contents;
+using testing::writeBytes;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-bool put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A scratch home with a samples folder of three models and nothing else.
 struct Scratch {
@@ -33,8 +25,8 @@ struct Scratch {
     QStringList sampleNames() const { return {"Garden.pic", "House.pic", "Panels.pic"}; }
     Scratch() {
         QDir().mkpath(home());
-        for (const QString& name : sampleNames()) put(QDir(samples()).filePath(name), "sample " + name.toLatin1());
-        put(QDir(samples()).filePath(QStringLiteral("README")), "not a model");
+        for (const QString& name : sampleNames()) writeBytes(QDir(samples()).filePath(name), "sample " + name.toLatin1());
+        writeBytes(QDir(samples()).filePath(QStringLiteral("README")), "not a model");
     }
 };
 
@@ -82,7 +74,7 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        if (!userDirs.isEmpty()) QVERIFY(put(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
+        if (!userDirs.isEmpty()) QVERIFY(writeBytes(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
         QDir(home.path()).mkpath(QStringLiteral("Papers"));
         ScratchEnvironment env(home.path());
         QCOMPARE(QDir::cleanPath(modelsFolderLocation()), QDir::cleanPath(home.filePath(expected)));
@@ -118,8 +110,8 @@ private slots:
         Scratch s;
         const QString own = QDir(s.models()).filePath(QStringLiteral("Panels.pic"));
         QVERIFY(QDir().mkpath(s.models()));
-        if (kind == "file") QVERIFY(put(own, "my own panels"));
-        if (kind == "empty") QVERIFY(put(own, ""));
+        if (kind == "file") QVERIFY(writeBytes(own, "my own panels"));
+        if (kind == "empty") QVERIFY(writeBytes(own, ""));
         if (kind == "folder") QVERIFY(QDir().mkpath(own));
         if (kind == "dangling link") QVERIFY(QFile::link(s.dir.filePath(QStringLiteral("gone.pic")), own));
 
@@ -155,7 +147,7 @@ private slots:
         QFETCH(QString, blocker);
         QFETCH(bool, samplesThere);
         Scratch s;
-        QVERIFY(put(QDir(s.home()).filePath(blocker), "in the way"));
+        QVERIFY(writeBytes(QDir(s.home()).filePath(blocker), "in the way"));
         const QString samples = samplesThere ? s.samples() : s.dir.filePath(QStringLiteral("none"));
         ScratchEnvironment env(s.home());
         const ModelsFolder folder = prepareModelsFolder(s.models(), samples);

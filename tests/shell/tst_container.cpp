@@ -1,5 +1,6 @@
 // The container: its start-up size, the resize step and closing with its children (its rules
 // alone are in tst_containerrules).
+#include "core/placement.h"
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
@@ -18,7 +19,7 @@ class Probe : public ProgramWindow {
 public:
     Probe(Program& program, WindowId id, const QString& tag) : ProgramWindow(program, id) {
         setTag(tag);
-        resize(px(9510), px(6825));
+        resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     }
     bool refuse = false;
 
@@ -57,9 +58,9 @@ private slots:
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Gridcraft Menu"));
         QCOMPARE(c->tag(), QStringLiteral("MDIContainer"));
-        QCOMPARE(c->frameGeometry().topLeft(), QPoint(px(60), px(345)));
-        QVERIFY(c->mdiArea()->width() >= px(9510));
-        QVERIFY(c->mdiArea()->height() >= px(6825));
+        QCOMPARE(c->frameGeometry().topLeft(), pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
+        QVERIFY(c->mdiArea()->width() >= px(WorkAreaSize.width()));
+        QVERIFY(c->mdiArea()->height() >= px(WorkAreaSize.height()));
         QVERIFY(program.isOpen(WindowId::MainMenu));
         // The first resize step ran: small layout, the main menu at -25, -15 (its own place).
         QCOMPARE(program.state().LayoutHeight, SmallLayout);
@@ -115,10 +116,10 @@ private slots:
         QTest::addColumn<bool>("shownAtFirst");
         QTest::addColumn<bool>("whileMinimized");
         QTest::addColumn<bool>("afterRestore");
-        QTest::newRow("grid shown") << 1 << true << false << true;
-        QTest::newRow("grid hidden") << 2 << false << false << false;
-        QTest::newRow("no work area, palette left shown") << 0 << true << true << true;
-        QTest::newRow("no work area, palette left hidden") << 0 << false << false << false;
+        QTest::newRow("grid shown") << GridShown << true << false << true;
+        QTest::newRow("grid hidden") << GridHidden << false << false << false;
+        QTest::newRow("no work area, palette left shown") << GridNoWorkArea << true << true << true;
+        QTest::newRow("no work area, palette left hidden") << GridNoWorkArea << false << false << false;
     }
     void minimizeAndRestoreThePalette() {
         QFETCH(int, gridMode);
@@ -156,7 +157,7 @@ private slots:
         program.start();
         program.window(WindowId::Shapes);
         program.show(WindowId::Shapes);
-        program.state().GridMode = 1;
+        program.state().GridMode = GridShown;
         program.state().LayoutHeight = 1234;  // must stay as it is
         // An active child whose window cannot be read.
         MDIContainer* c = program.container();

@@ -1,5 +1,6 @@
 // The container's rules without the window: the layout from its height and where the active
 // child goes.
+#include "core/placement.h"
 #include "core/programstate.h"
 #include "shell/containerrules.h"
 
@@ -15,7 +16,7 @@ private slots:
     void layoutRule_data() {
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("layout");
-        QTest::newRow("design height") << 6825 << SmallLayout;
+        QTest::newRow("design height") << WorkAreaSize.height() << SmallLayout;
         QTest::newRow("just below the threshold") << 8499 << SmallLayout;
         QTest::newRow("exactly 8500 is small") << 8500 << SmallLayout;
         QTest::newRow("just above") << 8501 << LargeLayout;

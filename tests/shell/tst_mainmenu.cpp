@@ -1,8 +1,11 @@
 // The main menu: its load step, its place in the container and what its four buttons do.
+#include "core/placement.h"
+#include "core/twips.h"
 #include "core/twips.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 
 #include <QApplication>
@@ -14,7 +17,9 @@
 #include <QTest>
 
 using namespace gridcraft;
+using testing::KeepCurrentDir;
 using testing::ModalAnswers;
+using testing::ProgramTitle;
 
 namespace {
 
@@ -24,18 +29,8 @@ class Probe : public ProgramWindow {
 public:
     Probe(Program& program, WindowId id, bool* menuOpenAtLoad = nullptr) : ProgramWindow(program, id) {
         if (menuOpenAtLoad) *menuOpenAtLoad = program.isOpen(WindowId::MainMenu);
-        resize(px(9510), px(6825));
+        resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     }
-};
-
-// The current directory is the process's: each test puts it back.
-class KeepCurrentDir {
-public:
-    KeepCurrentDir() : dir_(QDir::currentPath()) {}
-    ~KeepCurrentDir() { QDir::setCurrent(dir_); }
-
-private:
-    QString dir_;
 };
 
 QPoint menuPlace(Program& program) { return program.find(WindowId::MainMenu)->parentWidget()->pos(); }
@@ -65,8 +60,8 @@ private slots:
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(), program.container()->mdiArea());
-        QCOMPARE(program.state().ProgramTitle, QStringLiteral("Gridcraft Win3 "));
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.state().ProgramTitle, ProgramTitle);
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
         QVERIFY(menu->tag().isEmpty());
     }
@@ -79,7 +74,7 @@ private slots:
         program.start();
         QVERIFY(program.isOpen(WindowId::MainMenu));
         QCOMPARE(QDir::currentPath(), before);
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QVERIFY(program.platform().messages().isEmpty());
     }
 
@@ -100,8 +95,8 @@ private slots:
         program.show(WindowId::MainMenu);
         program.close(WindowId::Display);
 
-        QCOMPARE(program.container()->windowTitle(), QStringLiteral("Gridcraft Win3 "));
-        QCOMPARE(program.state().ProgramTitle, QStringLiteral("Gridcraft Win3 "));
+        QCOMPARE(program.container()->windowTitle(), ProgramTitle);
+        QCOMPARE(program.state().ProgramTitle, ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
     }
 
@@ -130,7 +125,7 @@ private slots:
         Program program;
         program.start();
         auto* menu = program.existing<MainMenu>();
-        QCOMPARE(menu->size(), pxSize(9510, 6825));
+        QCOMPARE(menu->size(), pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
         QCOMPARE(menu->palette().color(QPalette::Window), QColor(0, 0, 0));
         QVERIFY(menu->autoFillBackground());
         auto* sub = qobject_cast<QMdiSubWindow*>(menu->parentWidget());

@@ -4,6 +4,7 @@
 #include "filedialog/fileinfo.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
@@ -24,16 +25,12 @@
 #include <sys/resource.h>
 
 using namespace gridcraft;
+using testing::contents;
 
 namespace {
 
 constexpr char ChildFolder[] = "GRIDCRAFT_STARTUP_CHILD_FOLDER";
 constexpr rlim_t Limit = 1024;  // `ulimit -f 1`: one block of 1024 bytes, less than a model's 1729
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 // The child: starts as main() does, opens the work area on the folder, builds a model and saves it
 // as old.pic. It reports what the message box showed and what became of the model on standard

@@ -40,7 +40,7 @@ private slots:
         Program program;
         const ProgramState& s = program.state();
         QCOMPARE(s.LayoutHeight, 0);
-        QCOMPARE(s.GridMode, 0);
+        QCOMPARE(s.GridMode, GridNoWorkArea);
         QCOMPARE(s.CurrentPart, 0);
         QCOMPARE(s.SavedPart, 0);
         QCOMPARE(s.SkipNextRelease, 0);
@@ -217,8 +217,8 @@ private slots:
         QTest::newRow("rounds up from half") << 23 << 2;  // 1.53
         QTest::newRow("box") << 480 << 32;
         QTest::newRow("palette cell") << 510 << 34;
-        QTest::newRow("container width") << 9510 << 634;
-        QTest::newRow("container height") << 6825 << 455;
+        QTest::newRow("container width") << WorkAreaSize.width() << 634;
+        QTest::newRow("container height") << WorkAreaSize.height() << 455;
         QTest::newRow("small layout child") << -15 << -1;
         QTest::newRow("main menu left") << -25 << -2;
     }

@@ -1,5 +1,6 @@
 // The container on a real X server: one top-level window at its design place, big enough to
 // hold a full-size child window.
+#include "core/placement.h"
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
@@ -25,7 +26,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first(), c);
         QVERIFY(c->windowTitle().startsWith(QStringLiteral("Gridcraft")));
-        QTRY_COMPARE(c->frameGeometry().topLeft(), QPoint(px(60), px(345)));
+        QTRY_COMPARE(c->frameGeometry().topLeft(), pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
         QVERIFY(c->mdiArea()->width() >= 634);
         QVERIFY(c->mdiArea()->height() >= 455);
         QCOMPARE(program.state().LayoutHeight, SmallLayout);

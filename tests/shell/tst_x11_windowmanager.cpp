@@ -3,11 +3,13 @@
 // that the window manager does the work. No such gesture answers a question, loses the model or
 // loses a window, and the keyboard comes back to the window below a closed box.
 #include "core/twips.h"
+#include "core/twips.h"
 #include "filedialog/fileinfo.h"
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 #include "workarea/display.h"
@@ -19,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -41,12 +42,12 @@ enum class Command { ClearAll, Exit1, FileOpen, FileSave };
 
 // The program with its work area open and a part placed by a click: a model not yet saved.
 struct Session {
-    QTemporaryDir dir;
+    testing::ScratchFolder dir;
     Program program;
     testing::X11 x;
 
     explicit Session(bool withWorkArea = true) {
-        program.platform().setProgramFolder(dir.path());
+        program.platform().setProgramFolder(dir.root);
         program.start();
         MDIContainer* c = container();
         if (!QTest::qWaitForWindowExposed(c)) qWarning("the container was not shown");
@@ -155,9 +156,9 @@ private slots:
     void aMinimisedQuestionStaysPending_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("question");
-        QTest::newRow("Exit to Menu") << int(Command::Exit1) << 3;
-        QTest::newRow("Clear All") << int(Command::ClearAll) << 4;
-        QTest::newRow("Open File") << int(Command::FileOpen) << 7;
+        QTest::newRow("Exit to Menu") << int(Command::Exit1) << int(QuestionSaveBeforeExit);
+        QTest::newRow("Clear All") << int(Command::ClearAll) << int(QuestionSaveBeforeErase);
+        QTest::newRow("Open File") << int(Command::FileOpen) << int(QuestionSaveBeforeOpen);
     }
     void aMinimisedQuestionStaysPending() {
         QFETCH(int, command);
@@ -302,8 +303,8 @@ private slots:
         if (id == WindowId::Shapes) {
             look(&t.shapes());
         } else {
-            t.s().YesNoCode = 4;
-            t.s().MessageNumber = 13;
+            t.s().YesNoCode = QuestionSaveBeforeErase;
+            t.s().MessageNumber = MessageCannotOpen;
             ModalAnswers answers([&](QWidget* w) {
                 look(w);
                 t.program.close(id);

@@ -4,6 +4,7 @@
 #include "core/colours.h"
 #include "palette/shapes.h"
 #include "shell/program.h"
+#include "tests/support/files.h"
 #include "workarea/composition.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
@@ -15,6 +16,9 @@
 #include <QTest>
 
 using namespace gridcraft;
+using testing::contents;
+using testing::emptyModelText;
+using testing::writeBytes;
 
 namespace {
 
@@ -34,22 +38,6 @@ Run thumbnailer(const QStringList& arguments) {
 }
 
 QString sample(const QString& name) { return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name; }
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-QByteArray emptyModelText() {
-    QByteArray text;
-    for (int i = 0; i < BoxCount; ++i) text += "0,0,0\r\n";
-    return text;
-}
 
 // Parts over parts: front pictures with holes over back pictures, the erase marker in either
 // layer, a front part over an empty back, and the corner boxes.

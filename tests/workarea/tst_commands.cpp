@@ -1,22 +1,24 @@
 // The work-area commands: Print, Clear All, the grid button, Exit to Menu, and closing with
 // unsaved changes, each answered every way a user can.
+#include "core/placement.h"
 #include "core/twips.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/refusingprinter.h"
+#include "tests/support/workarea.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gridcraft;
 using gridcraft::testing::ModalAnswers;
+using gridcraft::testing::ProgramTitle;
 
 namespace {
 
@@ -30,30 +32,24 @@ ModalAnswers::Step reply(Answer a) {
     }};
 }
 
-// A program with the work area open, as after "Create".
-struct Fixture {
-    Program program;
-    QTemporaryDir dir;
-    Fixture() {
-        program.platform().setProgramFolder(dir.path());
-        program.platform().setMessageHandler([](const Platform::Message&) {});
-        program.start();
-        program.show(WindowId::Display);
-        program.close(WindowId::MainMenu);
-    }
+// A program with the work area open, as after "Create"; the messages of the platform are
+// answered at once.
+struct Fixture : testing::OpenWorkArea {
+    Fixture()
+        : OpenWorkArea([](Program& program) {
+              program.platform().setMessageHandler([](const Platform::Message&) {});
+          }) {}
     ProgramState& s() { return program.state(); }
-    gridcraft::Display& display() { return program.get<gridcraft::Display>(); }
     QWidget* palette() { return program.find(WindowId::Shapes); }
     void change(int box = 0, int back = 12, int front = 7) {
         s().ModelGrid[box] = {static_cast<std::int16_t>(back), static_cast<std::int16_t>(front), 0};
         s().ModelChanged = 1;
         display().showModel();
     }
-    QString caption() { return program.container()->windowTitle(); }
 };
 
-// 9550 by 6850 twips, as whole pixels come back.
-const QSize WorkingSize(twips(px(9550)), twips(px(6850)));
+// The size after a printout, as whole pixels come back.
+const QSize WorkingSize(twips(px(AfterPrintSize.width())), twips(px(AfterPrintSize.height())));
 
 bool near(QRgb a, QRgb b) {
     return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
@@ -93,7 +89,7 @@ private slots:
             ModalAnswers::Step step = reply(static_cast<Answer>(answer));
             steps.push_back({[&, act = step.act](QWidget* box) {
                 paletteHiddenDuringQuestion = !f.palette()->isVisible();
-                QCOMPARE(f.s().YesNoCode, 4);
+                QCOMPARE(f.s().YesNoCode, QuestionSaveBeforeErase);
                 act(box);
             }});
         }
@@ -106,11 +102,11 @@ private slots:
         if (emptied) {
             QCOMPARE(row, (ModelRow{0, 0, 99}));
             QCOMPARE(f.s().ModelFileName, QString());
-            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3 "));
+            QCOMPARE(f.caption(), ProgramTitle);
             QCOMPARE(f.s().ModelChanged, 0);
         } else {
             QCOMPARE(row, (ModelRow{12, 7, 99}));
-            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3  [house.pic]"));
+            QCOMPARE(f.caption(), ProgramTitle + QStringLiteral(" [house.pic]"));
             QCOMPARE(f.s().ModelChanged, 1);
         }
     }
@@ -121,11 +117,11 @@ private slots:
         QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(b->text(), QStringLiteral("Show &Grid - Shapes"));
-        QCOMPARE(f.s().GridMode, 2);
+        QCOMPARE(f.s().GridMode, GridHidden);
         QVERIFY(!f.palette()->isVisible());
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(b->text(), QStringLiteral("&Hide Grid - Shapes"));
-        QCOMPARE(f.s().GridMode, 1);
+        QCOMPARE(f.s().GridMode, GridShown);
         QVERIFY(f.palette()->isVisible());
         QCOMPARE(f.s().ModelChanged, 0);
     }
@@ -171,28 +167,28 @@ private slots:
         QTest::mouseClick(f.display().Exit1, Qt::LeftButton);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         if (changed) {
-            QCOMPARE(question, 3);
-            QCOMPARE(modeDuring, 1);
+            QCOMPARE(question, QuestionSaveBeforeExit);
+            QCOMPARE(modeDuring, DialogLeavingWorkArea);
         }
         QCOMPARE(f.s().FileDialogMode, 0);
         if (left) {
             QVERIFY(!f.program.isOpen(WindowId::Display));
             QVERIFY(!f.program.isOpen(WindowId::Shapes));
             QVERIFY(f.program.isOpen(WindowId::MainMenu));
-            QCOMPARE(f.s().GridMode, 0);
+            QCOMPARE(f.s().GridMode, GridNoWorkArea);
             QCOMPARE(f.s().ModelFileName, QString());
-            QCOMPARE(f.caption(), QStringLiteral("Gridcraft Win3 "));
+            QCOMPARE(f.caption(), ProgramTitle);
             // Coming back: empty boxes, the grid shown, no file name.
             f.program.show(WindowId::Display);
             f.program.close(WindowId::MainMenu);
-            QCOMPARE(f.s().GridMode, 1);
+            QCOMPARE(f.s().GridMode, GridShown);
             QCOMPARE(f.s().ModelGrid[0], (ModelRow{0, 0, 0}));
             QCOMPARE(f.program.get<gridcraft::Display>().HideShowGrids->text(), QStringLiteral("&Hide Grid - Shapes"));
         } else {
             QVERIFY(f.program.isOpen(WindowId::Display));
             QVERIFY(f.palette()->isVisible());
             QCOMPARE(f.s().ModelChanged, 1);
-            QCOMPARE(f.s().GridMode, 1);
+            QCOMPARE(f.s().GridMode, GridShown);
         }
     }
 
@@ -244,7 +240,7 @@ private slots:
         Fixture f;
         f.change();
         const QRect before = f.program.geometry(WindowId::Display);
-        const QString pdf = f.dir.filePath("x.pdf");
+        const QString pdf = f.path("x.pdf");
         f.program.platform().printer().setPdfFile(pdf);
         bool paletteHidden = false;
         ModalAnswers answers([&, act = reply(static_cast<Answer>(answer)).act](QWidget* box) {
@@ -277,7 +273,7 @@ private slots:
         if (!gridShown) QTest::mouseClick(f.display().HideShowGrids, Qt::LeftButton);
         f.change(20, 180, 0);  // the red tile in box (row 1, column 1)
         const int changedBefore = f.s().ModelChanged;
-        const QString pdf = f.dir.filePath("model.pdf");
+        const QString pdf = f.path("model.pdf");
         f.program.platform().printer().setPdfFile(pdf);
         ModalAnswers answers({reply(Yes), reply(static_cast<Answer>(whiteAnswer))});
         QTest::mouseClick(f.display().PrintAll, Qt::LeftButton);
@@ -303,9 +299,9 @@ private slots:
         const QString images = QString::fromLatin1(list.readAllStandardOutput());
         QVERIFY2(!images.contains("jpeg"), qPrintable(images));
         QProcess extract;
-        extract.start("pdfimages", {"-png", pdf, f.dir.filePath("img")});
+        extract.start("pdfimages", {"-png", pdf, f.path("img")});
         QVERIFY(extract.waitForFinished());
-        const QImage picture(f.dir.filePath("img-000.png"));
+        const QImage picture(f.path("img-000.png"));
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.pixel(px(170), px(3000)) | 0xFF000000u, gridShown && !white ? qRgb(0, 128, 0)
                                                                  : white             ? qRgb(255, 255, 255)
@@ -317,9 +313,9 @@ private slots:
         QVERIFY(info.waitForFinished());
         QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
         QProcess render;
-        render.start("pdftoppm", {"-r", "90", "-png", "-singlefile", pdf, f.dir.filePath("page")});
+        render.start("pdftoppm", {"-r", "90", "-png", "-singlefile", pdf, f.path("page")});
         QVERIFY(render.waitForFinished());
-        const QImage page(f.dir.filePath("page.png"));
+        const QImage page(f.path("page.png"));
         QVERIFY(!page.isNull());
         // Everything on the page that is not paper, and the red of the tile.
         QRect ink, red;

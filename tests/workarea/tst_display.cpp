@@ -1,9 +1,11 @@
 // The work area as a window: opening, its layout, the boxes and their pictures as drawn, the
 // grid lines in both modes and the drawing that keeps them, and the mouse on the boxes.
+#include "core/placement.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "tests/support/modal.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -16,23 +18,21 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace gridcraft;
 using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
+using testing::ProgramTitle;
 
 namespace {
 
 const QRgb Green = qRgb(0, 128, 0);
 const QRgb Black = qRgb(0, 0, 0);
-const QString Title = QStringLiteral("Gridcraft Win3 ");
-
+// The work area opened with the program's caption set beforehand, so that its caption is known
+// whatever the opening does.
 WorkArea& openWorkArea(Program& program) {
-    program.state().ProgramTitle = Title;
-    program.start();
-    program.show(WindowId::Display);
-    return program.get<WorkArea>();
+    program.state().ProgramTitle = ProgramTitle;
+    return testing::openWorkArea(program);
 }
 
 QImage clientImage(WorkArea& display) { return display.clientArea()->grab().toImage(); }
@@ -85,25 +85,25 @@ class TestDisplay : public QObject {
 private slots:
     void opening() {
         Program program;
-        QTemporaryDir folder;
-        program.platform().setProgramFolder(folder.path());
+        testing::ScratchFolder folder;
+        program.platform().setProgramFolder(folder.root);
         program.state().CurrentPart = 42;  // chosen on an earlier visit
         program.state().ModelChanged = 0;
         program.start();
         QDir::setCurrent(QDir::rootPath());
-        program.state().ProgramTitle = Title;
+        program.state().ProgramTitle = ProgramTitle;
         program.show(WindowId::Display);
         WorkArea& display = program.get<WorkArea>();
         const ProgramState& s = program.state();
 
-        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(folder.root).canonicalPath());
         QCOMPARE(s.ModelGrid.size(), std::size_t(BoxCount));
         for (const ModelRow& row : s.ModelGrid) QCOMPARE(row, (ModelRow{0, 0, 0}));
         QCOMPARE(s.LastBox, 246);
         QCOMPARE(s.SkipNextRelease, 1);
-        QCOMPARE(s.GridMode, 1);
+        QCOMPARE(s.GridMode, GridShown);
         QCOMPARE(s.CurrentPart, 42);
-        QCOMPARE(display.windowTitle(), Title);
+        QCOMPARE(display.windowTitle(), ProgramTitle);
         QCOMPARE(display.tag(), QStringLiteral("Display"));
         // The palette is made by the opening and shown on page 1 without its help.
         Shapes* shapes = program.existing<Shapes>();
@@ -124,7 +124,7 @@ private slots:
         choose(program, 9);
         clickBox(first, 0);
         program.get<Shapes>().NextFrame->click();
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         first.DrawGrid();
         program.state().ModelChanged = 0;  // nothing to ask about when leaving
         QVERIFY(program.close(WindowId::Display));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(program.state().ModelGrid[0], (ModelRow{0, 0, 0}));
         QVERIFY(again.layerPicture(0, BackLayer).isNull());
         QCOMPARE(program.state().SkipNextRelease, 1);
-        QCOMPARE(program.state().GridMode, 1);
+        QCOMPARE(program.state().GridMode, GridShown);
         QCOMPARE(program.state().CurrentPage, 0);
         QCOMPARE(program.state().CurrentPart, 9);
         QVERIFY(program.get<Shapes>().isVisible());
@@ -144,7 +144,7 @@ private slots:
     void windowLayout() {
         Program program;
         WorkArea& display = openWorkArea(program);
-        // 9510 x 6825 twips, inside the container, without a frame of its own there.
+        // WorkAreaSize, inside the container, without a frame of its own there.
         QCOMPARE(display.size(), QSize(634, 455));
         auto* sub = qobject_cast<QMdiSubWindow*>(display.parentWidget());
         QVERIFY(sub);
@@ -288,7 +288,7 @@ private slots:
         marked.setColor(QPalette::WindowText, QColor(255, 0, 255));
         QApplication::setPalette(marked);
         shapes.move(100, 120);
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         display.DrawGrid();
         QApplication::setPalette(saved);
         QImage image = clientImage(display);
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(!shapes.isVisible());
 
         // Back to mode 1: green again over the mode-2 lines, whose lower ends stay.
-        program.state().GridMode = 1;
+        program.state().GridMode = GridShown;
         display.DrawGrid();
         image = clientImage(display);
         QCOMPARE(checkLines(image, 1, Green), QString());
@@ -316,7 +316,7 @@ private slots:
             QSKIP("the desktop's window-text colour is not black");
         Program program;
         WorkArea& display = openWorkArea(program);
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         display.DrawGrid();
         const QImage image = clientImage(display);
         const QRect grid(0, 0, 632, 426);
@@ -333,7 +333,7 @@ private slots:
         // Shrunk to the grid for printing and put back a little larger.
         display.setWindowSize(9530, 6360);
         QCOMPARE(display.size(), QSize(635, 424));
-        display.setWindowSize(9550, 6850);
+        display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height());
         QCOMPARE(display.size(), QSize(637, 457));
         QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
 
@@ -563,8 +563,8 @@ private slots:
     void containerCaption_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("no model file") << "" << "Gridcraft Win3 ";
-        QTest::newRow("model file") << "HOUSE.PIC" << "Gridcraft Win3  [HOUSE.PIC]";
+        QTest::newRow("no model file") << "" << ProgramTitle;
+        QTest::newRow("model file") << "HOUSE.PIC" << ProgramTitle + " [HOUSE.PIC]";
     }
     void containerCaption() {
         QFETCH(QString, fileName);

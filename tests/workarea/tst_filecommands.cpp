@@ -8,6 +8,7 @@
 #include "tests/support/filerights.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/modal.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
@@ -17,7 +18,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -30,25 +30,13 @@
 
 using namespace gridcraft;
 using gridcraft::testing::FileSizeLimit;
+using testing::contents;
+using testing::emptyModelText;
 using testing::ModalAnswers;
+using testing::ProgramTitle;
+using testing::writeBytes;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray emptyModelText() {
-    QByteArray text;
-    for (int i = 0; i < BoxCount; ++i) text += "0,0,0\r\n";
-    return text;
-}
 
 // A model with parts in both layers, the erase marker and reserved values.
 std::vector<ModelRow> sampleGrid() {
@@ -70,29 +58,11 @@ void clickEntry(QAbstractItemView* list, const QString& text) {
 }
 
 // The program with its work area open on a folder of our own, as after "&Create".
-struct WorkArea {
-    QTemporaryDir tmp;
-    QString folder;
-    QString previous = QDir::currentPath();
-    Program program;
-
-    WorkArea() {
-        folder = QDir(tmp.path()).canonicalPath();
-        program.platform().setProgramFolder(folder);
-        program.start();
-        program.show(WindowId::Display);
-        program.close(WindowId::MainMenu);
-    }
-    ~WorkArea() { QDir::setCurrent(previous); }
-
-    ProgramState& state() { return program.state(); }
-    gridcraft::Display& display() { return program.get<gridcraft::Display>(); }
-    QString path(const QString& name) const { return folder + u'/' + name; }
+struct WorkArea : testing::OpenWorkArea {
     bool paletteShown() const {
         ProgramWindow* p = program.find(WindowId::Shapes);
         return p && p->isVisible();
     }
-    QString caption() const { return program.container()->windowTitle(); }
 
     // A model on screen with unsaved changes.
     void build(const std::vector<ModelRow>& grid) {
@@ -185,7 +155,6 @@ private:
     QStringList warnings_;
 };
 
-const QString Title = QStringLiteral("Gridcraft Win3 ");
 const QString Message13 = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString Message14 = QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
 
@@ -219,7 +188,7 @@ private slots:
         QCOMPARE(w.state().ModelChanged, 0);
         QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(w.state().FileDialogMode, 0);
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [model1.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [model1.pic]"));
         QVERIFY(w.paletteShown());
         QVERIFY(!w.program.isOpen(WindowId::FileInfo));
 
@@ -237,7 +206,7 @@ private slots:
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("model1.pic"));
         QCOMPARE(w.state().ModelChanged, 0);
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [model1.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [model1.pic]"));
         // The layers show the parts; 0 and 1000 show nothing.
         QVERIFY(!w.display().layerPicture(20, BackLayer).isNull());
         QVERIFY(!w.display().layerPicture(20, FrontLayer).isNull());
@@ -293,18 +262,18 @@ private slots:
             QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
         else
             QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(question, 7);
+        QCOMPARE(question, QuestionSaveBeforeOpen);
         QVERIFY(paletteHidden);
         QVERIFY(w.paletteShown());
         QCOMPARE(w.state().SkipNextRelease, 1);
         if (yes) {
             QCOMPARE(w.state().ModelGrid, sampleGrid());
             QCOMPARE(w.state().ModelChanged, 1);
-            QCOMPARE(w.caption(), Title);
+            QCOMPARE(w.caption(), ProgramTitle);
         } else {
             QCOMPARE(w.state().ModelGrid, std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}));
             QCOMPARE(w.state().ModelChanged, 0);
-            QCOMPARE(w.caption(), Title + QStringLiteral(" [other.pic]"));
+            QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [other.pic]"));
         }
     }
 
@@ -321,7 +290,7 @@ private slots:
         QCOMPARE(w.state().ModelChanged, 1);
         QCOMPARE(w.state().FileDialogMode, 0);
         QCOMPARE(w.state().ChosenDir, QString());
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
     }
 
@@ -335,7 +304,7 @@ private slots:
         QCOMPARE(w.state().FileDialogMode, 0);
         QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(QDir(w.folder).entryList(QDir::Files), QStringList());
-        QCOMPARE(w.caption(), Title);
+        QCOMPARE(w.caption(), ProgramTitle);
         QVERIFY(w.paletteShown());
     }
 
@@ -399,7 +368,7 @@ private slots:
         obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(answers.windows(), (QStringList{"gridcraft::FileInfo", "gridcraft::AMsgbox"}));
-        QCOMPARE(w.state().MessageNumber, 13);
+        QCOMPARE(w.state().MessageNumber, MessageCannotOpen);
         QCOMPARE(shown,
                  reason.isEmpty() ? Message13 : Message13 + u'\n' + QString(reason).replace("%P", bad));
         QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(bad),
@@ -409,7 +378,7 @@ private slots:
         QVERIFY(!w.display().layerPicture(0, BackLayer).isNull());  // still on screen
         QCOMPARE(w.state().ModelChanged, 0);
         QCOMPARE(w.state().SkipNextRelease, 1);
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
     }
 
@@ -569,7 +538,7 @@ private slots:
         QFile::setPermissions(target,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(w.state().MessageNumber, 14);
+        QCOMPARE(w.state().MessageNumber, MessageCannotSave);
         reason.replace(QStringLiteral("%F"), target).replace(QStringLiteral("%P"), target + u'/' + chosen);
         QCOMPARE(shown, chosen + Message14 + u'\n' + reason);
         QVERIFY2(log.warnings().size() == 1 && log.warnings().first().contains(chosen),
@@ -581,7 +550,7 @@ private slots:
             QCOMPARE(entries(target), before);
         }
         QCOMPARE(entries(w.path(QStringLiteral("sub"))), QStringList());
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [before.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [before.pic]"));
         QVERIFY(w.paletteShown());
     }
 
@@ -616,7 +585,7 @@ private slots:
         w.display().FileOpen->click();
         QVERIFY2(opening.done(), qPrintable(opening.error()));
         QCOMPARE(w.state().ModelGrid[0][BackLayer], std::int16_t(31));
-        QCOMPARE(w.caption(), Title + QStringLiteral(" [tower.pic]"));
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [tower.pic]"));
         w.state().ModelChanged = 1;
         ModalAnswers saving(typeAndEnter(QStringLiteral("tower2.pic")));
         w.display().FileSave->click();

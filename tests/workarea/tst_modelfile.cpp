@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
 
 #include <QTest>
@@ -21,6 +22,8 @@
 #include <unistd.h>
 
 using namespace gridcraft;
+using testing::contents;
+using testing::writeBytes;
 using gridcraft::testing::FileSizeLimit;
 using modelfile::ReadError;
 
@@ -61,16 +64,6 @@ QByteArray withRecord(int box, const QByteArray& record) {
     QList<QByteArray> lines = records(BoxCount).split('\n');
     lines[box] = record + '\r';
     return lines.join('\n');
-}
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(checkBoxes(rig, {}), QString());
         QCOMPARE(rig.state.LastBox, 246);
         QCOMPARE(rig.state.SkipNextRelease, 1);
-        QCOMPARE(rig.state.GridMode, 1);
+        QCOMPARE(rig.state.GridMode, GridShown);
         // The chosen part outlives the work area; the rest is not the opening's business.
         QCOMPARE(rig.state.CurrentPart, 17);
         QCOMPARE(rig.state.SavedPart, 3);

@@ -5,6 +5,7 @@
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "shell/program.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -58,15 +59,7 @@ bool waitUntilManaged(testing::X11& x, WId root, QWidget* window) {
 
 // The container shown and active, then the work area opened in it, with its palette.
 WorkArea& openWorkArea(Program& program) {
-    program.start();
-    MDIContainer* container = program.container();
-    if (!QTest::qWaitForWindowExposed(container)) qWarning("the container was not shown");
-    container->activateWindow();
-    if (!QTest::qWaitForWindowActive(container)) qWarning("the container did not become active");
-    program.show(WindowId::Display);
-    WorkArea& display = program.get<WorkArea>();
-    if (!QTest::qWaitForWindowExposed(&program.get<Shapes>())) qWarning("the palette was not shown");
-    return display;
+    return testing::openWorkAreaOnScreen(program, [](MDIContainer* container) { container->activateWindow(); });
 }
 
 QImage screenShot(QRect area) {
@@ -123,10 +116,10 @@ private slots:
         QVERIFY(state.contains(x.atom("_NET_WM_STATE_ABOVE")));
         QCOMPARE(x.property(shapes.winId(), "_NET_WM_USER_TIME"), QList<std::uint32_t>{0});
         // The same after being hidden with the grid and shown again.
-        program.state().GridMode = 2;
+        program.state().GridMode = GridHidden;
         program.get<WorkArea>().DrawGrid();
         QTRY_VERIFY(!shapes.isVisible());
-        program.state().GridMode = 1;
+        program.state().GridMode = GridShown;
         program.get<WorkArea>().DrawGrid();
         QVERIFY(QTest::qWaitForWindowExposed(&shapes));
         QVERIFY(x.property(shapes.winId(), "_NET_WM_STATE").contains(x.atom("_NET_WM_STATE_ABOVE")));
@@ -139,7 +132,7 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), program.container());
         QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
         // Hidden and shown again by the grid button's two steps: still the work area's.
-        for (int mode : {2, 1}) {
+        for (int mode : {GridHidden, GridShown}) {
             program.state().GridMode = mode;
             display.DrawGrid();
         }
@@ -270,11 +263,11 @@ private slots:
             shapes.move(300, 200);
             QTRY_COMPARE(shapes.frameGeometry().topLeft(), QPoint(300, 200));
             const QRect client = shapes.geometry();
-            program.state().GridMode = 2;
+            program.state().GridMode = GridHidden;
             display.DrawGrid();
             // At a user's pace: the manager has let the hidden palette go before it comes back.
             QTRY_VERIFY(x.property(shapes.winId(), "WM_STATE").isEmpty());
-            program.state().GridMode = 1;
+            program.state().GridMode = GridShown;
             display.DrawGrid();
             QVERIFY(QTest::qWaitForWindowExposed(&shapes));
             QTRY_COMPARE(shapes.geometry(), client);

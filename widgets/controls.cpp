@@ -1,4 +1,4 @@
-#include "dialogs/controls.h"
+#include "widgets/controls.h"
 
 #include "core/twips.h"
 #include "platform/platform.h"
@@ -18,14 +18,36 @@ void fillBackground(QWidget* widget, QColor colour) {
     widget->setAutoFillBackground(true);
 }
 
+void fillWindow(QWidget* window, QColor colour) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void singleLineBorder(QFrame* frame) {
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+}
+
 QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width, int height) {
+                           int width, int height, EnterKey enter) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(pxRect(left, top, width, height));
-    button->setAutoDefault(true);
+    // Outside a dialog an auto-default button is pressed by Enter while it has the focus and
+    // never becomes the default button.
+    button->setAutoDefault(enter == EnterKey::Presses);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
+}
+
+QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                     int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(pxRect(left, top, width, height));
+    return label;
 }
 
 QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, int left, int top, int width,
@@ -33,8 +55,7 @@ QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, i
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(pxRect(left, top, width, height));
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
+    singleLineBorder(label);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

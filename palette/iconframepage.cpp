@@ -1,0 +1,156 @@
+#include "palette/iconframepage.h"
+
+#include "core/colours.h"
+#include "core/twips.h"
+#include "palette/catalogue.h"
+#include "palette/shapes.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace gridcraft {
+
+namespace {
+
+// The page in the palette's client area (twips).
+constexpr int FrameLeft = 0, FrameTop = 20, FrameWidth = 2100, FrameHeight = 5380;
+// Where the lines down the page end, short of its foot.
+constexpr int LinesEnd = 5350;
+
+// The keyboard's highlight of a cell: yellow, which no line or caption of the page uses.
+constexpr unsigned HighlightColour = 0x0000FFFF;
+
+}  // namespace
+
+IconFramePage::IconFramePage(Shapes& shapes, int page, QWidget* parent)
+    : QWidget(parent), shapes_(shapes), page_(page) {
+    setObjectName(QStringLiteral("IconFrame%1").arg(page));
+    setAccessibleName(Shapes::pageCaption(page));
+    setGeometry(pxRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    installAccessibleCells();
+}
+
+int IconFramePage::highlightedPart() const { return Catalogue::partAt(page_ + 1, column_, row_); }
+
+int IconFramePage::accessibleCellCount() const { return Catalogue::Columns * Catalogue::Rows; }
+
+QString IconFramePage::accessibleCellName(int cell) const { return Catalogue::partName(partOfCell(cell)); }
+
+QRect IconFramePage::accessibleCellRect(int cell) const { return Shapes::picSourceRect(partOfCell(cell)); }
+
+void IconFramePage::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), bgrColour(Black));
+
+    for (int column = 0; column < Catalogue::Columns; ++column)
+        for (int row = 0; row < Catalogue::Rows; ++row) {
+            const int n = Catalogue::partAt(page_ + 1, column, row);
+            const QRect cell = Shapes::picSourceRect(n);
+            // The picture's thin border, then the picture inside it at its natural size.
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            p.drawImage(cell.topLeft() + QPoint(1, 1), shapes_.picture(n));
+        }
+
+    // White lines over the cell edges: 11 across, 5 down (the outer two from the top, so
+    // that they enclose the caption band).
+    for (int k = 0; k <= Catalogue::Rows; ++k)
+        p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))), QPoint(px(cellLeft(4)), px(cellTop(k)))), bgrColour(White));
+    for (int k = 0; k <= Catalogue::Columns; ++k) {
+        const int top = (k == 0 || k == Catalogue::Columns) ? 0 : CellsTop;
+        p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))), bgrColour(White));
+    }
+
+    p.setPen(bgrColour(Cyan));
+    const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
+    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
+
+    if (highlightShown()) {
+        // Two lines over the cell's own edges and the white lines around it.
+        const QRect cell = Shapes::picSourceRect(highlightedPart());
+        const QRect around(cell.topLeft(), cell.bottomRight() + QPoint(1, 1));
+        p.setPen(bgrColour(HighlightColour));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(around.adjusted(0, 0, -1, -1));
+        p.drawRect(around.adjusted(1, 1, -2, -2));
+    }
+}
+
+void IconFramePage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton ? Shapes::partAtPixel(page_, event->position().toPoint()) : 0;
+    // The mouse user sees the page as before; the keys go on from the picture clicked.
+    setKeyboard(false);
+    if (pressed_ != 0) moveHighlight(Catalogue::columnOf(pressed_), Catalogue::rowOf(pressed_), false);
+}
+
+void IconFramePage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int n = pressed_;
+    pressed_ = 0;
+    // A click: pressed and released on the same picture.
+    if (n != 0 && Shapes::partAtPixel(page_, event->position().toPoint()) == n) shapes_.PicSource_Click(n);
+}
+
+void IconFramePage::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: moveHighlight(column_ - 1, row_, true); break;
+    case Qt::Key_Right: moveHighlight(column_ + 1, row_, true); break;
+    case Qt::Key_Up: moveHighlight(column_, row_ - 1, true); break;
+    case Qt::Key_Down: moveHighlight(column_, row_ + 1, true); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        setKeyboard(true);
+        shapes_.PicSource_Click(highlightedPart());
+        break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void IconFramePage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Tab and the like bring the highlight, a click does not, and the window coming back to
+    // the front shows it as it was.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason: setKeyboard(false); break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: setKeyboard(true); break;
+    }
+    update();
+    notifyCellFocus(this, accessibleFocusCell());
+}
+
+void IconFramePage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+int IconFramePage::partOfCell(int cell) const { return Catalogue::partAt(page_ + 1, 0, 0) + cell; }
+
+void IconFramePage::setKeyboard(bool on) {
+    if (on != keyboard_) update();
+    keyboard_ = on;
+}
+
+// The highlight stops at the edges of the page.
+void IconFramePage::moveHighlight(int column, int row, bool byKeyboard) {
+    setKeyboard(byKeyboard);
+    column_ = std::clamp(column, 0, Catalogue::Columns - 1);
+    row_ = std::clamp(row, 0, Catalogue::Rows - 1);
+    update();
+    if (byKeyboard) notifyCellFocus(this, accessibleFocusCell());
+}
+
+}  // namespace gridcraft
