@@ -30,30 +30,10 @@ struct Scratch {
     }
 };
 
-// Points the standard locations at a scratch home for one test, and puts them back.
-class ScratchEnvironment {
-public:
-    explicit ScratchEnvironment(const QString& home) {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        qputenv("HOME", home.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit());
-    }
-    ~ScratchEnvironment() {
-        for (const auto& s : saved_)
-            if (s.set)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    QList<Saved> saved_;
-};
+// HOME and XDG_CONFIG_HOME (where the desktop names the documents folder) inside a scratch home.
+testing::ScopedEnvironment scratchHome(const QString& home) {
+    return {{"HOME", home.toLocal8Bit()}, {"XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit()}};
+}
 
 }  // namespace
 
@@ -76,7 +56,7 @@ private slots:
         QVERIFY(home.isValid());
         if (!userDirs.isEmpty()) QVERIFY(writeBytes(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
         QDir(home.path()).mkpath(QStringLiteral("Papers"));
-        ScratchEnvironment env(home.path());
+        const testing::ScopedEnvironment env = scratchHome(home.path());
         QCOMPARE(QDir::cleanPath(modelsFolderLocation()), QDir::cleanPath(home.filePath(expected)));
     }
 
@@ -149,7 +129,7 @@ private slots:
         Scratch s;
         QVERIFY(writeBytes(QDir(s.home()).filePath(blocker), "in the way"));
         const QString samples = samplesThere ? s.samples() : s.dir.filePath(QStringLiteral("none"));
-        ScratchEnvironment env(s.home());
+        const testing::ScopedEnvironment env = scratchHome(s.home());
         const ModelsFolder folder = prepareModelsFolder(s.models(), samples);
         QCOMPARE(folder.path, samplesThere ? samples : s.home());
         QVERIFY(folder.problem.contains(s.models()));

@@ -7,6 +7,7 @@
 #include "shell/mainmenu.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
@@ -22,35 +23,6 @@ using namespace gridcraft;
 using testing::ModalAnswers;
 
 namespace {
-
-// Sets environment variables for one test (an empty value unsets) and puts them back.
-class Environment {
-public:
-    Environment(std::initializer_list<std::pair<const char*, QByteArray>> values) {
-        for (const auto& [name, value] : values) {
-            saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-            if (value.isEmpty())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-    ~Environment() {
-        for (const auto& s : saved_)
-            if (s.set)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-    }
-
-private:
-    struct Saved {
-        const char* name;
-        QByteArray value;
-        bool set;
-    };
-    QList<Saved> saved_;
-};
 
 std::function<void(QWidget*)> typeAndEnter(const QString& name, QString* startedIn = nullptr) {
     return [name, startedIn](QWidget* w) {
@@ -153,7 +125,7 @@ private slots:
         QFETCH(QByteArray, chosen);
         QFETCH(bool, note);
         // A display where no X server listens.
-        Environment env{{"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}, {"DISPLAY", ":4093"}};
+        testing::ScopedEnvironment env{{"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}, {"DISPLAY", ":4093"}};
         const QString said = chooseWindowSystem();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
         QCOMPARE(said.contains(QStringLiteral("palette may not stay on top")), note);
@@ -165,7 +137,7 @@ private slots:
     void firstStartUsesTheModelsFolder() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        Environment env{{"HOME", home.path().toLocal8Bit()},
+        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
                         {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
@@ -211,7 +183,7 @@ private slots:
         QFile blocker(home.filePath(QStringLiteral("Documents")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Environment env{{"HOME", home.path().toLocal8Bit()},
+        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
                         {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         {

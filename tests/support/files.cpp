@@ -43,4 +43,22 @@ void ScratchFolder::makeFiles(std::initializer_list<const char*> relativePaths) 
 
 void ScratchFolder::enter() const { QDir::setCurrent(root); }
 
+ScopedEnvironment::ScopedEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+    for (const auto& [name, value] : values) {
+        saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    for (const auto& s : saved_)
+        if (s.set)
+            qputenv(s.name, s.value);
+        else
+            qunsetenv(s.name);
+}
+
 }  // namespace gridcraft::testing

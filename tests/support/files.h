@@ -8,7 +8,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QList>
+
 #include <initializer_list>
+#include <utility>
 
 namespace gridcraft::testing {
 
@@ -25,6 +28,24 @@ bool writeBytes(const QString& path, const QByteArray& bytes);
 
 // The text of a model file of empty boxes, as the program writes one.
 QByteArray emptyModelText();
+
+// Sets environment variables for the rest of its scope (an empty value unsets one) and puts
+// every one back as it was at the end.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    QList<Saved> saved_;
+};
 
 // Puts the current directory back, as it was when this was made, at the end of its scope: the
 // program changes it, and the next test must not start where this one left off.
