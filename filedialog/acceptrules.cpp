@@ -105,7 +105,11 @@ void sortNames(QStringList& names) {
 class Wildcard {
 public:
     explicit Wildcard(const QString& pattern) : pattern_(pattern.toCaseFolded()) {
-        if (pattern.contains(u'[')) general_ = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+        if (!pattern.contains(u'[')) return;
+        general_ = QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+        // A "[" that opens no class stands for itself, as in the simple matcher; an invalid
+        // expression would match nothing and complain about every name in the folder.
+        if (!general_->isValid()) general_.reset();
     }
 
     bool matches(const QString& name) const {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -126,11 +127,15 @@ private slots:
         QTest::newRow("class") << "[ab].pic" << QStringList{"A.PIC", "a.pic", "b.Pic"};
         QTest::newRow("*") << "*" << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "notes.txt", "ß.pic"};
         QTest::newRow("none") << "*.pics" << QStringList{};
+        // A class never closed is no class: its "[" stands for itself, and nothing is said about it.
+        QTest::newRow("unclosed class") << "[*.pic" << QStringList{};
+        QTest::newRow("unclosed class, wildcard after") << "*[" << QStringList{};
     }
 
     void readingAFolder() {
         QFETCH(QString, pattern);
         QFETCH(QStringList, files);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QTemporaryDir tmp;
         const QString root = tmp.path();
         for (const char* name : {"b.Pic", "a.pic", "B1.pic", "A.PIC", "notes.txt", ".hidden.pic", "ß.pic"}) {
