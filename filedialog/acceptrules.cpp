@@ -316,11 +316,16 @@ void FileDialogRules::readDirs(const QStringList& subdirs) {
     highlightedDir_ = currentDirEntry();
 }
 
-void FileDialogRules::readDrives() {
-    drives_.clear();
+QStringList mountedVolumeRoots() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+    return roots;
+}
+
+void FileDialogRules::readDrives() {
+    drives_.clear();
+    QStringList roots = mounts_ ? mounts_() : mountedVolumeRoots();
     roots << Root;
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());
