@@ -433,6 +433,11 @@ private slots:
                                             << "models"
                                             << "read-only"
                                             << "The folder %F is not writable.";
+        QTest::newRow("a read-only file") << "old.pic"
+                                          << "old.pic"
+                                          << ""
+                                          << "read-only file"
+                                          << "The file %P is read-only.";
         QTest::newRow("a folder that has vanished") << "old.pic"
                                                     << "old.pic"
                                                     << "models"
@@ -496,6 +501,8 @@ private slots:
         QVERIFY(writeBytes(target + QStringLiteral("/old.pic"), old));
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("sub"))));
         if (fault == QLatin1String("directory")) QVERIFY(QDir().mkdir(w.path(QStringLiteral("folder.pic"))));
+        if (fault == QLatin1String("read-only file"))
+            QVERIFY(QFile::setPermissions(target + QStringLiteral("/old.pic"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
         if (fault == QLatin1String("full")) QVERIFY(disk->fill());
         if (fault == QLatin1String("read-only disk")) QVERIFY(disk->makeReadOnly());
         const QStringList before = entries(target);
@@ -513,6 +520,7 @@ private slots:
                 QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                 obey.emplace();
             }
+            if (fault == QLatin1String("read-only file")) obey.emplace();
         });
         QString shown;
         ModalAnswers answers({{[&](QWidget* d) {
