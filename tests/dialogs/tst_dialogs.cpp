@@ -502,6 +502,29 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QTRY_VERIFY(program.container()->isActiveWindow());
     }
+
+    // A box opened while another of the program's windows has the keyboard hands it back to that
+    // window, not to the container.
+    void theWindowThatHadTheKeyboardHasItAgain() {
+        Program program;
+        program.start();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        program.state().YesNoCode = QuestionSaveBeforeExit;
+        bool helpHadIt = false, helpHasItAgain = false;
+        ModalAnswers answers({{[&](QWidget* help) {
+                                   helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.showModal(WindowId::AllYesNo);
+                                   helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.close(WindowId::HelpAll);
+                               }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}});
+        program.showModal(WindowId::HelpAll);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo"}));
+        QVERIFY(helpHadIt);
+        QVERIFY(helpHasItAgain);
+        QTRY_VERIFY(program.container()->isActiveWindow());
+    }
 };
 
 QTEST_MAIN(TestDialogs)

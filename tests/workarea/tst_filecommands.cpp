@@ -178,6 +178,7 @@ private slots:
             acceptCaption = static_cast<FileInfo*>(d)->DlgButton(0)->text();
             typeAndEnter(QStringLiteral("Model1.PIC"))(d);
         });
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileSave->click();
         QVERIFY2(saving.done(), qPrintable(saving.error()));
         QVERIFY(paletteHiddenDuringDialog);
@@ -199,9 +200,11 @@ private slots:
             proposed = static_cast<FileInfo*>(d)->TextBox->text();
             QTest::keyClick(static_cast<FileInfo*>(d)->TextBox, Qt::Key_Return);
         });
+        w.state().SkipNextRelease = 0;
         w.display().FileOpen->click();
         QVERIFY2(opening.done(), qPrintable(opening.error()));
         QCOMPARE(opening.windows(), QStringList{"gridcraft::FileInfo"});  // nothing was unsaved: no question
+        QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(proposed, QStringLiteral("model1.pic"));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("model1.pic"));
@@ -257,6 +260,7 @@ private slots:
         else  // a file dialog that should not come is cancelled, so that the test ends
             steps.push_back({cancel()});
         ModalAnswers answers(steps);
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         if (yes)
             QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
@@ -364,6 +368,7 @@ private slots:
                                   exitMessage (&shown)(box);
                               }}});
         LogWatch log;
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
