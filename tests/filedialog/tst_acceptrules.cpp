@@ -606,5 +606,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAcceptRules)
+QTEST_GUILESS_MAIN(TestAcceptRules)
 #include "tst_acceptrules.moc"

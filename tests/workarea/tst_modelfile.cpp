@@ -407,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModelFile)
+QTEST_GUILESS_MAIN(TestModelFile)
 #include "tst_modelfile.moc"
