@@ -12,6 +12,7 @@
 #include "workarea/gridgeometry.h"
 #include "workarea/worksurface.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +29,14 @@ constexpr int Border = 1;  // the single-line border, pixels
 // The grid button offers what a click does.
 const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
 const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
+
+// The desktop's keys for a command, and the keys every desktop knows for it.
+QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : usual)
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
 
 }  // namespace
 
@@ -72,6 +81,13 @@ Display::Display(Program& program)
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
 
+    // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
+    undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &commands::Undo);
+    redoKey_ = addKey(keysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+                      &commands::Redo);
+    copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}), &commands::CopyPicture);
+
     // Load step.
     program.platform().enterProgramFolder();
     table_.open();
@@ -94,6 +110,22 @@ void Display::showLayer(int box, std::size_t layer, int part) {
     client_->update(grid::boxPixelRect(box));
 }
 
+QAction* Display::addKey(QList<QKeySequence> keys, void (*command)(Program&)) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    Program* p = &program();
+    connect(action, &QAction::triggered, this, [p, command] { command(*p); });
+    return action;
+}
+
+void Display::keysAlsoIn(QWidget* palette) {
+    if (!palette || palette == keysIn_) return;
+    for (QAction* action : {undoKey_, redoKey_, copyKey_}) palette->addAction(action);
+    keysIn_ = palette;
+}
+
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
     HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
@@ -109,6 +141,7 @@ void Display::DrawGrid() {
     } else if (mode == GridHidden) {
         program().hide(WindowId::Shapes);
     }
+    keysAlsoIn(program().existing<Shapes>());
 }
 
 void Display::showModel() { table_.showModel(); }

@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -63,6 +66,11 @@ public:
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
 
+    // The keys of undo, redo and copying the picture, in the work area and in the palette.
+    QAction* undoKey() const { return undoKey_; }
+    QAction* redoKey() const { return redoKey_; }
+    QAction* copyKey() const { return copyKey_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -72,12 +80,19 @@ private:
     friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
     void paintClient(QPainter& painter, const QRect& area) const;
+    QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
+    // The palette answers the work area's keys too while it has the focus.
+    void keysAlsoIn(QWidget* palette);
 
     ModelTable table_;
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
+    QAction* undoKey_ = nullptr;
+    QAction* redoKey_ = nullptr;
+    QAction* copyKey_ = nullptr;
+    QPointer<QWidget> keysIn_;  // the palette the keys were given to
 };
 
 }  // namespace gridcraft
