@@ -5,7 +5,7 @@
 
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 tumbler dbus-daemon
+                 tumbler dbus-daemon libglib2.0-bin
 DEB_PACKAGES  := $(RUN_PACKAGES) dpkg-dev
 PACKAGES ?= $(TEST_PACKAGES)
 BUILD    := build
