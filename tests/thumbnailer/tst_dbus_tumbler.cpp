@@ -4,7 +4,7 @@
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
@@ -88,9 +88,11 @@ private slots:
                                          QStringLiteral(":/usr/local/bin:/usr/bin:/bin")},
         };
         qDBusRegisterMetaType<QMap<QString, QString>>();
-        QDBusInterface bus(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                           QStringLiteral("org.freedesktop.DBus"));
-        const QDBusMessage set = bus.call(QStringLiteral("UpdateActivationEnvironment"), QVariant::fromValue(activation));
+        QDBusMessage environment = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                                             QStringLiteral("org.freedesktop.DBus"),
+                                                             QStringLiteral("UpdateActivationEnvironment"));
+        environment << QVariant::fromValue(activation);
+        const QDBusMessage set = QDBusConnection::sessionBus().call(environment);
         QVERIFY2(set.type() == QDBusMessage::ReplyMessage, qPrintable(set.errorMessage()));
 
         const QDBusReply<void> started = QDBusConnection::sessionBus().interface()->startService(Service);
@@ -165,10 +167,11 @@ private:
         bus.connect(Service, Path, interface, QStringLiteral("Error"), &request,
                     SLOT(onError(uint, QStringList, int, QString)));
         bus.connect(Service, Path, interface, QStringLiteral("Finished"), &request, SLOT(onFinished(uint)));
-        QDBusInterface thumbnailer(Service, Path, interface, bus);
-        const QDBusReply<uint> handle =
-            thumbnailer.call(QStringLiteral("Queue"), QStringList{uri}, QStringList{QStringLiteral("application/x-gridcraft-model")},
-                             flavour, QStringLiteral("default"), 0u);
+        // A plain message: an interface object would read the service's description and keep it.
+        QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, interface, QStringLiteral("Queue"));
+        call << QStringList{uri} << QStringList{QStringLiteral("application/x-gridcraft-model")} << flavour
+             << QStringLiteral("default") << 0u;
+        const QDBusReply<uint> handle = bus.call(call);
         if (!handle.isValid()) {
             qWarning("Queue: %s", qPrintable(handle.error().message()));
             return false;
@@ -176,7 +179,12 @@ private:
         request.handle = handle.value();
         // Signals of a request answered before its handle was known are not lost: they wait in
         // the event queue until this loop runs.
-        if (!QTest::qWaitFor([&] { return request.finished; }, 60000)) qWarning("the thumbnail service never finished the request for %s", qPrintable(uri));
+        if (!QTest::qWaitFor([&] { return request.finished; }, 60000))
+            qWarning("the thumbnail service never finished the request for %s", qPrintable(uri));
+        bus.disconnect(Service, Path, interface, QStringLiteral("Ready"), &request, SLOT(onReady(uint, QStringList)));
+        bus.disconnect(Service, Path, interface, QStringLiteral("Error"), &request,
+                       SLOT(onError(uint, QStringList, int, QString)));
+        bus.disconnect(Service, Path, interface, QStringLiteral("Finished"), &request, SLOT(onFinished(uint)));
         return request.finished;
     }
 
