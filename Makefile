@@ -31,6 +31,19 @@ deps:
 		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $$missing; \
 	fi
 
+# `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
+# taskset is there; each prints its figures next to their floors measured in the same run.
+# They are run by hand, never by `make test`.
+BENCHES := bench_filedialog bench_workarea
+PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
+
+.PHONY: bench
+bench: build
+	@for b in $(BENCHES); do \
+		echo "== $$b"; \
+		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+	done
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-deb $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
