@@ -1,5 +1,6 @@
 #include "thumbnailer/output.h"
 
+#include "core/inert.h"
 #include "workarea/modelfile.h"
 
 #include <QFile>
@@ -65,11 +66,11 @@ void empty(int fd) {
 
 Result<void, OutputError> writeInPlace(const QByteArray& bytes, const QString& output, const QString& input) {
     const auto refuse = [&](const QString& why) {
-        const QString said = QStringLiteral("will not write %1: %2").arg(output, why);
+        const QString said = QStringLiteral("will not write %1: %2").arg(inert(output), why);
         return OutputResult(Failure{said, said}, OutputError::Refused);
     };
     const auto cannotWrite = [&](int error) {
-        const QString said = QStringLiteral("cannot write %1: %2").arg(output, systemError(error));
+        const QString said = QStringLiteral("cannot write %1: %2").arg(inert(output), systemError(error));
         return OutputResult(Failure{said, said}, OutputError::CannotWrite);
     };
     if (output.isEmpty() || output.contains(QChar(0))) return refuse(QStringLiteral("that is not a file name"));

@@ -1,5 +1,6 @@
 #include "thumbnailer/thumbnail.h"
 
+#include "core/inert.h"
 #include "palette/catalogue.h"
 #include "workarea/composition.h"
 #include "workarea/modelfile.h"
@@ -37,7 +38,7 @@ QSize thumbnailSize(QSize picture, int side) {
 Result<QImage> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok())
-        return Failure{QStringLiteral("%1 %2 (%3)").arg(path, readProblem(read.kind()), read.detail()),
+        return Failure{QStringLiteral("%1 %2 (%3)").arg(inert(path), readProblem(read.kind()), read.detail()),
                        read.detail()};
     const Catalogue catalogue;
     if (!catalogue.error().isEmpty()) {

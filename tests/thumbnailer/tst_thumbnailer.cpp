@@ -189,6 +189,19 @@ private slots:
                  kind == "file" ? (QStringList{"bad.pic", "old.png"}) : (QStringList{"old.png"}));
     }
 
+    // What the file holds is quoted on standard error with its control characters made
+    // harmless: a terminal shows them as text, and a NUL does not cut the line.
+    void quotesAModelsBytesInertly() {
+        QTemporaryDir tmp;
+        const QString input = tmp.filePath(QStringLiteral("bad.pic"));
+        QVERIFY(writeBytes(input, QByteArray("\x1b[2J\x1b]0;owned\x07\0003", 16) + emptyModelText().mid(1)));
+        const Run run = thumbnailer({input, tmp.filePath(QStringLiteral("t.png"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("holds \"\\x1b[2J\\x1b]0;owned\\x07\\x003\")"), run.err.constData());
+        for (char c : run.err.chopped(1)) QVERIFY2(c == '\t' || static_cast<unsigned char>(c) >= 0x20, run.err.constData());
+        QVERIFY(run.err.endsWith(")\n"));
+    }
+
     void refusesAnOutputItCannotWrite() {
         QTemporaryDir tmp;
         const Run run = thumbnailer({sample("House.pic"), tmp.filePath(QStringLiteral("no/such/folder/t.png"))});
