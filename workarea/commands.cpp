@@ -102,6 +102,17 @@ bool QueryClose(Program& program) {
     return true;
 }
 
+bool QuerySessionEnd(Program& program) {
+    ProgramState& s = program.state();
+    if (s.ModelChanged != 1 || !program.isOpen(WindowId::Display)) return true;
+    hidePaletteForBox(program);
+    const int answer = askYesNo(program, QuestionSaveBeforeExit);
+    showPaletteAfterBox(program);
+    if (answer != AnswerNo) return false;
+    s.ModelChanged = 0;
+    return true;
+}
+
 void PrintAll(Program& program) {
     // The palette keeps out of the way of the questions; drawing the grid at the end brings it back.
     hidePaletteForBox(program);

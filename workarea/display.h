@@ -75,6 +75,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WorkSurface;
@@ -88,6 +89,7 @@ private:
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
+    bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
     QAction* undoKey_ = nullptr;
     QAction* redoKey_ = nullptr;

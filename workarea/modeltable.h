@@ -15,6 +15,11 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
+// The keys of the boxes while they have the keyboard: the arrows and Home and End move the
+// keyboard's box (Home and End to the ends of its row); Place (Enter, Space) is a left click on
+// it and Erase (Delete, BackSpace) a right click.
+enum class BoxKey { Left, Right, Up, Down, Home, End, Place, Erase };
+
 // The rules of the work area's boxes, apart from the window: placing a part on a release,
 // erasing on a right press, the skip flag and the erase marker, emptying the boxes and showing
 // a model, and the history of the steps that changed the boxes, to undo and redo them. It works
@@ -53,6 +58,12 @@ public:
     void release(std::optional<int> boxUnderPointer, int button, int buttonsDown);
     bool gestureActive() const { return held_ != 0; }
 
+    // A key on the boxes. A click by key goes through press and release exactly as the mouse's
+    // does; while a mouse button is held it does nothing (the mouse's gesture owns the boxes).
+    void key(BoxKey key);
+    // The box the keys act on. A press of the mouse on a box moves it there.
+    int keyboardBox() const { return keyboardBox_; }
+
     // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept: one
     // step, when it emptied any box.
     void empty();
@@ -86,6 +97,7 @@ private:
     int held_ = 0;
     std::optional<int> captured_;
     History history_;
+    int keyboardBox_ = 0;
 };
 
 }  // namespace gridcraft
