@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/modeltable.h"
 
 #include <QColor>
@@ -62,6 +63,8 @@ public:
     // The rules of the boxes, and the picture a layer shows (null when it shows nothing).
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
+    // What a repaint of the client area copies: background, lines and boxes composed.
+    const ComposedPicture& composedPicture() const { return composed_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +81,7 @@ private:
     QColor background_;
     QImage drawing_;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
+    ComposedPicture composed_;
 };
 
 }  // namespace gridcraft
