@@ -118,6 +118,12 @@ if(TARGET tst_thumbnailer)
         THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
     add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
 endif()
+if(TARGET tst_dbus_tumbler)
+    target_compile_definitions(tst_dbus_tumbler PRIVATE
+        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>"
+        THUMBNAILER_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer" MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml")
+    add_dependencies(tst_dbus_tumbler gridcraft-thumbnailer)
+endif()
 if(TARGET tst_icons)
     target_compile_definitions(tst_icons PRIVATE
         ICONS_DIR="${ICONS}/hicolor" APP_ID="${GRIDCRAFT_APP_ID}" MIME_ICON="${GRIDCRAFT_MIME_ICON}")

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace gridcraft {
 
@@ -75,6 +76,16 @@ Display::Display(Program& program)
     setTabOrder(FileOpen, PrintAll);
     setTabOrder(PrintAll, ClearAll);
     setTabOrder(ClearAll, Exit1);
+    // The boxes follow the buttons and lead back to the first: Tab goes round from their
+    // surface, which holds the buttons, to the grid button. The grid button has the focus at
+    // first (showEvent), though the surface comes first in the chain.
+
+    // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
+    // picked without the window manager. No access key uses it.
+    auto* toPalette = new QShortcut(Shapes::PaletteKey, this, this, [this] {
+        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible()) shapes->takeKeyboard();
+    });
+    toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
 
@@ -83,7 +94,6 @@ Display::Display(Program& program)
     table_.open();
     DrawGrid();
     setWindowTitle(program.state().ProgramTitle);
-    HideShowGrids->setFocus();
 }
 
 Display::~Display() = default;
@@ -156,6 +166,14 @@ void Display::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), background_);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Display::showEvent(QShowEvent* event) {
+    ProgramWindow::showEvent(event);
+    // Given here, once the window is in the container: the focus given before would be lost
+    // as the container takes the window in.
+    if (!shownBefore_) HideShowGrids->setFocus();
+    shownBefore_ = true;
 }
 
 void Display::resizeEvent(QResizeEvent* event) {

@@ -70,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WorkSurface;
@@ -80,6 +81,7 @@ private:
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
+    bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
     ComposedPicture composed_;
 };

@@ -1,6 +1,7 @@
 #include "workarea/modeltable.h"
 
 #include "palette/catalogue.h"
+#include "workarea/gridgeometry.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ void ModelTable::open() {
     state_.GridMode = GridShown;
     held_ = 0;
     captured_.reset();
+    keyboardBox_ = 0;
     for (int b = 0; b < BoxCount; ++b)
         for (std::size_t layer : {BackLayer, FrontLayer})
             if (shown_[at(b)][layer] != 0) show(b, layer, 0);
@@ -79,6 +81,7 @@ void ModelTable::press(std::optional<int> boxUnderPointer, int button, int butto
         // the erase it began is finished: the chosen part comes back, nothing is placed.
         if (held_ != 0 && captured_ && state_.CurrentPart == EraseMarker) releaseOnBox(*captured_);
         captured_ = boxUnderPointer;
+        if (captured_ && *captured_ >= 0 && *captured_ < BoxCount) keyboardBox_ = *captured_;
     }
     held_ = buttonsDown | button;
     if (captured_) pressOnBox(*captured_, button);
@@ -89,6 +92,24 @@ void ModelTable::release(std::optional<int> boxUnderPointer, int button, int but
     held_ = buttonsDown & ~button;
     if (held_ == 0) captured_.reset();
     if (target) releaseOnBox(*target);
+}
+
+void ModelTable::key(BoxKey key) {
+    auto click = [this](int button) {
+        if (held_ != 0) return;
+        press(keyboardBox_, button, button);
+        release(keyboardBox_, button, 0);
+    };
+    switch (key) {
+        case BoxKey::Left: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Left); break;
+        case BoxKey::Right: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Right); break;
+        case BoxKey::Up: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Up); break;
+        case BoxKey::Down: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Down); break;
+        case BoxKey::Home: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowStart); break;
+        case BoxKey::End: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowEnd); break;
+        case BoxKey::Place: click(LeftButton); break;
+        case BoxKey::Erase: click(RightButton); break;
+    }
 }
 
 void ModelTable::empty() {

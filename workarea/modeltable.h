@@ -14,6 +14,11 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
+// The keys of the boxes while they have the keyboard: the arrows and Home and End move the
+// keyboard's box (Home and End to the ends of its row); Place (Enter, Space) is a left click on
+// it and Erase (Delete, BackSpace) a right click.
+enum class BoxKey { Left, Right, Up, Down, Home, End, Place, Erase };
+
 // The rules of the work area's boxes, apart from the window: placing a part on a release,
 // erasing on a right press, the skip flag and the erase marker, emptying the boxes and showing
 // a model. It works on the program's shared values and keeps what each layer of each box shows;
@@ -51,6 +56,12 @@ public:
     void release(std::optional<int> boxUnderPointer, int button, int buttonsDown);
     bool gestureActive() const { return held_ != 0; }
 
+    // A key on the boxes. A click by key goes through press and release exactly as the mouse's
+    // does; while a mouse button is held it does nothing (the mouse's gesture owns the boxes).
+    void key(BoxKey key);
+    // The box the keys act on. A press of the mouse on a box moves it there.
+    int keyboardBox() const { return keyboardBox_; }
+
     // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept.
     void empty();
     // Every layer shown from ModelGrid; 0 and 1000 show nothing.
@@ -68,6 +79,7 @@ private:
     std::array<std::array<int, 2>, BoxCount> shown_{};
     int held_ = 0;
     std::optional<int> captured_;
+    int keyboardBox_ = 0;
 };
 
 }  // namespace gridcraft

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace gridcraft;
 using testing::contents;
 using testing::emptyModelText;
@@ -207,25 +210,118 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("no"))));
     }
 
-    // The output is never a model: not the input itself, nor another model file.
-    void neverWritesOverAModel_data() {
-        QTest::addColumn<QString>("output");
-        QTest::newRow("the input") << "model.pic";
-        QTest::newRow("the input through a link") << "link.png";
-        QTest::newRow("another model") << "other.PIC";
-    }
-    void neverWritesOverAModel() {
-        QFETCH(QString, output);
+    // File managers open the file they hand over and read the picture from that descriptor
+    // once the thumbnailer has ended: the picture must be in that very file, not in a new file
+    // put in its place.
+    void writesIntoTheFileItIsGiven() {
         QTemporaryDir tmp;
+        const QString out = tmp.filePath(QStringLiteral("tumbler-AbC123.png"));
+        QVERIFY(writeBytes(out, QByteArray()));
+        QFile held(out);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        const QString exported = tmp.filePath(QStringLiteral("exported.png"));
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), exported}).exitCode, 0);
+
+        const Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QByteArray seen = held.readAll();
+        QVERIFY(seen.startsWith("\x89PNG\r\n"));
+        QCOMPARE(seen, contents(exported));
+        QCOMPARE(QImage::fromData(seen, "PNG").size(), QSize(128, 87));
+        // An older, longer file of the name leaves nothing of itself behind.
+        QVERIFY(writeBytes(out, QByteArray(100000, 'x')));
+        QVERIFY(held.seek(0));
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out}).exitCode, 0);
+        QCOMPARE(held.readAll(), contents(exported));
+    }
+
+    // What the output may be: a regular file of its own, written in place, or a new name. Anything
+    // else is refused with exit 2 and left exactly as it was: a link (whatever it points at), a
+    // pipe, a device, a folder, a model by any name or link, a file with other names.
+    void outputs_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QString refused = QStringLiteral("will not write");
+        QTest::newRow("regular file") << "old.png" << 0 << "";
+        QTest::newRow("new name") << "new.png" << 0 << "";
+        QTest::newRow("link to the model") << "link.png" << 2 << "it is a symbolic link";
+        QTest::newRow("link to a picture") << "picture-link.png" << 2 << "it is a symbolic link";
+        QTest::newRow("link to nothing") << "dangling.png" << 2 << "it is a symbolic link";
+        QTest::newRow("pipe") << "pipe.png" << 2 << "it is not a regular file";
+        QTest::newRow("device") << "/dev/null" << 2 << "it is not a regular file";
+        QTest::newRow("folder") << "folder.png" << 2 << "it is a folder";
+        QTest::newRow("the input") << "model.pic" << 2 << "the name of a model file";
+        QTest::newRow("another model") << "other.PIC" << 2 << "the name of a model file";
+        QTest::newRow("the input by another name") << "hard.png" << 2 << "the model file itself";
+        QTest::newRow("a model under a picture's name") << "model-copy.png" << 2 << "it holds a model";
+        QTest::newRow("a file with other names") << "shared.png" << 2 << "other names";
+    }
+    void outputs() {
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir tmp;
+        const auto at = [&](const char* name) { return tmp.filePath(QString::fromLatin1(name)); };
         const QByteArray model = contents(sample("House.pic"));
-        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("model.pic")), model));
-        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("other.PIC")), model));
-        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(QStringLiteral("link.png"))));
-        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(output)});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("will not write a picture over the model file"), run.err.constData());
-        QCOMPARE(contents(tmp.filePath(QStringLiteral("model.pic"))), model);
-        QCOMPARE(contents(tmp.filePath(QStringLiteral("other.PIC"))), model);
+        QVERIFY(writeBytes(at("model.pic"), model));
+        QVERIFY(writeBytes(at("other.PIC"), model));
+        QVERIFY(writeBytes(at("model-copy.png"), model));
+        QVERIFY(writeBytes(at("old.png"), "an older preview"));
+        QVERIFY(writeBytes(at("notes.txt"), "notes"));
+        QVERIFY(QFile::link(at("model.pic"), at("link.png")));
+        QVERIFY(QFile::link(at("old.png"), at("picture-link.png")));
+        QVERIFY(QFile::link(at("nothing.png"), at("dangling.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(at("pipe.png")).constData(), 0644), 0);
+        QVERIFY(QDir().mkpath(at("folder.png")));
+        QCOMPARE(::link(QFile::encodeName(at("model.pic")).constData(), QFile::encodeName(at("hard.png")).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(at("notes.txt")).constData(), QFile::encodeName(at("shared.png")).constData()), 0);
+
+        // Every entry of the folder and /dev/null as they are: kind, identity, size and bytes.
+        const auto snapshot = [&] {
+            QStringList lines;
+            QStringList names = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            names << QStringLiteral("/dev/null");
+            for (const QString& name : names) {
+                const QString path = name.startsWith(u'/') ? name : tmp.filePath(name);
+                struct stat st {};
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+                    lines << name + QStringLiteral(" missing");
+                    continue;
+                }
+                QString line = QStringLiteral("%1 mode %2 inode %3 size %4 rdev %5")
+                                   .arg(name).arg(st.st_mode, 0, 8).arg(st.st_ino).arg(st.st_size).arg(st.st_rdev);
+                if (S_ISLNK(st.st_mode)) line += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+                if (S_ISREG(st.st_mode)) line += QStringLiteral(" ") + QString::fromLatin1(contents(path).toHex());
+                lines << line;
+            }
+            return lines;
+        };
+        const QStringList before = snapshot();
+        const QString target = output.startsWith(u'/') ? output : tmp.filePath(output);
+        struct stat was {};
+        const bool existed = ::lstat(QFile::encodeName(target).constData(), &was) == 0;
+
+        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), target});
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: will not write ") && run.err.contains(said.toUtf8()),
+                     run.err.constData());
+            QCOMPARE(snapshot(), before);
+            return;
+        }
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(readPng(target).size(), QSize(608, 416));
+        struct stat now {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &now), 0);
+        QVERIFY(S_ISREG(now.st_mode));
+        if (existed) QCOMPARE(now.st_ino, was.st_ino);
+        // Nothing else changed.
+        QStringList after = snapshot(), expected = before;
+        const QString name = QFileInfo(target).fileName() + u' ';
+        after.removeIf([&](const QString& line) { return line.startsWith(name); });
+        expected.removeIf([&](const QString& line) { return line.startsWith(name); });
+        QCOMPARE(after, expected);
     }
 
     void commandLine_data() {

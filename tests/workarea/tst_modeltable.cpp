@@ -40,13 +40,25 @@ int buttonOf(QChar c) {
 //   ~L           the left (L), right (R) or middle (M) button let go while another window has
 //                the mouse (a question box that came up meanwhile): the boxes are not told
 //   gridB=X,Y    ModelGrid row B set to back X, front Y, then the model shown (as after Open)
+//   Left Right Up Down Home End Place Erase
+//                a key on the boxes; Right*5 is the key five times
 QString run(Rig& rig, const QString& events) {
+    static const std::map<QString, BoxKey> keys{
+        {QStringLiteral("Left"), BoxKey::Left},   {QStringLiteral("Right"), BoxKey::Right},
+        {QStringLiteral("Up"), BoxKey::Up},       {QStringLiteral("Down"), BoxKey::Down},
+        {QStringLiteral("Home"), BoxKey::Home},   {QStringLiteral("End"), BoxKey::End},
+        {QStringLiteral("Place"), BoxKey::Place}, {QStringLiteral("Erase"), BoxKey::Erase},
+    };
+    static const QRegularExpression keyEvent(QStringLiteral("^([A-Za-z]+)(?:\\*(\\d+))?$"));
     static const QRegularExpression pointer(QStringLiteral("^([+-]?)([LRM])(\\d+|-)$"));
     static const QRegularExpression lost(QStringLiteral("^~([LRM])$"));
     static const QRegularExpression pick(QStringLiteral("^pick(\\d+)$"));
     static const QRegularExpression row(QStringLiteral("^grid(\\d+)=(\\d+),(\\d+)$"));
     for (const QString& event : events.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (const auto m = pointer.match(event); m.hasMatch()) {
+        if (const auto k = keyEvent.match(event); k.hasMatch() && keys.count(k.captured(1))) {
+            const int times = k.captured(2).isEmpty() ? 1 : k.captured(2).toInt();
+            for (int i = 0; i < times; ++i) rig.table.key(keys.at(k.captured(1)));
+        } else if (const auto m = pointer.match(event); m.hasMatch()) {
             const int button = buttonOf(m.captured(2).at(0));
             const std::optional<int> box =
                 m.captured(3) == QLatin1String("-") ? std::nullopt : std::optional<int>(m.captured(3).toInt());
@@ -241,6 +253,66 @@ private slots:
         QTEST(rig.state.SavedPart, "savedPart");
         QTEST(rig.state.SkipNextRelease, "skip");
         QTEST(rig.state.ModelChanged, "changed");
+    }
+
+    // The keyboard builds as the mouse does: each row is a sequence of keys and the clicks that
+    // do the same, which must leave the same model, shown alike, and the same shared values.
+    void keysAsTheMouse_data() {
+        QTest::addColumn<int>("partBefore");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<int>("keyboardBox");  // where the keys act at the end
+
+        QTest::newRow("Place right after opening is swallowed, the next one places")
+            << 9 << "Place" << "L0" << "" << 0;
+        QTest::newRow("the second Place after opening places") << 9 << "Place Place" << "L0 L0" << "0=9,0" << 0;
+        QTest::newRow("arrows, then Place") << 0 << "pick7 Right Right Down Place" << "pick7 L21" << "21=7,0" << 21;
+        QTest::newRow("three parts in one box: the first in back, the last in front")
+            << 0 << "pick1 Place pick2 Place pick3 Place" << "pick1 L0 pick2 L0 pick3 L0" << "0=1,3" << 0;
+        QTest::newRow("Erase takes the front, then the back; the part stays chosen")
+            << 0 << "pick1 Place pick2 Place Erase Erase Place" << "pick1 L0 pick2 L0 R0 R0 L0" << "0=2,0" << 0;
+        QTest::newRow("Erase right after opening: its release swallowed, the marker parked")
+            << 4 << "Down Erase" << "R19" << "" << 19;
+        QTest::newRow("Erase after opening, then two Places: the second places")
+            << 4 << "Erase Place Place" << "R0 L0 L0" << "0=4,0" << 0;
+        QTest::newRow("Home and End go to the row's ends")
+            << 0 << "pick3 Down Right*4 End Place Home Place" << "pick3 L37 L19" << "37=3,0 19=3,0" << 19;
+        QTest::newRow("the arrows stop at the top and left edges")
+            << 0 << "pick3 Left Up Place Right*30 Up Place" << "pick3 L0 L18" << "0=3,0 18=3,0" << 18;
+        QTest::newRow("and at the bottom and right edges")
+            << 0 << "pick3 Down*20 Right*30 Place Left Down Place" << "pick3 L246 L245" << "246=3,0 245=3,0" << 245;
+        QTest::newRow("a click moves the keyboard's box there")
+            << 0 << "pick5 L100 Right Place" << "pick5 L100 L101" << "100=5,0 101=5,0" << 101;
+        QTest::newRow("a right click too, and Erase goes on from there")
+            << 0 << "pick5 L100 L101 R100 Right Erase" << "pick5 L100 L101 R100 R101" << "" << 101;
+        QTest::newRow("a key while a mouse button is held does nothing")
+            << 0 << "pick5 +L7 Place Erase -L7" << "pick5 L7" << "7=5,0" << 7;
+        QTest::newRow("a box opened with its front only takes the part in back")
+            << 0 << "grid3=0,7 pick2 Right*3 Place" << "grid3=0,7 pick2 L3" << "3=2,7" << 3;
+        QTest::newRow("three boxes filled, one erased")
+            << 0 << "pick52 Place Right Place Right Place Left Erase" << "pick52 L0 L1 L2 R1" << "0=52,0 2=52,0" << 1;
+    }
+    void keysAsTheMouse() {
+        QFETCH(int, partBefore);
+        QFETCH(QString, keys);
+        QFETCH(QString, clicks);
+        QFETCH(QString, boxes);
+        Rig byKeys, byMouse;
+        for (Rig* rig : {&byKeys, &byMouse}) {
+            rig->state.CurrentPart = partBefore;
+            rig->table.open();
+        }
+        QCOMPARE(run(byKeys, keys), QString());
+        QCOMPARE(run(byMouse, clicks), QString());
+        QCOMPARE(checkBoxes(byMouse, boxesOf(boxes)), QString());
+        QCOMPARE(checkBoxes(byKeys, boxesOf(boxes)), QString());
+        QCOMPARE(byKeys.state.CurrentPart, byMouse.state.CurrentPart);
+        QCOMPARE(byKeys.state.SavedPart, byMouse.state.SavedPart);
+        QCOMPARE(byKeys.state.SkipNextRelease, byMouse.state.SkipNextRelease);
+        QCOMPARE(byKeys.state.ModelChanged, byMouse.state.ModelChanged);
+        QTEST(byKeys.table.keyboardBox(), "keyboardBox");
+        QVERIFY(!byKeys.table.gestureActive());
     }
 
     void emptyingKeepsTheReservedColumn() {
