@@ -42,7 +42,12 @@ QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeyS
 }  // namespace
 
 Display::Display(Program& program)
-    : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(bgrColour(Black)) {
+    : ProgramWindow(program, Id),
+      table_(program.state()),
+      client_(nullptr),
+      background_(bgrColour(Black)),
+      composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
+                background_) {
     setTag(QStringLiteral("Display"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
@@ -50,6 +55,7 @@ Display::Display(Program& program)
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
     drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
+    composed_.setDrawing(drawing_);
 
     Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390, WorkAreaSize.width(), 435);
 
@@ -117,6 +123,7 @@ const QImage& Display::layerPicture(int box, std::size_t layer) const {
 void Display::showLayer(int box, std::size_t layer, int part) {
     QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
     picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
 }
 
@@ -144,6 +151,7 @@ void Display::DrawGrid() {
         QPainter painter(&drawing_);
         for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
     }
+    composed_.setDrawing(drawing_);
     client_->update();
 
     if (mode == GridShown) {
@@ -161,6 +169,8 @@ void Display::emptyWorkArea() { table_.empty(); }
 void Display::setBackgroundColour(const QColor& colour) {
     background_ = colour;
     drawing_.fill(Qt::transparent);
+    composed_.setBackground(colour);
+    composed_.setDrawing(drawing_);
     client_->update();
 }
 
@@ -178,10 +188,10 @@ void Display::setWindowSize(int widthTwips, int heightTwips) {
 }
 
 void Display::paintClient(QPainter& painter, const QRect& area) const {
-    // Background, the lines drawn so far, then each box's back and front picture.
-    painter.fillRect(area, background_);
-    painter.drawImage(area.topLeft(), drawing_, area);
-    paintBoxes(painter, area, [this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); });
+    // Background, the lines drawn so far and the boxes, as composed: one copy.
+    const QImage& picture = composed_.image();
+    if (!picture.rect().contains(area)) painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), picture, area);
 }
 
 void Display::paintEvent(QPaintEvent*) {
@@ -210,6 +220,7 @@ void Display::resizeEvent(QResizeEvent* event) {
         larger.fill(Qt::transparent);
         QPainter(&larger).drawImage(0, 0, drawing_);
         drawing_ = std::move(larger);
+        composed_.setDrawing(drawing_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/modeltable.h"
 
 #include <QColor>
@@ -65,6 +66,8 @@ public:
     // The rules of the boxes, and the picture a layer shows (null when it shows nothing).
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
+    // What a repaint of the client area copies: background, lines and boxes composed.
+    const ComposedPicture& composedPicture() const { return composed_; }
 
     // The keys of undo, redo and copying the picture, in the work area and in the palette.
     QAction* undoKey() const { return undoKey_; }
@@ -91,6 +94,7 @@ private:
     QImage drawing_;
     bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
+    ComposedPicture composed_;
     QAction* undoKey_ = nullptr;
     QAction* redoKey_ = nullptr;
     QAction* copyKey_ = nullptr;
