@@ -1,6 +1,7 @@
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
 #include "shell/program.h"
+#include "shell/sessionend.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gridcraft::Program program;
     gridcraft::startProgram(program);
+    // From here on an end the user does not choose keeps an unsaved model.
+    gridcraft::SessionEnd sessionEnd(program);
     return app.exec();
 }

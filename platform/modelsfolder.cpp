@@ -1,6 +1,7 @@
 #include "platform/modelsfolder.h"
 
 #include "buildinfo.h"
+#include "core/inert.h"
 #include "core/logging.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,24 @@ QString samplesFolder() {
         if (isFolder(candidate)) return QDir::cleanPath(candidate);
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
                                   QStandardPaths::LocateDirectory);
+}
+
+QString homeFault() {
+    if (!qEnvironmentVariableIsSet("HOME")) return QStringLiteral("HOME is not set.");
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) return QStringLiteral("HOME is empty.");
+    if (!isFolder(home)) return QStringLiteral("HOME names %1, which is not a folder.").arg(inert(home));
+    return {};
+}
+
+ModelsFolder prepareUsersModelsFolder(const QString& samples) {
+    const QString fault = homeFault();
+    if (fault.isEmpty()) return prepareModelsFolder(modelsFolderLocation(), samples);
+    ModelsFolder result;
+    result.problem = fault + QStringLiteral(" There is no home folder, so no models folder is made.");
+    result.path = isFolder(samples) ? samples : QDir::currentPath();
+    qCWarning(lcModelsFolder).noquote() << result.problem << "Using" << result.path;
+    return result;
 }
 
 ModelsFolder prepareModelsFolder(const QString& location, const QString& samples) {

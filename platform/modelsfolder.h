@@ -27,4 +27,14 @@ struct ModelsFolder {
 // fails with the program's message.
 ModelsFolder prepareModelsFolder(const QString& location, const QString& samples);
 
+// Why the user has no home folder to keep models in: HOME is not set, is empty, or does not
+// name an existing folder. Empty when it names one.
+QString homeFault();
+
+// The user's models folder made ready at modelsFolderLocation(), as prepareModelsFolder does,
+// when the user has a home folder. Without one no folder at all is made (the desktop's folders
+// would land wherever the missing home points, or at the root): the program uses the samples
+// folder, else the current folder, and the problem says why.
+ModelsFolder prepareUsersModelsFolder(const QString& samples);
+
 }  // namespace gridcraft

@@ -5,7 +5,7 @@
 namespace gridcraft {
 
 void startProgram(Program& program, const QString& samples) {
-    const ModelsFolder folder = prepareModelsFolder(modelsFolderLocation(), samples);
+    const ModelsFolder folder = prepareUsersModelsFolder(samples);
     program.platform().setProgramFolder(folder.path);
     program.start();
 }

@@ -8,8 +8,8 @@ namespace gridcraft {
 class Program;
 
 // Gets the user's models folder ready (made on first start, given the samples it lacks), makes
-// it the program's folder and starts the program. A folder that cannot be made does not stop
-// the program: it uses the folder it can.
+// it the program's folder and starts the program. A folder that cannot be made, or a user
+// without a home folder, does not stop the program: it uses the folder it can.
 void startProgram(Program& program, const QString& samples = samplesFolder());
 
 }  // namespace gridcraft

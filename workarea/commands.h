@@ -22,8 +22,19 @@ void HideShowGrids(Program& program);
 void Exit1(Program& program);
 void AskSaveChanges(Program& program);
 
+// The work area's keys: undo and redo of the last step in the boxes, and the model's picture
+// (as the thumbnailer exports it) put on the clipboard.
+void Undo(Program& program);
+void Redo(Program& program);
+void CopyPicture(Program& program);
+
 // The work area's closing check; false refuses the closing.
 bool QueryClose(Program& program);
+
+// The desktop's session is ending and lets the program ask: with unsaved changes, the question
+// about exiting. False when the user keeps the program (Yes, or the box closed without an
+// answer), which refuses the session's end; No gives the changes up, as it does on exiting.
+bool QuerySessionEnd(Program& program);
 
 // Asks the yes/no question of that number and waits; the answer (AnswerYes, AnswerNo, or the
 // question number when the box was closed from its system menu).

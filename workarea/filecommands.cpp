@@ -1,3 +1,4 @@
+#include "core/inert.h"
 #include "core/logging.h"
 #include "dialogs/amsgbox.h"
 #include "filedialog/fileinfo.h"
@@ -67,7 +68,7 @@ void FileOpen(Program& program) {
             program.get<Display>().showModel();
             opened = true;
         } else {
-            qCWarning(lcFiles).noquote() << "cannot open" << path << "-" << read.detail();
+            qCWarning(lcFiles).noquote() << "cannot open" << inert(path) << "-" << read.detail();
             showMessage(program, MessageCannotOpen, read.reason());
         }
     }

@@ -1,5 +1,6 @@
 #include "workarea/modelfile.h"
 
+#include "core/inert.h"
 #include "palette/catalogue.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ private:
         for (char d : digits) {
             if (d < '0' || d > '9') {
                 fail(ReadError::BadField,
-                     QStringLiteral("field %1 holds \"%2\"").arg(number).arg(QString::fromLatin1(text)));
+                     QStringLiteral("field %1 holds \"%2\"").arg(number).arg(inert(QString::fromLatin1(text))));
                 return;
             }
             if (value <= 32768) value = value * 10 + (d - '0');  // past 32768 it is too big anyway
@@ -198,14 +199,17 @@ QString saidBySystem(int error) {
 }
 
 // Why a file could not be opened or read, from the system's error number.
-QString readReason(const QString& path, int error) {
+QString readReason(const QString& name, int error) {
+    // A name is quoted as it is shown anywhere else: with its control characters made harmless.
+    const QString path = inert(name);
+    const QString folder = inert(folderOf(name));
     switch (error) {
         case ENOENT:
-            return isFolder(folderOf(path))
+            return isFolder(folderOf(name))
                        ? QStringLiteral("There is no file %1.").arg(path)
-                       : QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+                       : QStringLiteral("The folder %1 is not there.").arg(folder);
         case ENOTDIR:
-            return QStringLiteral("The folder %1 is not there.").arg(folderOf(path));
+            return QStringLiteral("The folder %1 is not there.").arg(folder);
         case EACCES:
         case EPERM:
             return QStringLiteral("The program is not allowed to read %1.").arg(path);
@@ -282,8 +286,9 @@ ReadResult readModelFile(const QString& path, int boxes) {
         return failure(ReadError::CannotOpen, QStringLiteral("the name holds a NUL character"));
     // Non-blocking, so that a pipe without a writer cannot hold the program up; fstat on the
     // open descriptor then says what was opened.
-    auto cannotOpen = [&path](int error) {
-        return failure(ReadError::CannotOpen, path + QStringLiteral(": ") + systemError(error),
+    const QString shown = inert(path);
+    auto cannotOpen = [&](int error) {
+        return failure(ReadError::CannotOpen, shown + QStringLiteral(": ") + systemError(error),
                        readReason(path, error));
     };
     Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
@@ -291,9 +296,9 @@ ReadResult readModelFile(const QString& path, int boxes) {
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);
     if (!S_ISREG(st.st_mode))
-        return failure(ReadError::NotAFile, path + QStringLiteral(" is not a regular file"),
-                       S_ISDIR(st.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(path)
-                                           : QStringLiteral("%1 is not an ordinary file.").arg(path));
+        return failure(ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
+                       S_ISDIR(st.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(shown)
+                                           : QStringLiteral("%1 is not an ordinary file.").arg(shown));
 
     FieldReader reader(boxes);
     char buffer[4096];

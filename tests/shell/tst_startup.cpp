@@ -13,6 +13,8 @@
 #include "workarea/modelfile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 
 using namespace gridcraft;
 using testing::ModalAnswers;
+using testing::contents;
 
 namespace {
 
@@ -175,6 +178,60 @@ private slots:
                      modelfile::readModelFile(samples.filePath(QStringLiteral("Panels.pic"))).value());
         }
         QDir::setCurrent(previous);
+    }
+
+    // Without a home folder nothing is made anywhere (neither at the root nor where HOME
+    // points): the program starts on the samples and says why.
+    void startsWithoutAHome_data() {
+        QTest::addColumn<QByteArray>("home");  // "-" for unset; relative to a scratch folder otherwise
+        QTest::addColumn<QString>("why");
+        QTest::newRow("HOME unset") << QByteArray("-") << "HOME is not set.";
+        QTest::newRow("HOME empty") << QByteArray("") << "HOME is empty.";
+        QTest::newRow("HOME names a missing folder") << QByteArray("gone/home") << "which is not a folder.";
+        QTest::newRow("HOME names a file") << QByteArray("file") << "which is not a folder.";
+    }
+    void startsWithoutAHome() {
+        QFETCH(QByteArray, home);
+        QFETCH(QString, why);
+        testing::ScratchFolder scratch;
+        scratch.makeFiles({"file"});
+        const QByteArray value = home == "-" || home.isEmpty() ? home : scratch.path(QString::fromLatin1(home)).toLocal8Bit();
+        // At the root, only what this test would make is checked, and taken away again however
+        // the test ends.
+        struct AtRoot {
+            const QStringList names = {QStringLiteral("/Documents"), QStringLiteral("/Gridcraft")};
+            QStringList before;
+            AtRoot() {
+                for (const QString& p : names)
+                    if (QFileInfo::exists(p)) before << p;
+            }
+            QStringList made() const {
+                QStringList m;
+                for (const QString& p : names)
+                    if (QFileInfo::exists(p) && !before.contains(p)) m << p;
+                return m;
+            }
+            ~AtRoot() {
+                for (const QString& p : made()) QDir(p).removeRecursively();
+            }
+        } atRoot;
+        const QString samples = QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples");
+        {
+            testing::ScopedEnvironment env{{"HOME", home == "-" ? QByteArray() : value},
+                                           {"XDG_CONFIG_HOME", QByteArray()}};
+            if (home.isEmpty()) qputenv("HOME", "");  // set, and empty
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(why) +
+                                                                  " There is no home folder, so no models folder is made"));
+            Program program;
+            startProgram(program, samples);
+            QVERIFY(program.isOpen(WindowId::MainMenu));
+            QCOMPARE(program.platform().programFolder(), samples);
+            QCOMPARE(QDir::current().canonicalPath(), QDir(samples).canonicalPath());
+        }
+        QVERIFY2(atRoot.made().isEmpty(), qPrintable(atRoot.made().join(u' ')));
+        QCOMPARE(QDir(scratch.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("file")});
+        QCOMPARE(contents(scratch.path(QStringLiteral("file"))), QByteArray());
     }
 
     // A home where the folder cannot be made: the program starts all the same, on the samples.

@@ -247,6 +247,39 @@ private slots:
                                  .replace(QStringLiteral("%F"), QFileInfo(path).absolutePath()));
     }
 
+    // A file's bytes quoted in a detail, and a hostile name in a detail or a reason, reach the
+    // log, the thumbnailer's output and the message box as \xNN: no escape sequence for a
+    // terminal, no NUL or line end that cuts the line.
+    void hostileBytesStayInert_data() {
+        QTest::addColumn<QByteArray>("field");  // the first field of the file, or empty
+        QTest::addColumn<QByteArray>("name");   // the name of the file, in a folder of its own
+        QTest::addColumn<QString>("shown");     // what the detail quotes
+        QTest::newRow("a terminal's escape sequence") << QByteArray("\x1b]0;owned\x07\x1b[2J") << QByteArray("m.pic")
+                                                      << "\\x1b]0;owned\\x07\\x1b[2J";
+        QTest::newRow("a NUL between digits") << QByteArray("1\0002", 3) << QByteArray("m.pic") << "1\\x002";
+        QTest::newRow("DEL and an eight-bit escape") << QByteArray("7\x7f\x9b" "31m") << QByteArray("m.pic")
+                                                     << "7\\x7f\\x9b31m";
+        QTest::newRow("a form feed and a backspace") << QByteArray("\x0c\x08") << QByteArray("m.pic")
+                                                     << "\\x0c\\x08";
+        QTest::newRow("a name with an escape sequence, missing") << QByteArray() << QByteArray("\x1b[31mred\n.pic")
+                                                                 << "\\x1b[31mred\\x0a.pic";
+    }
+    void hostileBytesStayInert() {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QFile::decodeName(name));
+        if (!field.isEmpty()) QVERIFY(writeBytes(path, field + records(BoxCount).mid(1)));
+        const modelfile::ReadResult r = modelfile::readModelFile(path);
+        QVERIFY(!r.ok());
+        QVERIFY2(r.detail().contains(shown), qPrintable(r.detail()));
+        for (const QString& text : {r.detail(), r.reason()})
+            for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
+        if (field.isEmpty()) QVERIFY2(r.reason().contains(shown), qPrintable(r.reason()));
+        if (!field.isEmpty()) QVERIFY(modelfile::parseModel(field + records(BoxCount).mid(1)).detail().contains(shown));
+    }
+
     // Huge files are sparse here, so they cost no disk; reading them whole would take far longer
     // than the bound.
     void hugeFilesAreReadOnlyAsFarAsNeeded_data() {

@@ -1,0 +1,143 @@
+#include "shell/sessionend.h"
+
+#include "core/logging.h"
+#include "shell/program.h"
+#include "workarea/commands.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace gridcraft {
+
+namespace {
+
+// What a signal handler may touch has to be reachable without the program: the pipe's ends, and
+// for exit() the one SessionEnd of the run.
+int signalPipe[2] = {-1, -1};
+SessionEnd* liveSessionEnd = nullptr;
+
+constexpr std::array StopSignals = {SIGTERM, SIGHUP, SIGINT};
+
+extern "C" void onStopSignal(int signal) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// exit() from the window system when the display has gone: the event loop will not run again.
+void keepAtExit() {
+    if (liveSessionEnd) liveSessionEnd->keepUnsavedModel();
+}
+
+bool ignoredAtStart(int signal) {
+    struct sigaction now {};
+    return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(Program& program) : program_(program) {
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
+        for (int signal : StopSignals) {
+            if (ignoredAtStart(signal)) continue;
+            struct sigaction action {};
+            action.sa_handler = onStopSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            ::sigaction(signal, &action, nullptr);
+        }
+    } else {
+        qCWarning(lcFiles) << "no pipe for the stop signals:" << std::strerror(errno);
+    }
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData, Qt::DirectConnection);
+        app->installEventFilter(this);
+    }
+
+    // The log is made before the exit handler is registered, so that it is still there when the
+    // handler runs (what exit() undoes goes in the reverse order).
+    lcFiles();
+    liveSessionEnd = this;
+    static const bool registered = std::atexit(keepAtExit) == 0;
+    Q_UNUSED(registered);
+}
+
+SessionEnd::~SessionEnd() {
+    liveSessionEnd = nullptr;
+    for (int signal : StopSignals) {
+        struct sigaction now {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == onStopSignal) {
+            struct sigaction standard {};
+            standard.sa_handler = SIG_DFL;
+            sigemptyset(&standard.sa_mask);
+            ::sigaction(signal, &standard, nullptr);
+        }
+    }
+    delete notifier_;
+    for (int& fd : signalPipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+bool SessionEnd::hasUnsavedModel() const {
+    return recovery::hasUnsavedModel(program_.state(), program_.isOpen(WindowId::Display));
+}
+
+std::optional<QString> SessionEnd::keepUnsavedModel() {
+    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display),
+                               program_.platform().programFolder());
+}
+
+void SessionEnd::signalArrived() {
+    unsigned char byte = 0;
+    if (::read(signalPipe[0], &byte, 1) != 1) return;
+    const int signal = byte;
+    qCInfo(lcFiles).noquote() << "told to stop by signal" << signal;
+    keepUnsavedModel();
+    // With the model safe, the signal does what it does to any program: it ends this one, with
+    // the status that says so. No window or command runs on after it.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(signal, &standard, nullptr);
+    ::raise(signal);
+    std::_Exit(128 + signal);  // not reached: the signal's action ends the process
+}
+
+void SessionEnd::commitData(QSessionManager& manager) {
+    if (!hasUnsavedModel()) return;
+    if (manager.allowsInteraction()) {
+        if (!commands::QuerySessionEnd(program_)) manager.cancel();
+        return;
+    }
+    keepUnsavedModel();
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    // The session manager's end (and any request from outside to quit) comes as a Quit to the
+    // application, which then closes every window. Its save request has kept the model, or the
+    // user was not asked at all: the model is kept now if it is not yet, and the closing check
+    // then has nothing more to ask. A model that could not be kept is still asked about.
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && hasUnsavedModel()) {
+        keepUnsavedModel();
+        if (keeper_.isKept(program_.state(), program_.isOpen(WindowId::Display))) program_.state().ModelChanged = 0;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace gridcraft

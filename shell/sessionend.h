@@ -1,0 +1,50 @@
+#pragma once
+
+#include "workarea/recovery.h"
+
+#include <QObject>
+
+#include <optional>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace gridcraft {
+
+class Program;
+
+// How the program meets an end it does not choose, with the user's model safe:
+// - the desktop's session ends and lets the program ask (its session manager's save request
+//   with interaction): unsaved changes get the question about exiting; Yes refuses the end;
+// - the session ends without letting it ask, the program is told to stop (SIGTERM, SIGHUP,
+//   SIGINT), or its display goes away (the X server's connection breaks and the window system
+//   ends the process through exit()): the unsaved model is kept as a new model file in the
+//   program's folder (see ModelKeeper), once, and then the program ends.
+// A signal only wakes the event loop (a byte through a pipe); the work is done there. A signal
+// the program was started with ignored (nohup) stays ignored. One per run, made once the
+// program has started and kept until the event loop has returned.
+class SessionEnd : public QObject {
+    Q_OBJECT
+public:
+    explicit SessionEnd(Program& program);
+    ~SessionEnd() override;
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+
+    // Keeps the model when it is unsaved and not kept as it is now; the path written.
+    std::optional<QString> keepUnsavedModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void signalArrived();
+    void commitData(QSessionManager& manager);
+    bool hasUnsavedModel() const;
+
+    Program& program_;
+    ModelKeeper keeper_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace gridcraft
