@@ -2,9 +2,9 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
+#include "palette/shapes.h"
 #include "shell/program.h"
 #include "shell/programwindow.h"
-#include "palette/shapes.h"
 #include "workarea/composition.h"
 #include "workarea/display.h"
 

@@ -103,7 +103,8 @@ Display::Display(Program& program)
     redoKey_ = addKey(keysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}),
                       &commands::Redo);
-    copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}), &commands::CopyPicture);
+    copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
+                      &commands::CopyPicture);
 
     // Load step.
     program.platform().enterProgramFolder();

@@ -37,6 +37,8 @@ void History::clear() {
     done_ = boxes_ = capacity_ = 0;
 }
 
-std::size_t History::bytes() const { return sizeof(*this) + steps_.size() * sizeof(Step) + capacity_ * sizeof(BoxChange); }
+std::size_t History::bytes() const {
+    return sizeof(*this) + steps_.size() * sizeof(Step) + capacity_ * sizeof(BoxChange);
+}
 
 }  // namespace gridcraft

@@ -159,7 +159,8 @@ private slots:
 
         const QImage copied = QGuiApplication::clipboard()->image();
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
-        const QString difference = firstDifference(readPng(exported), copied.convertToFormat(QImage::Format_RGB32));
+        const QString difference =
+            firstDifference(readPng(exported), copied.convertToFormat(QImage::Format_RGB32));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 

@@ -27,7 +27,8 @@ struct Rig {
 };
 
 // The model that "open" reads, and the same as the boxes a row expects.
-const std::map<int, std::pair<std::int16_t, std::int16_t>> OpenedModel = {{3, {4, 5}}, {7, {1000, 0}}, {200, {0, 9}}};
+const std::map<int, std::pair<std::int16_t, std::int16_t>> OpenedModel = {
+    {3, {4, 5}}, {7, {1000, 0}}, {200, {0, 9}}};
 const char* const Opened = "3=4,5 7=1000,0 200=0,9";
 
 int buttonOf(QChar c) {
@@ -90,7 +91,8 @@ QString run(Rig& rig, const QString& events) {
             rig.table.showModel();
         } else if (const auto h = history.match(event); h.hasMatch()) {
             const int times = h.captured(2).isEmpty() ? 1 : h.captured(2).toInt();
-            for (int i = 0; i < times; ++i) h.captured(1) == QLatin1String("undo") ? rig.table.undo() : rig.table.redo();
+            const bool undo = h.captured(1) == QLatin1String("undo");
+            for (int i = 0; i < times; ++i) undo ? rig.table.undo() : rig.table.redo();
         } else if (event == QLatin1String("clear")) {
             rig.state.ModelChanged = 0;
             rig.table.empty();
@@ -462,7 +464,8 @@ private slots:
         const std::size_t clears = clearing ? Limit / 248 + 1 : 0;
         QVERIFY2(history.boxCount() <= Limit + clears * BoxCount, qPrintable(QString::number(history.boxCount())));
         if (!clearing) QCOMPARE(history.boxCount(), Limit);
-        const std::size_t bound = sizeof(History) + Limit * sizeof(History::Step) + history.boxCount() * sizeof(BoxChange);
+        const std::size_t bound =
+            sizeof(History) + Limit * sizeof(History::Step) + history.boxCount() * sizeof(BoxChange);
         QVERIFY2(history.bytes() <= bound, qPrintable(QStringLiteral("%1 > %2").arg(history.bytes()).arg(bound)));
         QVERIFY(mostBytes <= sizeof(History) + (Limit + 1) * sizeof(History::Step) +
                                  (Limit + 1 + clears * BoxCount) * sizeof(BoxChange));
