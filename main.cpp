@@ -1,8 +1,9 @@
+#include "framework/program.h"
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
-#include "shell/program.h"
 #include "shell/sessionend.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 
 #include <QApplication>
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    gridcraft::Program program;
+    // The program assembled: the registry given the program's own windows.
+    gridcraft::Program program(gridcraft::programWindows());
     gridcraft::startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     gridcraft::SessionEnd sessionEnd(program);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "filedialog/acceptrules.h"
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "core/twips.h"
 #include "palette/iconframepage.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>

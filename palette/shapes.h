@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palette/catalogue.h"
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "widgets/controls.h"
 
 #include <QRect>

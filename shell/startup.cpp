@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "shell/program.h"
+#include "framework/program.h"
 
 namespace gridcraft {
 

@@ -2,7 +2,7 @@
 #include "core/logging.h"
 #include "dialogs/amsgbox.h"
 #include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"

@@ -2,7 +2,8 @@
 // by clicking its picture.
 #include "palette/catalogue.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,7 +59,7 @@ class TestShapes : public QObject {
 
 private slots:
     void window() {
-        Program program;
+        Program program{programWindows()};
         program.state().CurrentPage = 3;
         program.state().CurrentPart = 33;
         Shapes& shapes = openPalette(program);
@@ -99,7 +100,7 @@ private slots:
     void pageFrames() {
         QFETCH(int, page);
         QFETCH(QString, caption);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         QCOMPARE(Shapes::pageCaption(page), caption);
         QWidget* frame = shapes.IconFrame(page);
@@ -120,7 +121,7 @@ private slots:
     }
     void buttons() {
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         auto* button = shapes.findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -139,7 +140,7 @@ private slots:
     }
     void tabOrder() {
         QFETCH(int, page);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         shapes.activateWindow();
@@ -178,14 +179,14 @@ private slots:
         QFETCH(int, part);
 
         // The same part clicked, for the state a click leaves.
-        Program clicked;
+        Program clicked{programWindows()};
         clicked.state().SkipNextRelease = 1;
         clicked.state().SavedPart = 7;
         Shapes& byMouse = openPalette(clicked);
         turnTo(byMouse, page);
         clickPicture(byMouse, part);
 
-        Program program;
+        Program program{programWindows()};
         program.state().SkipNextRelease = 1;
         program.state().SavedPart = 7;
         Shapes& shapes = openPalette(program);
@@ -220,7 +221,7 @@ private slots:
     // The highlight shows only while the page has the focus from the keyboard: before, after,
     // and when a click gives the page the focus, the page looks as it always has.
     void theHighlightShowsOnlyWithTheKeyboardFocus() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shapes));
@@ -270,7 +271,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, cell);
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         QWidget* frame = shapes.IconFrame(page);
@@ -298,7 +299,7 @@ private slots:
     }
 
     void pageTurning() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         Platform& platform = program.platform();
         shapes.PrevFrame->click();
@@ -325,7 +326,7 @@ private slots:
 
     // An access key clicks its button (after the button has shown itself pressed for a moment).
     void accessKeys() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shapes));
@@ -340,7 +341,7 @@ private slots:
     }
 
     void helpText() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         QPlainTextEdit* help = shapes.HelpText;
         QCOMPARE(help->geometry(), QRect(3, 48, 135, 309));
@@ -376,7 +377,7 @@ private slots:
     // The first row of pictures stays in view above the help text and can be clicked; the rows
     // under it cannot.
     void helpCoversAllButTheFirstRow() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QWidget* frame = shapes.IconFrame(0);
@@ -408,7 +409,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(bool, beeps);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QPlainTextEdit* help = shapes.HelpText;
@@ -440,7 +441,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QPlainTextEdit* help = shapes.HelpText;
@@ -472,7 +473,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(int, part);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         program.state().SkipNextRelease = 1;
         turnTo(shapes, page - 1);
@@ -509,7 +510,7 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
         QFETCH(int, button);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         program.state().CurrentPart = 77;
         program.state().SkipNextRelease = 1;
@@ -521,7 +522,7 @@ private slots:
     }
 
     void theChoiceStaysUntilTheNextClick() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         clickPicture(shapes, 5);
         program.state().SkipNextRelease = 0;
@@ -537,7 +538,7 @@ private slots:
     }
 
     void picturesAreTheCatalogues() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         const Catalogue catalogue;
         for (int n = 0; n <= Catalogue::PartCount; ++n) QCOMPARE(shapes.picture(n), catalogue.picture(n));
@@ -553,7 +554,7 @@ private slots:
     }
     void pageAsDrawn() {
         QFETCH(int, page);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         const QImage image = shapes.IconFrame(page)->grab().toImage();
@@ -598,7 +599,7 @@ private slots:
     }
 
     void closedByTheProgram() {
-        Program program;
+        Program program{programWindows()};
         openPalette(program);
         QVERIFY(program.close(WindowId::Shapes));
         QVERIFY(!program.isOpen(WindowId::Shapes));

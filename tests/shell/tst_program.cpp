@@ -2,7 +2,8 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 
 #include <QCloseEvent>
@@ -37,7 +38,7 @@ class TestProgram : public QObject {
 
 private slots:
     void initialState() {
-        Program program;
+        Program program{programWindows()};
         const ProgramState& s = program.state();
         QCOMPARE(s.LayoutHeight, 0);
         QCOMPARE(s.GridMode, GridNoWorkArea);
@@ -59,7 +60,7 @@ private slots:
     }
 
     void windowsAreCreatedOnceAndRebuiltAfterClose() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::Licence, [&](Program& p) { return new ProbeWindow(p, WindowId::Licence, loads); });
         QCOMPARE(program.find(WindowId::Licence), nullptr);
@@ -90,7 +91,7 @@ private slots:
     }
 
     void aWindowClosedByTheWindowManagerIsRebuiltNextTime() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.show(WindowId::AllYesNo);
@@ -101,7 +102,7 @@ private slots:
     }
 
     void aRefusedCloseKeepsTheWindow() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::HelpAll, [&](Program& p) { return new ProbeWindow(p, WindowId::HelpAll, loads); });
         auto* w = static_cast<ProbeWindow*>(program.window(WindowId::HelpAll));
@@ -116,7 +117,7 @@ private slots:
     }
 
     void showModalWaitsUntilTheWindowCloses() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::AMsgbox, [&](Program& p) { return new ProbeWindow(p, WindowId::AMsgbox, loads); });
         bool sawModal = false;
@@ -140,7 +141,7 @@ private slots:
 
     void anUnexpectedModalWindowFailsTheAnswersAtOnce() {
         QFETCH(bool, messageBox);
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo})
             program.setFactory(id, [&loads, id](Program& p) { return new ProbeWindow(p, id, loads); });
@@ -163,7 +164,7 @@ private slots:
     }
 
     void showModalEndsWhenTheWindowIsHidden() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::FileInfo, [&](Program& p) { return new ProbeWindow(p, WindowId::FileInfo, loads); });
         testing::ModalAnswers answers([&](QWidget*) { program.hide(WindowId::FileInfo); });
@@ -174,11 +175,11 @@ private slots:
     }
 
     void aPlacedTopLevelWindowFollowsTheContainer() {
-        Program program;
+        Program program{programWindows()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.start();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
         container->move(90, 120);
         program.show(WindowId::AllYesNo);
         program.state().LayoutHeight = 6810;

@@ -5,8 +5,9 @@
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
@@ -146,7 +147,7 @@ private slots:
         const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
         const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples.path());
             QCOMPARE(program.platform().programFolder(), models);
             QCOMPARE(QDir(models).entryList(QDir::Files), samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
@@ -222,7 +223,7 @@ private slots:
             if (home.isEmpty()) qputenv("HOME", "");  // set, and empty
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(why) +
                                                                   " There is no home folder, so no models folder is made"));
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples);
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(program.platform().programFolder(), samples);
@@ -244,7 +245,7 @@ private slots:
                         {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(QDir::current().canonicalPath(), QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());

@@ -2,9 +2,10 @@
 
 #include "core/process.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/sessionend.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
@@ -52,7 +53,7 @@ int runProgramChild(int argc, char** argv) {
     prepareProcess();
     setProgramIdentity();
     QApplication app(argc, argv);
-    Program program;
+    Program program{programWindows()};
     startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
     SessionEnd sessionEnd(program);
 
