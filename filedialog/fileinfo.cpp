@@ -192,6 +192,10 @@ void FileInfo::DlgButtonClick(int index) {
         act([&] { return rules_.cancelPressed(); });
 }
 
+void FileInfo::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void FileInfo::setAcceptCaption(const QString& caption) { DlgButton(0)->setText(caption); }
+
 void FileInfo::changeEvent(QEvent* event) {
     // The caption tells the dialog whether it opens or saves.
     if (event->type() == QEvent::WindowTitleChange) rules_.setCaption(windowTitle());
