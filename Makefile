@@ -4,7 +4,8 @@
 # are described in the README.
 
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
-TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
+                 libsm-dev libice-dev
 DEB_PACKAGES  := $(RUN_PACKAGES) dpkg-dev
 PACKAGES ?= $(TEST_PACKAGES)
 BUILD    := build
