@@ -1,18 +1,21 @@
 # Gridcraft: `make run` builds and starts the program, `make test` builds it and runs every test.
 # Both first install the Debian packages that are missing (through sudo when not root).
-# `make install`, `make install-user`, `make uninstall`, `make uninstall-user` and `make deb`
-# are described in the README.
+# `make install`, `make install-user`, `make uninstall`, `make uninstall-user`, `make deb` and
+# `make reproducible` are described in the README.
 
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 libsm-dev libice-dev
-DEB_PACKAGES  := $(RUN_PACKAGES) dpkg-dev
+                 reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev
+# What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
+# (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
+# lintian (the check of the package).
+DEB_PACKAGES  := $(RUN_PACKAGES) dpkg-dev file git lintian
 PACKAGES ?= $(TEST_PACKAGES)
 BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb
+.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb reproducible
 
 run: program
 	cd $(BUILD) && ./gridcraft
@@ -32,8 +35,21 @@ deps:
 		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $$missing; \
 	fi
 
+# `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
+# taskset is there; each prints its figures next to their floors measured in the same run.
+# They are run by hand, never by `make test`.
+BENCHES := bench_filedialog bench_workarea
+PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
+
+.PHONY: bench
+bench: build
+	@for b in $(BENCHES); do \
+		echo "== $$b"; \
+		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-deb $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-again $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
 # ---- Installing: the program and what the desktop needs of it, nothing of the tests -----------
 PREFIX   ?= /usr/local
@@ -73,17 +89,31 @@ uninstall-user: program
 	sh packaging/refresh-caches.sh $(USER_PREFIX)/share
 
 # ---- The Debian package: gridcraft_VERSION_ARCH.deb in this folder, built with Debian's flags ---
+# The same sources give the same package, byte for byte: every time in it is SOURCE_DATE_EPOCH,
+# the time of the last commit (or, outside a git checkout, the release date of
+# packaging/desktop.cmake), unless it is given.
+RELEASE_DATE := $(shell sed -n 's/^set(GRIDCRAFT_RELEASE_DATE \([0-9-]*\))$$/\1/p' packaging/desktop.cmake)
+SOURCE_DATE_EPOCH ?= $(shell [ -e .git ] && git log -1 --format=%ct 2>/dev/null || date -u -d '$(RELEASE_DATE)' +%s)
+DEB_BUILD := $(BUILD)-deb
+
 deb: PACKAGES := $(DEB_PACKAGES)
 deb: deps
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); \
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(BUILD)-deb -j $(JOBS)
-	cd $(BUILD)-deb && cpack -G DEB
-	cp $(BUILD)-deb/gridcraft_*.deb .
-	@if command -v lintian >/dev/null; then lintian --fail-on error gridcraft_*.deb; \
-	else echo "(lintian is not installed: the package was not checked)"; fi
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
+	cmake --build $(DEB_BUILD) -j $(JOBS) && \
+	rm -f $(DEB_BUILD)/gridcraft_*.deb && \
+	(cd $(DEB_BUILD) && cpack -G DEB)
+	rm -f gridcraft_*.deb
+	cp $(DEB_BUILD)/gridcraft_*.deb .
+	lintian --fail-on error,warning gridcraft_*.deb
+
+# Builds the package a second time from a fresh copy of the sources (other folders, other file
+# times, the same SOURCE_DATE_EPOCH) and compares it with the one `make deb` made, byte for byte.
+reproducible: PACKAGES := $(DEB_PACKAGES)
+reproducible: deps
+	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------
 # `make sanitize` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into

@@ -24,11 +24,12 @@ class FileDialogRules {
 public:
     // One line of the directory list: the directories from the root down to the current one
     // ("open", the last of them the current directory), then the current one's subdirectories.
+    // Its absolute path is dirPath(index): the list holds no path of its own for each entry.
     struct DirEntry {
-        QString path;   // absolute, cleaned
         QString label;  // what the list shows: "/" for the root, else the directory's own name
         int depth = 0;  // 0 for the root
         bool open = false;
+        bool operator==(const DirEntry&) const = default;
     };
     struct Drive {
         QString root;   // the volume's mount point
@@ -71,9 +72,12 @@ public:
     QString pattern() const { return pattern_; }
     const QStringList& files() const { return files_; }
     int selectedFile() const { return selectedFile_; }  // -1 when none
+    // Where the file list holds exactly this name (case counts); -1 when it does not.
+    int findFile(const QString& name) const;
     const QList<DirEntry>& dirs() const { return dirs_; }
     int highlightedDir() const { return highlightedDir_; }
     int currentDirEntry() const;  // the entry of the current directory itself
+    QString dirPath(int index) const;  // absolute and cleaned; empty for no entry
     const QList<Drive>& drives() const { return drives_; }
     int drive() const { return drive_; }
     QString nameBox() const { return nameBox_; }
@@ -133,6 +137,7 @@ private:
     QStringList files_;
     int selectedFile_ = -1;
     QList<DirEntry> dirs_;
+    int currentDir_ = -1;  // the entry of the current directory: the last open one
     int highlightedDir_ = -1;
     QList<Drive> drives_;
     int drive_ = -1;

@@ -104,7 +104,7 @@ void checkLists(const FileDialogRules& rules) {
     if (path != QDir::cleanPath(path) || !QDir::isAbsolutePath(path))
         broken(QStringLiteral("the lists show a path that is not absolute and clean: ") + path);
     if (!QFileInfo(path).isDir()) broken(QStringLiteral("the lists show a directory that is not there: ") + path);
-    if (rules.currentDirEntry() < 0 || rules.dirs()[rules.currentDirEntry()].path != path)
+    if (rules.currentDirEntry() < 0 || rules.dirPath(rules.currentDirEntry()) != path)
         broken(QStringLiteral("the directory list does not end at the shown directory ") + path);
 }
 
@@ -112,7 +112,7 @@ void checkLists(const FileDialogRules& rules) {
 std::vector<int> dirsInside(const FileDialogRules& rules, const Scratch& scratch) {
     std::vector<int> inside;
     for (int i = 0; i < rules.dirs().size(); ++i)
-        if (scratch.holds(rules.dirs()[i].path)) inside.push_back(i);
+        if (scratch.holds(rules.dirPath(i))) inside.push_back(i);
     return inside;
 }
 

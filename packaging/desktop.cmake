@@ -11,11 +11,28 @@ set(GRIDCRAFT_ORGANIZATION Gridcraft)
 set(GRIDCRAFT_ORGANIZATION_DOMAIN gridcraft.github.io)
 set(GRIDCRAFT_RELEASE_DATE 2026-12-22)
 set(GRIDCRAFT_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 00:00:00 +0000")
+# Who makes it and where it lives, the one place they are written: the package, the metainfo,
+# the Debian copyright file, the changelog and the manual pages take them from here.
+set(GRIDCRAFT_MAINTAINER "The Gridcraft developers <developers@gridcraft.invalid>")
+set(GRIDCRAFT_HOMEPAGE https://gridcraft.github.io/)
 set(GRIDCRAFT_MIME_TYPE application/x-gridcraft-model)
 set(GRIDCRAFT_MIME_ICON application-x-gridcraft-model)
 set(GRIDCRAFT_SAMPLES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/gridcraft/samples)
 file(RELATIVE_PATH GRIDCRAFT_SAMPLES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/gridcraft/samples)
+
+# The licence, as REUSE states it (.reuse/dep5, texts in LICENSES/): the program, its part
+# pictures and sample models are under the licence of the paragraph for every file, which the
+# metainfo names; the Debian copyright file is that file with its licences written out.
+file(READ ${CMAKE_SOURCE_DIR}/.reuse/dep5 GRIDCRAFT_DEP5)
+string(REGEX MATCH "\nFiles: \\*\n[^\n]*\nLicense: ([^\n]+)" licence_match "${GRIDCRAFT_DEP5}")
+if(NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR ".reuse/dep5 names no licence for every file (Files: *)")
+endif()
+set(GRIDCRAFT_LICENSE ${CMAKE_MATCH_1})
+string(FIND "${GRIDCRAFT_DEP5}" "\n\n" header_end)
+string(SUBSTRING "${GRIDCRAFT_DEP5}" ${header_end} -1 GRIDCRAFT_FILES_PARAGRAPHS)
+string(STRIP "${GRIDCRAFT_FILES_PARAGRAPHS}" GRIDCRAFT_FILES_PARAGRAPHS)
 
 set(GENERATED ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildinfo.h.in ${GENERATED}/buildinfo.h @ONLY)
@@ -55,7 +72,9 @@ foreach(page gridcraft.1 gridcraft-thumbnailer.1 changelog)
 endforeach()
 add_custom_target(desktop_pages ALL DEPENDS ${COMPRESSED})
 
-# Install rules.
+# Install rules. Folders get the same rights whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS gridcraft gridcraft-thumbnailer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SAMPLE_MODELS} DESTINATION ${GRIDCRAFT_SAMPLES_INSTALL_DIR})
 install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -68,11 +87,13 @@ install(FILES ${DESKTOP}/copyright ${DESKTOP}/changelog.gz DESTINATION ${CMAKE_I
 
 # The Debian package (make deb): CPack's DEB generator, so the install rules above are the one
 # description of what goes where, and dpkg-shlibdeps works out the Qt 6 libraries it needs.
+# CPack gives every file and archive member the time SOURCE_DATE_EPOCH (the Makefile sets it),
+# owner root and a sorted order, so the same sources give the same package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gridcraft)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Gridcraft developers")
-set(CPACK_PACKAGE_CONTACT "The Gridcraft developers <developers@gridcraft.invalid>")
+set(CPACK_PACKAGE_CONTACT "${GRIDCRAFT_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build pictures from parts on a grid")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Gridcraft is a small desktop program for building pictures from parts."
@@ -83,7 +104,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://gridcraft.github.io/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDCRAFT_HOMEPAGE})
+# On Wayland without an X server the program needs Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
@@ -94,6 +117,12 @@ if(TARGET tst_thumbnailer)
     target_compile_definitions(tst_thumbnailer PRIVATE
         THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
     add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
+endif()
+if(TARGET tst_dbus_tumbler)
+    target_compile_definitions(tst_dbus_tumbler PRIVATE
+        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>"
+        THUMBNAILER_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer" MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml")
+    add_dependencies(tst_dbus_tumbler gridcraft-thumbnailer)
 endif()
 if(TARGET tst_icons)
     target_compile_definitions(tst_icons PRIVATE
@@ -114,3 +143,6 @@ if(TARGET tst_startup)
     target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
     add_dependencies(tst_startup gridcraft)
 endif()
+add_test(NAME licence
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-licence.sh ${CMAKE_SOURCE_DIR} ${DESKTOP} ${GRIDCRAFT_LICENSE}
+            ${GRIDCRAFT_APP_ID})

@@ -5,7 +5,7 @@
 #include "workarea/composition.h"
 #include "workarea/modelfile.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace gridcraft {
 
@@ -53,19 +53,15 @@ Result<QImage> modelThumbnail(const QString& path, int side) {
     return picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
-Result<void> writePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    const auto cannotWrite = [&] {
-        const QString said = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+Result<QByteArray> encodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        const QString said = QStringLiteral("cannot make a PNG picture of %1 x %2 pixels")
+                                 .arg(image.width()).arg(image.height());
         return Failure{said, said};
-    };
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite();
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return cannotWrite();
     }
-    if (!file.commit()) return cannotWrite();
-    return {};
+    return bytes;
 }
 
 }  // namespace gridcraft

@@ -2,6 +2,7 @@
 
 #include "core/result.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -18,8 +19,8 @@ QSize thumbnailSize(QSize picture, int side);
 // reason says so for people.
 Result<QImage> modelThumbnail(const QString& path, int side);
 
-// Writes the image as a PNG file through a temporary file: either the whole file is there or
-// nothing is (an old file of the name stays whole).
-Result<void> writePng(const QImage& image, const QString& path);
+// The image as the bytes of a PNG file, made in memory, so that nothing is written anywhere
+// until the whole picture is there.
+Result<QByteArray> encodePng(const QImage& image);
 
 }  // namespace gridcraft

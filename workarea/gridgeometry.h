@@ -28,6 +28,11 @@ QRect boxPixelRect(int box);
 // The box under a point of the client area in pixels, if any.
 std::optional<int> boxAtPixel(QPoint pixel);
 
+// Where the keyboard's box goes from a box: one box left, right, up or down, or to the first or
+// the last box of its row. It stops at the edges of the grid.
+enum class BoxStep { Left, Right, Up, Down, RowStart, RowEnd };
+int stepFrom(int box, BoxStep step);
+
 // The grid lines for a grid mode (GridShown or GridHidden), end points included: 14 lines
 // across, then 20 lines down. With the grid hidden the lines down reach 30 twips further, over
 // the ends of the lines drawn while it was shown.
