@@ -137,21 +137,24 @@ SessionManager::SessionManager() {
         listener->notifier = std::make_unique<QSocketNotifier>(IceGetListenConnectionNumber(objects[i]),
                                                                QSocketNotifier::Read);
         Listener* l = listener.get();
-        connect(l->notifier.get(), &QSocketNotifier::activated, this, [l] {
+        connect(l->notifier.get(), &QSocketNotifier::activated, this, [this, l] {
             IceAcceptStatus status;
             IceConn ice = IceAcceptConnection(l->object, &status);
             if (!ice) return;
+            connectionOpened(ice);
             // The connection's setup runs in the event loop like everything else it says.
             auto watch = std::make_shared<QSocketNotifier>(IceConnectionNumber(ice), QSocketNotifier::Read);
             QSocketNotifier* w = watch.get();
-            QObject::connect(w, &QSocketNotifier::activated, w, [ice, w] {
+            QObject::connect(w, &QSocketNotifier::activated, w, [this, ice, w] {
                 const IceProcessMessagesStatus s = IceProcessMessages(ice, nullptr, nullptr);
                 if (s == IceProcessMessagesIOError || s == IceProcessMessagesConnectionClosed) {
                     w->setEnabled(false);
+                    // Closed by the client's goodbye, the library has freed it; else it is closed here.
                     if (s == IceProcessMessagesIOError) {
                         IceSetShutdownNegotiation(ice, False);
                         IceCloseConnection(ice);
                     }
+                    connectionGone(ice);
                 }
             });
             l->connections << watch;
@@ -162,6 +165,13 @@ SessionManager::SessionManager() {
 
 SessionManager::~SessionManager() {
     listeners_.clear();
+    // What the clients have not closed (the suite does not wait for their goodbye) is closed here.
+    for (const auto& c : clients_)
+        if (!c->closed) SmsCleanUp(static_cast<SmsConn>(c->connection));
+    for (void* ice : openConnections_) {
+        IceSetShutdownNegotiation(static_cast<IceConn>(ice), False);
+        IceCloseConnection(static_cast<IceConn>(ice));
+    }
     if (listenObjects_) IceFreeListenObjs(listenCount_, static_cast<IceListenObj*>(listenObjects_));
     manager = nullptr;
 }

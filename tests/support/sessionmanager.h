@@ -57,6 +57,8 @@ public:
 
     // Called by the protocol library (public for its callbacks).
     void newClient(void* connection);
+    void connectionOpened(void* ice) { openConnections_ << ice; }
+    void connectionGone(void* ice) { openConnections_.removeAll(ice); }
     Client* clientOf(void* connection);
 
 private:
@@ -65,6 +67,7 @@ private:
     int listenCount_ = 0;
     void* listenObjects_ = nullptr;  // IceListenObj*, freed (and the sockets closed) at the end
     QList<std::shared_ptr<Client>> clients_;
+    QList<void*> openConnections_;  // IceConn, closed at the end when the client has not closed them
     QString address_;
     QString error_;
 };
