@@ -9,6 +9,7 @@
 #include <array>
 
 class QLabel;
+class QMimeData;
 class QPushButton;
 
 namespace gridcraft {
@@ -65,6 +66,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -72,6 +76,7 @@ protected:
 private:
     friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
+    bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
 
     ModelTable table_;
