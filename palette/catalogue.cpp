@@ -8,18 +8,24 @@ namespace gridcraft {
 
 namespace {
 
+// Premultiplied, as the painter draws it without converting it first; with every pixel either
+// clear or opaque the values are the plain colours.
+constexpr QImage::Format PictureFormat = QImage::Format_ARGB32_Premultiplied;
+
 QImage toImage(const IconImage& icon) {
-    QImage image(IconSide, IconSide, QImage::Format_ARGB32);
-    for (int y = 0; y < IconSide; ++y)
+    QImage image(IconSide, IconSide, PictureFormat);
+    for (int y = 0; y < IconSide; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < IconSide; ++x) {
             const Colour c = icon.at(x, y);
-            image.setPixel(x, y, c == Colour::Clear ? 0u : (0xFF000000u | StandardRgb[static_cast<std::size_t>(c)]));
+            line[x] = c == Colour::Clear ? 0u : (0xFF000000u | StandardRgb[static_cast<std::size_t>(c)]);
         }
+    }
     return image;
 }
 
 QImage emptyPicture() {
-    QImage image(IconSide, IconSide, QImage::Format_ARGB32);
+    QImage image(IconSide, IconSide, PictureFormat);
     image.fill(Qt::transparent);
     return image;
 }

@@ -28,6 +28,12 @@ void HideShowGrids(Program& program);
 void Exit1(Program& program);
 void AskSaveChanges(Program& program);
 
+// The work area's keys: undo and redo of the last step in the boxes, and the model's picture
+// (as the thumbnailer exports it) put on the clipboard.
+void Undo(Program& program);
+void Redo(Program& program);
+void CopyPicture(Program& program);
+
 // The work area's closing check; false refuses the closing.
 bool QueryClose(Program& program);
 

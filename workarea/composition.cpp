@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace gridcraft {
 
 void paintBoxes(QPainter& painter, const QRect& area, const LayerPicture& pictureOf) {
@@ -17,6 +19,31 @@ void paintBoxes(QPainter& painter, const QRect& area, const LayerPicture& pictur
             if (!picture.isNull()) painter.drawImage(box.topLeft(), picture);
         }
     }
+}
+
+ComposedPicture::ComposedPicture(LayerPicture pictureOf, const QColor& background)
+    : pictureOf_(std::move(pictureOf)), background_(background) {}
+
+void ComposedPicture::setDrawing(const QImage& drawing) {
+    drawing_ = drawing;
+    if (image_.size() != drawing_.size()) image_ = QImage(drawing_.size(), QImage::Format_RGB32);
+    compose(image_.rect());
+}
+
+void ComposedPicture::setBackground(const QColor& colour) {
+    background_ = colour;
+    compose(image_.rect());
+}
+
+void ComposedPicture::updateBox(int box) { compose(grid::boxPixelRect(box)); }
+
+void ComposedPicture::compose(const QRect& area) {
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    painter.setClipRect(area);
+    painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), drawing_, area);
+    paintBoxes(painter, area, pictureOf_);
 }
 
 QRect boxesPixelRect() { return grid::boxPixelRect(0).united(grid::boxPixelRect(BoxCount - 1)); }

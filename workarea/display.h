@@ -1,13 +1,17 @@
 #pragma once
 
 #include "shell/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/modeltable.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QMimeData;
 class QPushButton;
@@ -63,6 +67,13 @@ public:
     // The rules of the boxes, and the picture a layer shows (null when it shows nothing).
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
+    // What a repaint of the client area copies: background, lines and boxes composed.
+    const ComposedPicture& composedPicture() const { return composed_; }
+
+    // The keys of undo, redo and copying the picture, in the work area and in the palette.
+    QAction* undoKey() const { return undoKey_; }
+    QAction* redoKey() const { return redoKey_; }
+    QAction* copyKey() const { return copyKey_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +89,9 @@ private:
     void showLayer(int box, std::size_t layer, int part);
     bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
+    QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
+    // The palette answers the work area's keys too while it has the focus.
+    void keysAlsoIn(QWidget* palette);
 
     ModelTable table_;
     WorkSurface* client_;
@@ -85,6 +99,11 @@ private:
     QImage drawing_;
     bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
+    ComposedPicture composed_;
+    QAction* undoKey_ = nullptr;
+    QAction* redoKey_ = nullptr;
+    QAction* copyKey_ = nullptr;
+    QPointer<QWidget> keysIn_;  // the palette the keys were given to
 };
 
 }  // namespace gridcraft

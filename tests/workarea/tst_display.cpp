@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
+#include "workarea/composition.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,12 +81,70 @@ int countColour(const QImage& image, QRgb colour, QRect area) {
 
 bool opaque(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; }
 
+// The client area painted the plain way, layer by layer: background, the lines drawn so far, then
+// every box's back and front picture.
+QImage layerByLayer(const WorkArea& display) {
+    QImage image(display.drawing().size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), display.backgroundColour());
+    painter.drawImage(0, 0, display.drawing());
+    paintBoxes(painter, image.rect(),
+               [&](int box, std::size_t layer) -> const QImage& { return display.layerPicture(box, layer); });
+    return image;
+}
+
+// The composed picture and the client area on screen both show what layer-by-layer painting does.
+QString composedAsPainted(WorkArea& display) {
+    const QImage painted = layerByLayer(display);
+    if (display.composedPicture().image() != painted) return QStringLiteral("the composed picture differs");
+    // Above the band the buttons stand on.
+    const QImage shown = clientImage(display).convertToFormat(QImage::Format_RGB32);
+    const QRect above(0, 0, shown.width(), display.Label1->y());
+    if (shown.copy(above) != painted.copy(above)) return QStringLiteral("the screen differs");
+    return {};
+}
+
 }  // namespace
 
 class TestDisplay : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every change of a box, of the lines and of the background shows in the picture a repaint
+    // copies, as painting the layers one by one would draw it, and nowhere else changes.
+    void theRepaintShowsWhatEveryChangeDraws() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        QVERIFY(QTest::qWaitForWindowExposed(display.clientArea()));
+        QCOMPARE(composedAsPainted(display), QString());
+        const struct {
+            const char* step;
+            std::function<void()> act;
+        } steps[] = {
+            {"an opaque tile placed", [&] { choose(program, 168); clickBox(display, 0); }},
+            {"a letter in front of it", [&] { choose(program, 121); clickBox(display, 0); }},
+            {"a letter in an empty box", [&] { clickBox(display, 20); }},
+            {"the front part erased", [&] { clickBox(display, 0, Qt::RightButton); }},
+            {"a whole model shown", [&] {
+                 for (int b = 0; b < BoxCount; ++b)
+                     program.state().ModelGrid[static_cast<std::size_t>(b)] = {
+                         static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>(b % 3 ? (b * 7) % 240 + 1 : 0), 0};
+                 display.showModel();
+             }},
+            {"the grid hidden", [&] { display.HideShowGrids->click(); }},
+            {"the grid shown", [&] { display.HideShowGrids->click(); }},
+            {"a white background", [&] { display.setBackgroundColour(QColor(255, 255, 255)); }},
+            {"black again, lines drawn", [&] { display.setBackgroundColour(QColor(0, 0, 0)); display.DrawGrid(); }},
+            {"shrunk and grown", [&] { display.setWindowSize(9530, 6360); display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height()); }},
+            {"emptied", [&] { display.emptyWorkArea(); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QApplication::processEvents();
+            QVERIFY2(composedAsPainted(display).isEmpty(), step.step);
+        }
+    }
+
     void opening() {
         Program program;
         testing::ScratchFolder folder;
