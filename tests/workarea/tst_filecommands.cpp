@@ -183,6 +183,7 @@ private slots:
             acceptCaption = static_cast<FileInfo*>(d)->DlgButton(0)->text();
             typeAndEnter(QStringLiteral("Model1.PIC"))(d);
         });
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileSave->click();
         QVERIFY2(saving.done(), qPrintable(saving.error()));
         QVERIFY(paletteHiddenDuringDialog);
@@ -204,9 +205,11 @@ private slots:
             proposed = static_cast<FileInfo*>(d)->TextBox->text();
             QTest::keyClick(static_cast<FileInfo*>(d)->TextBox, Qt::Key_Return);
         });
+        w.state().SkipNextRelease = 0;
         w.display().FileOpen->click();
         QVERIFY2(opening.done(), qPrintable(opening.error()));
         QCOMPARE(opening.windows(), QStringList{"gridcraft::FileInfo"});  // nothing was unsaved: no question
+        QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(proposed, QStringLiteral("model1.pic"));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("model1.pic"));
@@ -262,6 +265,7 @@ private slots:
         else  // a file dialog that should not come is cancelled, so that the test ends
             steps.push_back({cancel()});
         ModalAnswers answers(steps);
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         if (yes)
             QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
@@ -369,6 +373,7 @@ private slots:
                                   exitMessage (&shown)(box);
                               }}});
         LogWatch log;
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -438,6 +443,11 @@ private slots:
                                             << "models"
                                             << "read-only"
                                             << "The folder %F is not writable.";
+        QTest::newRow("a read-only file") << "old.pic"
+                                          << "old.pic"
+                                          << ""
+                                          << "read-only file"
+                                          << "The file %P is read-only.";
         QTest::newRow("a folder that has vanished") << "old.pic"
                                                     << "old.pic"
                                                     << "models"
@@ -501,6 +511,8 @@ private slots:
         QVERIFY(writeBytes(target + QStringLiteral("/old.pic"), old));
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("sub"))));
         if (fault == QLatin1String("directory")) QVERIFY(QDir().mkdir(w.path(QStringLiteral("folder.pic"))));
+        if (fault == QLatin1String("read-only file"))
+            QVERIFY(QFile::setPermissions(target + QStringLiteral("/old.pic"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
         if (fault == QLatin1String("full")) QVERIFY(disk->fill());
         if (fault == QLatin1String("read-only disk")) QVERIFY(disk->makeReadOnly());
         const QStringList before = entries(target);
@@ -518,6 +530,7 @@ private slots:
                 QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                 obey.emplace();
             }
+            if (fault == QLatin1String("read-only file")) obey.emplace();
         });
         QString shown;
         ModalAnswers answers({{[&](QWidget* d) {
