@@ -2,6 +2,8 @@
 
 #include "core/programstate.h"
 
+#include <QString>
+
 namespace gridcraft {
 
 class Program;
@@ -13,6 +15,10 @@ namespace commands {
 // Open File and Save File: the file dialog, reading and writing model files (filecommands.cpp).
 void FileOpen(Program& program);
 void FileSave(Program& program);
+// Open File with the file already chosen, as when it is chosen in the dialog: for a model named
+// on the command line or dropped on the work area. Question 7 comes first when there are
+// unsaved changes.
+void OpenNamedFile(Program& program, const QString& path);
 
 // Print, Clear All, Show/Hide Grid - Shapes, Exit to Menu and the question about unsaved
 // changes (commands.cpp).

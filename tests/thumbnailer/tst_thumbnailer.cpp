@@ -199,18 +199,23 @@ private slots:
     void refusesABadModel_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QByteArray() << "missing";
-        QTest::newRow("a folder") << QByteArray() << "folder";
-        QTest::newRow("empty file") << QByteArray() << "file";
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file";
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file";
-        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file";
+        QTest::addColumn<QString>("problem");  // what the message says of the file
+        const QString notAModel = QStringLiteral("is not a Gridcraft model (");
+        const QString tooShort = QStringLiteral("is not a Gridcraft model: it ends before its last box (");
+        QTest::newRow("missing") << QByteArray() << "missing" << "cannot be read (";
+        QTest::newRow("a folder") << QByteArray() << "folder" << "is not a file (";
+        QTest::newRow("empty file") << QByteArray() << "file" << tooShort;
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file" << tooShort;
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file"
+                                                    << "is not a Gridcraft model: it names a part there is none of (";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file" << notAModel;
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file" << notAModel;
+        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file" << notAModel;
     }
     void refusesABadModel() {
         QFETCH(QByteArray, text);
         QFETCH(QString, kind);
+        QFETCH(QString, problem);
         QTemporaryDir tmp;
         const QString input = tmp.filePath(QStringLiteral("bad.pic"));
         if (kind == "file") QVERIFY(writeBytes(input, text));
@@ -219,7 +224,8 @@ private slots:
         const QString fresh = tmp.filePath(QStringLiteral("fresh.png"));
         Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), input, fresh});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: ") && run.err.contains("bad.pic"), run.err.constData());
+        QVERIFY2(run.err.startsWith(("gridcraft-thumbnailer: " + input + u' ' + problem).toLocal8Bit()),
+                 run.err.constData());
         QVERIFY(!QFileInfo::exists(fresh));
 
         // An older preview of the name stays whole.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/support/filerights.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
 
@@ -220,6 +221,43 @@ private slots:
         QVERIFY(!r.ok());  // a failed read hands back no model
     }
 
+    // Why a file cannot be read, by its cause, in the words the user sees below message 13; a
+    // fault in the contents has none (the message says it all).
+    void whyAFileCannotBeRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");    // under the scratch folder
+        QTest::addColumn<QString>("reason");  // %P the file, %F the folder it names
+        QTest::newRow("a missing file") << "" << "x.pic" << "There is no file %P.";
+        QTest::newRow("a missing folder") << "" << "gone/x.pic" << "The folder %F is not there.";
+        QTest::newRow("a file where the folder should be") << "plain" << "plain/x.pic" << "The folder %F is not there.";
+        QTest::newRow("not allowed to read it") << "unreadable" << "x.pic" << "The program is not allowed to read %P.";
+        QTest::newRow("a folder") << "directory" << "x.pic" << "%P is a folder, not a file.";
+        QTest::newRow("a pipe") << "fifo" << "x.pic" << "%P is not an ordinary file.";
+        QTest::newRow("a name too long for the system") << "" << QString(300, u'n') + ".pic" << "The name is too long.";
+        QTest::newRow("246 records: the contents are at fault") << "short" << "x.pic" << "";
+    }
+    void whyAFileCannotBeRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (kind == QLatin1String("plain")) QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "a file"));
+        if (kind == QLatin1String("unreadable") || kind == QLatin1String("short"))
+            QVERIFY(writeBytes(path, records(kind == QLatin1String("short") ? 246 : BoxCount)));
+        if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const modelfile::ReadResult r = [&] {
+            const testing::ObeyPermissions obey;  // root would read it anyway
+            return modelfile::readModelFile(path);
+        }();
+        QVERIFY(!r.ok());
+        QCOMPARE(r.reason(), QString(reason)
+                                 .replace(QStringLiteral("%P"), path)
+                                 .replace(QStringLiteral("%F"), QFileInfo(path).absolutePath()));
+    }
+
     // A file's bytes quoted in a detail, and a hostile name in a detail or a reason, reach the
     // log, the thumbnailer's output and the message box as \xNN: no escape sequence for a
     // terminal, no NUL or line end that cuts the line.
@@ -413,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModelFile)
+QTEST_GUILESS_MAIN(TestModelFile)
 #include "tst_modelfile.moc"

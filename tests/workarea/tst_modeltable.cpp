@@ -601,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModelTable)
+QTEST_GUILESS_MAIN(TestModelTable)
 #include "tst_modeltable.moc"
