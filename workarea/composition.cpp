@@ -1,7 +1,5 @@
 #include "workarea/composition.h"
 
-#include "core/colours.h"
-#include "palette/catalogue.h"
 #include "workarea/gridgeometry.h"
 
 #include <QPainter>
@@ -44,21 +42,6 @@ void ComposedPicture::compose(const QRect& area) {
     painter.fillRect(area, background_);
     painter.drawImage(area.topLeft(), drawing_, area);
     paintBoxes(painter, area, pictureOf_);
-}
-
-QRect boxesPixelRect() { return grid::boxPixelRect(0).united(grid::boxPixelRect(BoxCount - 1)); }
-
-QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue) {
-    const QRect boxes = boxesPixelRect();
-    QImage image(boxes.size(), QImage::Format_RGB32);
-    image.fill(bgrColour(Black));
-    QPainter painter(&image);
-    painter.translate(-boxes.topLeft());
-    paintBoxes(painter, boxes, [&](int box, std::size_t layer) -> const QImage& {
-        const auto b = static_cast<std::size_t>(box);
-        return catalogue.picture(b < grid.size() ? grid[b][layer] : 0);
-    });
-    return image;
 }
 
 }  // namespace gridcraft
