@@ -5,7 +5,7 @@
 
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 reuse tumbler dbus-daemon libglib2.0-bin
+                 reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -116,8 +116,9 @@ reproducible: deps
 	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------
-# `make sanitize` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ and runs every suite there (the options come from each test's environment).
+# `make sanitize` builds everything with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's assertions into build-sanitize/ and runs every suite there (the options
+# come from each test's environment).
 # `make fuzz FUZZ_SECONDS=600` runs each libFuzzer target in fuzz/ for that long (clang, built in
 # build-fuzz/); `make fuzz-ci` runs each for a minute. Corpora grow in build-fuzz/corpus/, the
 # committed seeds in fuzz/corpus/ stay as they are; a crash is written to build-fuzz/crashes/.

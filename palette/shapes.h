@@ -27,6 +27,7 @@ public:
 
     // The picture of PicSource(n): the picture of part n, empty for part 0.
     const QImage& picture(int n) const { return catalogue_.picture(n); }
+    const Catalogue& catalogue() const { return catalogue_; }
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;

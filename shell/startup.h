@@ -12,4 +12,9 @@ class Program;
 // without a home folder, does not stop the program: it uses the folder it can.
 void startProgram(Program& program, const QString& samples = samplesFolder());
 
+// A model named on the command line, once the program has started: the work area opens as
+// "&Create" opens it, and the model opens as Open File opens a file chosen in the dialog
+// (message 13 when it cannot be read, the work area then empty). Nothing for an empty name.
+void openModelAtStart(Program& program, const QString& model);
+
 }  // namespace gridcraft

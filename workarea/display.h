@@ -6,10 +6,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QLabel;
+class QMimeData;
 class QPushButton;
 
 namespace gridcraft {
@@ -66,8 +70,16 @@ public:
     // What a repaint of the client area copies: background, lines and boxes composed.
     const ComposedPicture& composedPicture() const { return composed_; }
 
+    // The keys of undo, redo and copying the picture, in the work area and in the palette.
+    QAction* undoKey() const { return undoKey_; }
+    QAction* redoKey() const { return redoKey_; }
+    QAction* copyKey() const { return copyKey_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -75,7 +87,11 @@ protected:
 private:
     friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
+    bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
+    QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
+    // The palette answers the work area's keys too while it has the focus.
+    void keysAlsoIn(QWidget* palette);
 
     ModelTable table_;
     WorkSurface* client_;
@@ -84,6 +100,10 @@ private:
     bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
     ComposedPicture composed_;
+    QAction* undoKey_ = nullptr;
+    QAction* redoKey_ = nullptr;
+    QAction* copyKey_ = nullptr;
+    QPointer<QWidget> keysIn_;  // the palette the keys were given to
 };
 
 }  // namespace gridcraft

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -122,16 +121,14 @@ bool ProgramChild::start() {
         error_ = process_.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(30000);
-    while (!output().contains(QStringLiteral("ready\n"))) {
-        if (process_.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            collect();
-            error_ = QStringLiteral("the program did not get ready:\n%1%2").arg(output(), errors());
-            return false;
-        }
-        process_.waitForReadyRead(100);
-    }
-    return true;
+    // The event loop runs meanwhile: what the child talks to at its start (a session manager of
+    // the suite's own, say) may run in it.
+    const bool ready = QTest::qWaitFor(
+        [this] { return output().contains(QStringLiteral("ready\n")) || process_.state() == QProcess::NotRunning; },
+        30000);
+    if (ready && output().contains(QStringLiteral("ready\n"))) return true;
+    error_ = QStringLiteral("the program did not get ready:\n%1%2").arg(output(), errors());
+    return false;
 }
 
 bool ProgramChild::waitForEnd(int ms) {

@@ -1,8 +1,9 @@
 // gridcraft-thumbnailer run as a file manager runs it, with no display: its picture of a model is
-// the work area's own drawing of it, pixel for pixel; it fits the sizes asked for; a bad model
-// or command line gets a message and no output file.
+// the work area's own drawing of it, pixel for pixel, and the picture the work area copies; it
+// fits the sizes asked for; a bad model or command line gets a message and no output file.
 #include "core/colours.h"
 #include "palette/shapes.h"
+#include "shell/mdicontainer.h"
 #include "shell/program.h"
 #include "tests/support/files.h"
 #include "workarea/gridgeometry.h"
@@ -11,7 +12,11 @@
 #include "workarea/modelpicture.h"
 #include "palette/partpictures.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -78,6 +83,13 @@ QImage workAreaPicture(const QString& path) {
     return surface.copy(grid::boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
 }
 
+// The model of a row: a sample, or one of the two written for the test into `folder`.
+QString modelFile(const QString& model, const QTemporaryDir& folder) {
+    if (model != "layered" && model != "empty") return model;
+    const QString path = folder.filePath(model + QStringLiteral(".pic"));
+    return writeBytes(path, model == "layered" ? layeredModelText() : emptyModelText()) ? path : QString();
+}
+
 QImage readPng(const QString& path) { return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32); }
 
 QString firstDifference(const QImage& a, const QImage& b) {
@@ -106,11 +118,8 @@ private slots:
     void theWorkAreasOwnPicture() {
         QFETCH(QString, model);
         QTemporaryDir tmp;
-        if (model == "layered" || model == "empty") {
-            const QString path = tmp.filePath(model + QStringLiteral(".pic"));
-            QVERIFY(writeBytes(path, model == "layered" ? layeredModelText() : emptyModelText()));
-            model = path;
-        }
+        model = modelFile(model, tmp);
+        QVERIFY(!model.isEmpty());
         const QImage shown = workAreaPicture(model);
         QCOMPARE(shown.size(), QSize(608, 416));
 
@@ -121,6 +130,40 @@ private slots:
         const QString difference = firstDifference(readPng(full), shown);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(contents(zero), contents(full));
+    }
+
+    // Ctrl+C in the work area puts on the clipboard the picture the thumbnailer exports of the
+    // same model, pixel for pixel, with the grid lines shown on the screen.
+    void theClipboardPicture_data() { theWorkAreasOwnPicture_data(); }
+    void theClipboardPicture() {
+        QFETCH(QString, model);
+        QTemporaryDir tmp;
+        model = modelFile(model, tmp);
+        QVERIFY(!model.isEmpty());
+        const QString exported = tmp.filePath(QStringLiteral("exported.png"));
+        QCOMPARE(thumbnailer({model, exported}).exitCode, 0);
+
+        Program program;
+        program.platform().setProgramFolder(tmp.path());
+        program.start();
+        program.show(WindowId::Display);
+        gridcraft::Display& display = program.get<gridcraft::Display>();
+        modelfile::ReadResult read = modelfile::readModelFile(model);
+        QVERIFY(read.ok());
+        program.state().ModelGrid = std::move(read).value();
+        display.showModel();
+        QCOMPARE(program.state().GridMode, GridShown);
+        program.container()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        display.HideShowGrids->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a picture"));
+        QTest::keyClick(display.HideShowGrids, Qt::Key_C, Qt::ControlModifier);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        const QString difference =
+            firstDifference(readPng(exported), copied.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The longest side is the size asked for, or the largest whole multiple of the picture that
@@ -208,18 +251,23 @@ private slots:
     void refusesABadModel_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QByteArray() << "missing";
-        QTest::newRow("a folder") << QByteArray() << "folder";
-        QTest::newRow("empty file") << QByteArray() << "file";
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file";
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file";
-        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file";
+        QTest::addColumn<QString>("problem");  // what the message says of the file
+        const QString notAModel = QStringLiteral("is not a Gridcraft model (");
+        const QString tooShort = QStringLiteral("is not a Gridcraft model: it ends before its last box (");
+        QTest::newRow("missing") << QByteArray() << "missing" << "cannot be read (";
+        QTest::newRow("a folder") << QByteArray() << "folder" << "is not a file (";
+        QTest::newRow("empty file") << QByteArray() << "file" << tooShort;
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file" << tooShort;
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file"
+                                                    << "is not a Gridcraft model: it names a part there is none of (";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file" << notAModel;
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file" << notAModel;
+        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file" << notAModel;
     }
     void refusesABadModel() {
         QFETCH(QByteArray, text);
         QFETCH(QString, kind);
+        QFETCH(QString, problem);
         QTemporaryDir tmp;
         const QString input = tmp.filePath(QStringLiteral("bad.pic"));
         if (kind == "file") QVERIFY(writeBytes(input, text));
@@ -228,7 +276,8 @@ private slots:
         const QString fresh = tmp.filePath(QStringLiteral("fresh.png"));
         Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), input, fresh});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: ") && run.err.contains("bad.pic"), run.err.constData());
+        QVERIFY2(run.err.startsWith(("gridcraft-thumbnailer: " + input + u' ' + problem).toLocal8Bit()),
+                 run.err.constData());
         QVERIFY(!QFileInfo::exists(fresh));
 
         // An older preview of the name stays whole.
