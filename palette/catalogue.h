@@ -30,6 +30,8 @@ public:
     // Reads every picture, and says what is wrong with the first one that is unsound; empty
     // when all are sound.
     QString error() const;
+    // The pictures as the icon codec gives them.
+    const PartPictures& parts() const { return parts_; }
 
     // What the picture of part n (1..240) shows, e.g. "dome, left piece"; and its name for a
     // screen reader, e.g. "Part 1: dome, left piece". Empty for other numbers.

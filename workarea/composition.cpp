@@ -1,6 +1,8 @@
 #include "workarea/composition.h"
 
+#include "palette/catalogue.h"
 #include "workarea/gridgeometry.h"
+#include "workarea/modelpicture.h"
 
 #include <QPainter>
 
@@ -42,6 +44,12 @@ void ComposedPicture::compose(const QRect& area) {
     painter.fillRect(area, background_);
     painter.drawImage(area.topLeft(), drawing_, area);
     paintBoxes(painter, area, pictureOf_);
+}
+
+QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue) {
+    const RgbPicture picture = composeModel(grid, catalogue.parts());
+    return QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace gridcraft

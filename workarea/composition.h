@@ -7,14 +7,17 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
 namespace gridcraft {
 
+class Catalogue;
+
 // How the work area looks: every box shows its back picture, then its front picture over it,
-// over the lines drawn so far and the background. (Previews and exports of model files are made
-// by composeModel in workarea/modelpicture.h, which a test holds to the work area's picture.)
+// over the lines drawn so far and the background. The picture of a model alone is made by
+// composeModel in workarea/modelpicture.h, which a test holds to the work area's own.
 
 // The picture a layer of a box shows; a null or transparent image shows nothing.
 using LayerPicture = std::function<const QImage&(int box, std::size_t layer)>;
@@ -49,5 +52,8 @@ private:
     QImage drawing_;
     QImage image_;
 };
+
+// The model's picture (see workarea/modelpicture.h) as an opaque image.
+QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue);
 
 }  // namespace gridcraft
