@@ -26,6 +26,7 @@ namespace {
 
 constexpr char ChildVariable[] = "GRIDCRAFT_PROGRAM_CHILD";  // the model: "unsaved" or "saved"
 constexpr char AnswerVariable[] = "GRIDCRAFT_PROGRAM_CHILD_ANSWER";
+constexpr char CloseVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CLOSE";  // set: the container is closed once ready
 
 void say(const QString& line) {
     std::fputs((line + u'\n').toLocal8Bit().constData(), stdout);
@@ -75,6 +76,9 @@ int runProgramChild(int argc, char** argv) {
     });
     watch.start(20);
     QTimer::singleShot(0, [] { say(QStringLiteral("ready")); });
+    // Closed from its frame, as the window manager does when the user closes it.
+    if (qEnvironmentVariableIsSet(CloseVariable))
+        QTimer::singleShot(0, [&program] { program.containerWindow()->close(); });
     const int code = app.exec();
     say(QStringLiteral("ended: %1").arg(code));
     say(QStringLiteral("changed: %1").arg(program.state().ModelChanged));
