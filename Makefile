@@ -3,9 +3,10 @@
 # `make install`, `make install-user`, `make uninstall`, `make uninstall-user`, `make deb` and
 # `make reproducible` are described in the README.
 
-RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
+RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 reuse tumbler dbus-daemon libglib2.0-bin python3-gi gir1.2-gnomedesktop-3.0 bubblewrap
+                 reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev python3-gi gir1.2-gnomedesktop-3.0 \
+                 bubblewrap
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -38,7 +39,7 @@ deps:
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
 # They are run by hand, never by `make test`.
-BENCHES := bench_filedialog bench_workarea
+BENCHES := bench_workarea bench_filedialog bench_thumbnailer
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
 .PHONY: bench

@@ -68,6 +68,21 @@ private slots:
         QCOMPARE(read.value(), testing::childModel());
     }
 
+    // An end the user chooses keeps nothing: closed from its frame with the changes given up
+    // (No), the program asks once and ends as usual, and no file is written on the way out.
+    void aNormalEndKeepsNothing() {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CLOSE"), QStringLiteral("1"));
+        ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("No"), env);
+        QVERIFY2(child.start(), qPrintable(child.error()));
+        QVERIFY(child.waitForEnd());
+        const QString said = child.output() + child.errors();
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), 0);
+        QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
+        QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+    }
+
     // A signal the program was started with ignored (nohup) stays ignored.
     void aSignalIgnoredAtStartStaysIgnored() {
         ProgramChild child(ProgramChild::Model::Unsaved);
