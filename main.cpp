@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     gridcraft::Program program;
-    gridcraft::startProgram(program);
+    const gridcraft::ModelsFolder folder = gridcraft::startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
-    gridcraft::SessionEnd sessionEnd(program);
+    gridcraft::SessionEnd sessionEnd(program, folder);
     gridcraft::openModelAtStart(program, commandLine.model);
     return app.exec();
 }

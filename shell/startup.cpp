@@ -6,10 +6,11 @@
 
 namespace gridcraft {
 
-void startProgram(Program& program, const QString& samples) {
+ModelsFolder startProgram(Program& program, const QString& samples) {
     const ModelsFolder folder = prepareUsersModelsFolder(samples);
     program.platform().setProgramFolder(folder.path);
     program.start();
+    return folder;
 }
 
 void openModelAtStart(Program& program, const QString& model) {
