@@ -83,9 +83,10 @@ RELEASE_DATE := $(shell sed -n 's/^set(GRIDCRAFT_RELEASE_DATE \([0-9-]*\))$$/\1/
 SOURCE_DATE_EPOCH ?= $(shell [ -e .git ] && git log -1 --format=%ct 2>/dev/null || date -u -d '$(RELEASE_DATE)' +%s)
 DEB_BUILD := $(BUILD)-deb
 
+# CPack gives the archive's members the rights its own files get, so the umask is set too.
 deb: PACKAGES := $(DEB_PACKAGES)
 deb: deps
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); \
+	umask 022; export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); \
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
