@@ -3,9 +3,9 @@
 # `make install`, `make install-user`, `make uninstall`, `make uninstall-user`, `make deb` and
 # `make reproducible` are described in the README.
 
-RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
+RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 reuse weston xwayland qt6-wayland
+                 reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev weston xwayland qt6-wayland
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -34,6 +34,19 @@ deps:
 		echo "Installing:$$missing"; \
 		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $$missing; \
 	fi
+
+# `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
+# taskset is there; each prints its figures next to their floors measured in the same run.
+# They are run by hand, never by `make test`.
+BENCHES := bench_workarea bench_filedialog bench_thumbnailer
+PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
+
+.PHONY: bench
+bench: build
+	@for b in $(BENCHES); do \
+		echo "== $$b"; \
+		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-again $(SANITIZE_BUILD) $(FUZZ_BUILD)
@@ -104,8 +117,9 @@ reproducible: deps
 	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------
-# `make sanitize` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ and runs every suite there (the options come from each test's environment).
+# `make sanitize` builds everything with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's assertions into build-sanitize/ and runs every suite there (the options
+# come from each test's environment).
 # `make fuzz FUZZ_SECONDS=600` runs each libFuzzer target in fuzz/ for that long (clang, built in
 # build-fuzz/); `make fuzz-ci` runs each for a minute. Corpora grow in build-fuzz/corpus/, the
 # committed seeds in fuzz/corpus/ stay as they are; a crash is written to build-fuzz/crashes/.

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     gridcraft::setProgramIdentity();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto answer = gridcraft::answerCommandLine(arguments)) {
+    const gridcraft::CommandLine commandLine = gridcraft::readCommandLine(arguments);
+    if (const auto& answer = commandLine.answer) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
@@ -27,10 +28,11 @@ int main(int argc, char** argv) {
 
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     gridcraft::Program program;
-    gridcraft::startProgram(program);
+    const gridcraft::ModelsFolder folder = gridcraft::startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
-    gridcraft::SessionEnd sessionEnd(program);
+    gridcraft::SessionEnd sessionEnd(program, folder);
+    gridcraft::openModelAtStart(program, commandLine.model);
     return app.exec();
 }

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -69,29 +71,78 @@ Result<void> checkDirectory(const QString& dir) {
 
 namespace {
 
-// Names in the order of the lists: regardless of case, and where two differ only in case, the
+// QChar::toCaseFolded, at once for the letters of ASCII.
+inline char16_t folded(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
+// The order of the lists: regardless of case, and where two names differ only in case, the
 // upper-case one first, so the order never depends on how the folder happens to hold them.
+bool nameBefore(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = folded(a[i]), y = folded(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// Sorts in the order of nameBefore.
 void sortNames(QStringList& names) {
-    // The folded names side by side in one buffer: sorting then reads memory in few places,
-    // which matters more than anything else for a folder of a few hundred thousand names.
+    // Each name's folded form is made once, as bytes that compare as its characters do, all of
+    // them side by side in one buffer; memory is then read in few places, which matters more
+    // than anything else for a folder of a few hundred thousand names. Names whose folded
+    // characters all fit in a byte (nearly all) take one byte each; otherwise every character
+    // takes two, high byte first. The bytes all keys begin with are skipped, and the next eight
+    // are held in the key as one number, so that most comparisons compare two numbers.
     struct Key {
-        qsizetype at, length;
+        std::uint64_t head;
+        std::size_t at, length;
         int index;
     };
-    qsizetype total = 0;
-    for (const QString& name : std::as_const(names)) total += name.size();
-    QString folded;
-    folded.reserve(total);
+    bool narrow = true;
+    std::size_t total = 0;
+    for (const QString& name : std::as_const(names)) {
+        for (const QChar c : name)
+            if (folded(c) > 0xFF) narrow = false;
+        total += static_cast<std::size_t>(name.size());
+    }
+    const std::size_t width = narrow ? 1 : 2;
+    std::string bytes;
+    bytes.reserve(total * width);
     std::vector<Key> keys;
     keys.reserve(static_cast<std::size_t>(names.size()));
     for (int i = 0; i < names.size(); ++i) {
-        keys.push_back({folded.size(), names[i].size(), i});
-        for (const QChar c : std::as_const(names[i])) folded += c.toCaseFolded();
+        keys.push_back({0, bytes.size(), static_cast<std::size_t>(names[i].size()) * width, i});
+        for (const QChar c : std::as_const(names[i])) {
+            const char16_t f = folded(c);
+            if (!narrow) bytes.push_back(static_cast<char>(f >> 8));
+            bytes.push_back(static_cast<char>(f & 0xFF));
+        }
     }
-    const QChar* text = folded.constData();
+    const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t common = keys.empty() ? 0 : keys.front().length;
+    for (const Key& k : keys) {
+        std::size_t n = 0;
+        const std::size_t most = std::min(common, k.length);
+        while (n < most && text[k.at + n] == text[keys.front().at + n]) ++n;
+        common = n;
+    }
+    // Past its end a key reads as zero bytes, which no name holds: a shorter key comes first.
+    for (Key& k : keys)
+        for (std::size_t n = 0; n < 8; ++n)
+            k.head = k.head << 8 | (common + n < k.length ? text[k.at + common + n] : 0u);
+    const std::size_t skipped = common + 8;
     std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        const int c = QStringView(text + a.at, a.length).compare(QStringView(text + b.at, b.length));
-        if (c != 0) return c < 0;
+        if (a.head != b.head) return a.head < b.head;
+        const std::size_t shorter = std::min(a.length, b.length);
+        if (shorter > skipped) {
+            const int c = std::memcmp(text + a.at + skipped, text + b.at + skipped, shorter - skipped);
+            if (c != 0) return c < 0;
+        }
+        if (a.length != b.length) return a.length < b.length;
         return names[a.index] < names[b.index];
     });
     QStringList sorted;
@@ -211,12 +262,14 @@ void FileDialogRules::load() {
     focusName_ = true;
 }
 
-int FileDialogRules::currentDirEntry() const {
-    int current = -1;
-    for (int i = 0; i < dirs_.size(); ++i)
-        if (dirs_[i].open) current = i;
-    return current;
+int FileDialogRules::findFile(const QString& name) const {
+    // The list is in the order of nameBefore, so a name is found in a few steps however long
+    // the list is; names in a folder are unique, so the one found is the first.
+    const auto at = std::lower_bound(files_.cbegin(), files_.cend(), name, nameBefore);
+    return at != files_.cend() && *at == name ? static_cast<int>(at - files_.cbegin()) : -1;
 }
+
+int FileDialogRules::currentDirEntry() const { return currentDir_; }
 
 void FileDialogRules::setNameBox(const QString& text) {
     if (text == nameBox_) return;  // an unchanged value raises no change
@@ -249,7 +302,7 @@ void FileDialogRules::dirClicked(int index) {
 FileDialogRules::Outcome FileDialogRules::dirDoubleClicked(int index) {
     if (index < 0 || index >= dirs_.size()) return {};
     dirClicked(index);
-    const QString dir = dirs_[index].path;
+    const QString dir = dirPath(index);
     if (const auto entered = setPath(dir); !entered) return cannotEnter(dir, entered.reason());
     return {};
 }
@@ -303,24 +356,36 @@ void FileDialogRules::readFolder(bool withDirs) {
 
 void FileDialogRules::readDirs(const QStringList& subdirs) {
     dirs_.clear();
-    dirs_.append({Root, Root, 0, true});
     const QStringList parts = path_.split(u'/', Qt::SkipEmptyParts);
-    QString walked;
-    for (const QString& part : parts) {
-        walked += u'/' + part;
-        dirs_.append({walked, part, static_cast<int>(dirs_.size()), true});
-    }
+    dirs_.reserve(1 + parts.size() + subdirs.size());
+    dirs_.append({Root, 0, true});
+    for (const QString& part : parts) dirs_.append({part, static_cast<int>(dirs_.size()), true});
+    currentDir_ = static_cast<int>(dirs_.size()) - 1;  // the last open one
     const int depth = static_cast<int>(dirs_.size());
-    const QString prefix = path_ == Root ? QString() : path_;
-    for (const QString& name : subdirs) dirs_.append({prefix + u'/' + name, name, depth, false});
+    for (const QString& name : subdirs) dirs_.append({name, depth, false});
     highlightedDir_ = currentDirEntry();
+}
+
+QString FileDialogRules::dirPath(int index) const {
+    if (index < 0 || index >= dirs_.size()) return {};
+    // The open entries are the path's own directories, from the root down; the others lie in
+    // the current directory.
+    if (index > currentDir_) return (path_ == Root ? QString() : path_) + u'/' + dirs_[index].label;
+    QString path;
+    for (int i = 1; i <= index; ++i) path += u'/' + dirs_[i].label;
+    return path.isEmpty() ? Root : path;
+}
+
+QStringList mountedVolumeRoots() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+    return roots;
 }
 
 void FileDialogRules::readDrives() {
     drives_.clear();
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+    QStringList roots = mounts_ ? mounts_() : mountedVolumeRoots();
     roots << Root;
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());
@@ -373,7 +438,7 @@ FileDialogRules::Outcome FileDialogRules::acceptPressed() {
 
 FileDialogRules::Outcome FileDialogRules::acceptTypedName(Outcome::Window window) {
     const QString text = nameBox_;
-    const int found = files_.indexOf(text);  // exact and case-sensitive
+    const int found = findFile(text);  // exact and case-sensitive
     if (found >= 0) return selectAndAccept(found);
 
     // The drive part of a typed name is not used on this desktop. A directory part moves the
@@ -399,7 +464,7 @@ FileDialogRules::Outcome FileDialogRules::acceptTypedName(Outcome::Window window
 
 FileDialogRules::Outcome FileDialogRules::enterHighlightedDir(Outcome::Window window) {
     if (highlightedDir_ < 0 || highlightedDir_ >= dirs_.size()) return {window, {}, {}};
-    const QString dir = dirs_[highlightedDir_].path;
+    const QString dir = dirPath(highlightedDir_);
     // When saving, the dialog has already handed back its results and is gone from view.
     if (const auto entered = setPath(dir); !entered && window == Window::Stays)
         return cannotEnter(dir, entered.reason());

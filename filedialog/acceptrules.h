@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace gridcraft {
@@ -24,11 +25,12 @@ class FileDialogRules {
 public:
     // One line of the directory list: the directories from the root down to the current one
     // ("open", the last of them the current directory), then the current one's subdirectories.
+    // Its absolute path is dirPath(index): the list holds no path of its own for each entry.
     struct DirEntry {
-        QString path;   // absolute, cleaned
         QString label;  // what the list shows: "/" for the root, else the directory's own name
         int depth = 0;  // 0 for the root
         bool open = false;
+        bool operator==(const DirEntry&) const = default;
     };
     struct Drive {
         QString root;   // the volume's mount point
@@ -55,6 +57,11 @@ public:
 
     explicit FileDialogRules(ProgramState& state);
 
+    // The roots of the mounted volumes, asked for whenever the drive list is read (by load()):
+    // the desktop's own unless another list is given (tests give theirs).
+    using MountList = std::function<QStringList()>;
+    void setMountList(MountList mounts) { mounts_ = std::move(mounts); }
+
     // Loading steps: pattern and type label, the directory kept in ChosenDir (else the current
     // directory), the path label, and the name box (the pattern, or ChosenFile when listed).
     void load();
@@ -71,9 +78,12 @@ public:
     QString pattern() const { return pattern_; }
     const QStringList& files() const { return files_; }
     int selectedFile() const { return selectedFile_; }  // -1 when none
+    // Where the file list holds exactly this name (case counts); -1 when it does not.
+    int findFile(const QString& name) const;
     const QList<DirEntry>& dirs() const { return dirs_; }
     int highlightedDir() const { return highlightedDir_; }
     int currentDirEntry() const;  // the entry of the current directory itself
+    QString dirPath(int index) const;  // absolute and cleaned; empty for no entry
     const QList<Drive>& drives() const { return drives_; }
     int drive() const { return drive_; }
     QString nameBox() const { return nameBox_; }
@@ -133,7 +143,9 @@ private:
     QStringList files_;
     int selectedFile_ = -1;
     QList<DirEntry> dirs_;
+    int currentDir_ = -1;  // the entry of the current directory: the last open one
     int highlightedDir_ = -1;
+    MountList mounts_;
     QList<Drive> drives_;
     int drive_ = -1;
     QHash<QString, QString> lastDirOnDrive_;
@@ -151,6 +163,9 @@ struct FolderNames {
     QStringList dirs;
 };
 FolderNames readFolderNames(const QString& dir, const QString& pattern);
+
+// The roots of the volumes mounted on this computer, cleaned.
+QStringList mountedVolumeRoots();
 
 // Whether the directory can be listed; when not, the reason is the system's words.
 Result<void> checkDirectory(const QString& dir);

@@ -2,6 +2,8 @@
 
 #include "widgets/controls.h"
 
+#include <QAbstractListModel>
+#include <QIcon>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -32,33 +34,66 @@ public:
 
 }  // namespace
 
-DirectoryList::DirectoryList(QWidget* parent) : QListWidget(parent) {
+// The lines as the view reads them, one at a time: nothing is made per entry.
+class DirectoryList::Lines : public QAbstractListModel {
+public:
+    Lines(QObject* parent, const QIcon& open, const QIcon& closed)
+        : QAbstractListModel(parent), openIcon_(open), closedIcon_(closed) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= lines_.size()) return {};
+        const Line& line = lines_[index.row()];
+        switch (role) {
+            case Qt::DisplayRole: return line.label;
+            case Qt::DecorationRole: return line.open ? openIcon_ : closedIcon_;
+            case DepthRole: return line.depth;
+            default: return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    const QList<Line>& lines() const { return lines_; }
+    void setLines(const QList<Line>& lines) {
+        beginResetModel();
+        lines_ = lines;
+        endResetModel();
+    }
+
+private:
+    QList<Line> lines_;
+    QIcon openIcon_, closedIcon_;
+};
+
+DirectoryList::DirectoryList(QWidget* parent) : QListView(parent) {
+    lines_ = new Lines(this, style()->standardIcon(QStyle::SP_DirOpenIcon), style()->standardIcon(QStyle::SP_DirClosedIcon));
+    setModel(lines_);
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit highlighted(row(item)); });
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> selected = selectedItems();
-        if (!selected.isEmpty()) emit highlighted(row(selected.first()));
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit highlighted(index.row()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) emit highlighted(selected.first().row());
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { emit entered(row(item)); });
+    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit entered(index.row()); });
 }
+
+int DirectoryList::count() const { return lines_->rowCount(); }
 
 void DirectoryList::setLines(const QList<Line>& lines, int highlightedRow) {
     const QSignalBlocker blocker(this);
-    const bool refilled = refillIfChanged(lines_, lines, [this](const QList<Line>& wanted) {
-        lines_ = wanted;
-        clear();
-        const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-        const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-        for (const Line& line : wanted) {
-            auto* item = new QListWidgetItem(line.open ? openIcon : closedIcon, line.label, this);
-            item->setData(DepthRole, line.depth);
-        }
-    });
-    if (refilled || currentRow() != highlightedRow) {
-        setCurrentRow(highlightedRow);
-        if (QListWidgetItem* item = this->item(highlightedRow)) scrollToItem(item);
+    const bool refilled =
+        refillIfChanged(lines_->lines(), lines, [this](const QList<Line>& wanted) { lines_->setLines(wanted); });
+    const QModelIndex index = lines_->index(highlightedRow);
+    if (refilled || currentIndex() != index) {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        if (index.isValid()) scrollTo(index);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "filedialog/fileinfo.h"
 
 #include "core/colours.h"
-#include "core/colours.h"
-#include "core/twips.h"
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
@@ -155,9 +153,7 @@ void FileInfo::showState() {
 
     showFiles();
 
-    QList<DirectoryList::Line> lines;
-    for (const FileDialogRules::DirEntry& e : rules_.dirs()) lines.append({e.label, e.depth, e.open});
-    DirsBox->setLines(lines, rules_.highlightedDir());
+    DirsBox->setLines(rules_.dirs(), rules_.highlightedDir());
 
     {
         const QSignalBlocker blocker(DriveDropDown);

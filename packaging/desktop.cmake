@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 # package, the thumbnailer entry and the icons are named after it, and the program tells the
 # desktop it.
 set(GRIDCRAFT_APP_ID io.github.gridcraft.Gridcraft)
+# The program's name for Qt, which X11 window managers and docks see as the class of its
+# windows (WM_CLASS); the desktop entry's StartupWMClass names it, so the windows belong to it.
+set(GRIDCRAFT_APPLICATION_NAME Gridcraft)
 set(GRIDCRAFT_ORGANIZATION Gridcraft)
 set(GRIDCRAFT_ORGANIZATION_DOMAIN gridcraft.github.io)
 set(GRIDCRAFT_RELEASE_DATE 2026-12-22)
@@ -117,6 +120,15 @@ if(TARGET tst_thumbnailer)
     target_compile_definitions(tst_thumbnailer PRIVATE
         THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
     add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
+endif()
+if(TARGET tst_dbus_tumbler)
+    target_compile_definitions(tst_dbus_tumbler PRIVATE
+        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>"
+        THUMBNAILER_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer" MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml")
+    add_dependencies(tst_dbus_tumbler gridcraft-thumbnailer)
+endif()
+if(TARGET tst_x11_desktop)
+    target_compile_definitions(tst_x11_desktop PRIVATE DESKTOP_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop")
 endif()
 if(TARGET tst_icons)
     target_compile_definitions(tst_icons PRIVATE

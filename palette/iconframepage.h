@@ -26,6 +26,8 @@ public:
     // The highlighted cell, as the part it holds.
     int highlightedPart() const;
     bool highlightShown() const { return hasFocus() && keyboard_; }
+    // The highlight shows whenever the page has the focus, until the mouse is used on it.
+    void showKeyboardHighlight() { setKeyboard(true); }
 
     int accessibleCellCount() const override;
     // Cells in the order of their part numbers, down each column first.

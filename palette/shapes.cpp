@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -72,6 +73,8 @@ QString Shapes::helpParagraphs() {
                        "one in front."),
         QStringLiteral("Click << or >> button to select pages 1 - 6."),
         QStringLiteral("Click on 'Shapes' title bar and drag it to a new position."),
+        QStringLiteral("Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys "
+                       "move in either, Enter picks a part or places it, Delete erases."),
     }
         .join(QStringLiteral("\r\n\r\n"));
 }
@@ -119,6 +122,12 @@ Shapes::Shapes(Program& program)
     const QList<QWidget*> order{frames_[0], frames_[1], PrevFrame, NextFrame, Help1,     HelpText,
                                 frames_[2], frames_[3], frames_[4], frames_[5]};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    // Back to the container, where the work area has the keyboard again as it had it.
+    auto* back = new QShortcut(PaletteKey, this, this, [this] {
+        if (QWidget* container = this->program().containerWindow()) container->activateWindow();
+    });
+    back->setContext(Qt::WindowShortcut);
 
     // Load step: the window at its place, page 1 on view, and shown.
     keepOuterSize();
@@ -201,6 +210,13 @@ int Shapes::highlightedPart() const { return frames_[static_cast<std::size_t>(pr
 
 bool Shapes::highlightShown() const {
     return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightShown();
+}
+
+void Shapes::takeKeyboard() {
+    IconFramePage* page = frames_[static_cast<std::size_t>(program().state().CurrentPage)];
+    page->showKeyboardHighlight();
+    page->setFocus(Qt::ShortcutFocusReason);
+    activateWindow();
 }
 
 void Shapes::Help1_Click() {

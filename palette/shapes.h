@@ -27,6 +27,7 @@ public:
 
     // The picture of PicSource(n): the picture of part n, empty for part 0.
     const QImage& picture(int n) const { return catalogue_.picture(n); }
+    const Catalogue& catalogue() const { return catalogue_; }
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
@@ -41,8 +42,14 @@ public:
     static QRect picSourceRect(int n);
     // The part whose picture lies under a point of page frame `page`, if any.
     static int partAtPixel(int page, QPoint pixel);
-    // The help text: five paragraphs joined by an empty line (CR LF twice).
+    // The help text: six paragraphs joined by an empty line (CR LF twice); the last one tells the
+    // keys that do without the mouse.
     static QString helpParagraphs();
+
+    // The key that takes the keyboard from the work area to the palette and back.
+    static constexpr QKeyCombination PaletteKey{Qt::Key_F6};
+    // The palette made the active window, with the keyboard's highlight on the page on view.
+    void takeKeyboard();
 
     // A click on PicSource(n), n = 1..240: the chosen part, and the next release on a box is
     // no longer swallowed.

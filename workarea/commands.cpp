@@ -2,11 +2,15 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
+#include "palette/shapes.h"
 #include "shell/program.h"
 #include "shell/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/display.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -72,6 +76,15 @@ void Exit1(Program& program) {
     program.show(WindowId::MainMenu);
     program.close(WindowId::Display);
     program.close(WindowId::Shapes);
+}
+
+void Undo(Program& program) { program.get<Display>().table().undo(); }
+
+void Redo(Program& program) { program.get<Display>().table().redo(); }
+
+void CopyPicture(Program& program) {
+    const QImage picture = composeModel(program.state().ModelGrid, program.get<Shapes>().catalogue());
+    QGuiApplication::clipboard()->setImage(picture);
 }
 
 bool QueryClose(Program& program) {

@@ -2,6 +2,8 @@
 
 #include "core/programstate.h"
 
+#include <QString>
+
 namespace gridcraft {
 
 class Program;
@@ -13,6 +15,10 @@ namespace commands {
 // Open File and Save File: the file dialog, reading and writing model files (filecommands.cpp).
 void FileOpen(Program& program);
 void FileSave(Program& program);
+// Open File with the file already chosen, as when it is chosen in the dialog: for a model named
+// on the command line or dropped on the work area. Question 7 comes first when there are
+// unsaved changes.
+void OpenNamedFile(Program& program, const QString& path);
 
 // Print, Clear All, Show/Hide Grid - Shapes, Exit to Menu and the question about unsaved
 // changes (commands.cpp).
@@ -21,6 +27,12 @@ void ClearAll(Program& program);
 void HideShowGrids(Program& program);
 void Exit1(Program& program);
 void AskSaveChanges(Program& program);
+
+// The work area's keys: undo and redo of the last step in the boxes, and the model's picture
+// (as the thumbnailer exports it) put on the clipboard.
+void Undo(Program& program);
+void Redo(Program& program);
+void CopyPicture(Program& program);
 
 // The work area's closing check; false refuses the closing.
 bool QueryClose(Program& program);

@@ -3,6 +3,8 @@
 #include "core/programstate.h"
 #include "core/twips.h"
 
+#include <algorithm>
+
 namespace gridcraft::grid {
 
 namespace {
@@ -21,6 +23,8 @@ QRect boxPixelRect(int box) {
     return QRect(QPoint(px(r.left()), px(r.top())), QPoint(px(r.left() + BoxSide) - 1, px(r.top() + BoxSide) - 1));
 }
 
+QRect boxesPixelRect() { return boxPixelRect(0).united(boxPixelRect(BoxCount - 1)); }
+
 std::optional<int> boxAtPixel(QPoint pixel) {
     const int left = px(Left), top = px(Top);
     if (pixel.x() < left || pixel.y() < top) return std::nullopt;
@@ -37,6 +41,19 @@ std::optional<int> boxAtPixel(QPoint pixel) {
         }
     if (column < 0 || row < 0) return std::nullopt;
     return boxNumber(row, column);
+}
+
+int stepFrom(int box, BoxStep step) {
+    const int row = rowOf(box), column = columnOf(box);
+    switch (step) {
+        case BoxStep::Left: return boxNumber(row, std::max(column - 1, 0));
+        case BoxStep::Right: return boxNumber(row, std::min(column + 1, Columns - 1));
+        case BoxStep::Up: return boxNumber(std::max(row - 1, 0), column);
+        case BoxStep::Down: return boxNumber(std::min(row + 1, Rows - 1), column);
+        case BoxStep::RowStart: return boxNumber(row, 0);
+        case BoxStep::RowEnd: return boxNumber(row, Columns - 1);
+    }
+    return box;
 }
 
 std::vector<QLine> gridLines(int gridMode) {

@@ -24,9 +24,16 @@ constexpr int columnOf(int box) { return box % Columns; }
 // The square of a box, in twips and in pixels.
 QRect boxRect(int box);
 QRect boxPixelRect(int box);
+// Where all the boxes lie together, in pixels: 19 x 13 boxes of 32 pixels.
+QRect boxesPixelRect();
 
 // The box under a point of the client area in pixels, if any.
 std::optional<int> boxAtPixel(QPoint pixel);
+
+// Where the keyboard's box goes from a box: one box left, right, up or down, or to the first or
+// the last box of its row. It stops at the edges of the grid.
+enum class BoxStep { Left, Right, Up, Down, RowStart, RowEnd };
+int stepFrom(int box, BoxStep step);
 
 // The grid lines for a grid mode (GridShown or GridHidden), end points included: 14 lines
 // across, then 20 lines down. With the grid hidden the lines down reach 30 twips further, over

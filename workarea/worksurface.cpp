@@ -4,6 +4,8 @@
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,11 +37,37 @@ int buttonCodes(Qt::MouseButtons buttons) {
     return codes;
 }
 
+// The keyboard's highlight: a white line with a magenta one inside it, each one pixel wide, over
+// the box's own edges and the grid lines around it. Two colours stand out from the black
+// ground, the green lines and any picture, and differ from the palette's yellow highlight.
+const QColor HighlightOuter(255, 255, 255);
+const QColor HighlightInner(255, 0, 255);
+
+std::optional<BoxKey> boxKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left: return BoxKey::Left;
+        case Qt::Key_Right: return BoxKey::Right;
+        case Qt::Key_Up: return BoxKey::Up;
+        case Qt::Key_Down: return BoxKey::Down;
+        case Qt::Key_Home: return BoxKey::Home;
+        case Qt::Key_End: return BoxKey::End;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: return BoxKey::Place;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: return BoxKey::Erase;
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 WorkSurface::WorkSurface(Display& display) : QWidget(&display), display_(display) {
     setObjectName(QStringLiteral("DisplayClient"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab only: a click on a box leaves the focus where it was, so the mouse user
+    // never sees the keyboard's highlight.
+    setFocusPolicy(Qt::TabFocus);
     installAccessibleCells();
 }
 
@@ -54,9 +82,61 @@ QString WorkSurface::accessibleCellName(int box) const {
 
 QRect WorkSurface::accessibleCellRect(int box) const { return grid::boxPixelRect(box); }
 
+int WorkSurface::accessibleFocusCell() const { return display_.table_.keyboardBox(); }
+
+QRect WorkSurface::highlightRect(int box) {
+    // The box with the line on its right and below it, which belongs to its neighbours.
+    const QRect r = grid::boxPixelRect(box);
+    return QRect(r.topLeft(), r.bottomRight() + QPoint(1, 1));
+}
+
 void WorkSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     display_.paintClient(painter, event->rect());
+    // Over the boxes, never part of their picture.
+    if (highlightShown()) {
+        const QRect r = highlightRect(display_.table_.keyboardBox());
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(HighlightOuter);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.setPen(HighlightInner);
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+}
+
+template <class Action>
+void WorkSurface::followKeyboardBox(Action action) {
+    const int before = display_.table_.keyboardBox();
+    action();
+    const int after = display_.table_.keyboardBox();
+    if (after == before) return;
+    update(highlightRect(before));
+    update(highlightRect(after));
+    if (hasFocus()) notifyCellFocus(this, after);
+}
+
+void WorkSurface::keyPressEvent(QKeyEvent* event) {
+    const std::optional<BoxKey> key = boxKeyOf(event->key());
+    // Keys with Alt, Ctrl or Shift belong to the window's access keys and commands.
+    if (!key || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // One stroke, one click: a held Enter or Delete does not repeat it; the arrows repeat.
+    if (event->isAutoRepeat() && (*key == BoxKey::Place || *key == BoxKey::Erase)) return;
+    followKeyboardBox([&] { display_.table_.key(*key); });
+}
+
+void WorkSurface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(highlightRect(display_.table_.keyboardBox()));
+    notifyCellFocus(this, display_.table_.keyboardBox());
+}
+
+void WorkSurface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(highlightRect(display_.table_.keyboardBox()));
 }
 
 // The event says which buttons are down: a release that went elsewhere (to a question box that
@@ -64,7 +144,7 @@ void WorkSurface::paintEvent(QPaintEvent* event) {
 void WorkSurface::mousePressEvent(QMouseEvent* event) {
     if (const int code = buttonCode(event->button())) {
         down_ = buttonCodes(event->buttons()) | code;
-        display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_);
+        followKeyboardBox([&] { display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_); });
     }
 }
 

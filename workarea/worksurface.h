@@ -9,7 +9,9 @@ namespace gridcraft {
 class Display;
 
 // The work area's client area: one painted surface for the grid and all the boxes, which turns
-// mouse presses and releases into presses and releases on the box under the pointer.
+// mouse presses and releases into presses and releases on the box under the pointer. The boxes
+// also take the keyboard, after the command buttons in the tab order: the keys act on the
+// keyboard's box, which a highlight shows only while the boxes have the focus.
 class WorkSurface : public QWidget, public AccessibleCells {
 public:
     explicit WorkSurface(Display& display);
@@ -18,14 +20,26 @@ public:
     int accessibleCellCount() const override;
     QString accessibleCellName(int box) const override;
     QRect accessibleCellRect(int box) const override;
+    int accessibleFocusCell() const override;
+
+    // The keyboard's highlight: the pixels it covers around a box, and whether it shows.
+    static QRect highlightRect(int box);
+    bool highlightShown() const { return hasFocus(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Runs something that may move the keyboard's box, and shows the highlight where it went.
+    template <class Action>
+    void followKeyboardBox(Action action);
+
     Display& display_;
     int down_ = 0;  // the buttons pressed here and not yet released
 };

@@ -26,6 +26,11 @@ using testing::ModalAnswers;
 
 namespace {
 
+// The answers in YesNoCode, as every caller of the box reads them: the numbers themselves, so
+// that a change of the program's constants cannot pass unseen.
+constexpr int SaidYes = 6;
+constexpr int SaidNo = 0;
+
 // What a user does to a window that waits for an answer.
 enum class Act { ClickYes, ClickNo, Enter, Space, AltY, AltN, AltX, AltO, WindowManagerClose, ClickExit };
 
@@ -237,14 +242,14 @@ private slots:
         QTest::addColumn<int>("answer");
         for (int q : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
                        QuestionSaveBeforeOpen}) {
-            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << AnswerYes;
-            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << AnswerNo;
+            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << SaidYes;
+            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << SaidNo;
             QTest::addRow("%d system menu close", q) << q << int(Act::WindowManagerClose) << q;
         }
-        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << AnswerYes;
-        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << AnswerYes;
-        QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << AnswerNo;
-        QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << AnswerYes;
+        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << SaidYes;
+        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << SaidYes;
+        QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << SaidNo;
+        QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << SaidYes;
     }
     void yesNoAnswers() {
         QFETCH(int, question);
@@ -271,7 +276,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<AllYesNo*>(w)->AllNo);
         }, Act::Enter));
-        QCOMPARE(program.state().YesNoCode, AnswerNo);
+        QCOMPARE(program.state().YesNoCode, SaidNo);
     }
 
     void yesNoKeepsItsSystemMenu() {
@@ -306,7 +311,7 @@ private slots:
              }},
         });
         program.showModal(WindowId::AllYesNo);
-        QCOMPARE(program.state().YesNoCode, AnswerYes);
+        QCOMPARE(program.state().YesNoCode, SaidYes);
         program.state().YesNoCode = QuestionWhiteBackground;
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -500,6 +505,29 @@ private slots:
         });
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QTRY_VERIFY(program.container()->isActiveWindow());
+    }
+
+    // A box opened while another of the program's windows has the keyboard hands it back to that
+    // window, not to the container.
+    void theWindowThatHadTheKeyboardHasItAgain() {
+        Program program;
+        program.start();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        program.state().YesNoCode = QuestionSaveBeforeExit;
+        bool helpHadIt = false, helpHasItAgain = false;
+        ModalAnswers answers({{[&](QWidget* help) {
+                                   helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.showModal(WindowId::AllYesNo);
+                                   helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.close(WindowId::HelpAll);
+                               }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}});
+        program.showModal(WindowId::HelpAll);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo"}));
+        QVERIFY(helpHadIt);
+        QVERIFY(helpHasItAgain);
         QTRY_VERIFY(program.container()->isActiveWindow());
     }
 };

@@ -281,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTexts)
+QTEST_GUILESS_MAIN(TestTexts)
 #include "tst_texts.moc"

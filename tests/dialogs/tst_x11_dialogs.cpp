@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -144,6 +146,33 @@ private slots:
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY(wentAway);
         QVERIFY(cameBack);
+    }
+
+    // The desktop's own message box, as the container and the file dialog show it: up on the
+    // screen, answered with its OK button, and then the keyboard is back with the window that
+    // owns it.
+    void theDesktopsMessageBoxHandsTheKeyboardBack() {
+        Program program;
+        program.start();
+        ProgramWindow* container = program.container();
+        QVERIFY(QTest::qWaitForWindowExposed(container));
+        container->activateWindow();  // no window manager here hands it the keyboard
+        QVERIFY(QTest::qWaitForWindowActive(container));
+        QString said;
+        bool shown = false;
+        ModalAnswers answers([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return w->hide();  // and the test fails below: not the desktop's box
+            said = box->text();
+            shown = QTest::qWaitForWindowActive(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        program.platform().messageBox(container, QStringLiteral("Gridcraft"), QStringLiteral(" error "));
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), QStringList{"QMessageBox"});
+        QVERIFY2(shown, "the message box never had the keyboard");
+        QCOMPARE(said, QStringLiteral(" error "));
+        QTRY_COMPARE(QApplication::activeWindow(), container);
     }
 
     // The close a window manager sends from the system menu: the yes/no box leaves the question

@@ -1,7 +1,6 @@
 // The file dialog's rules without a screen: loading steps, the change chain between the lists,
 // the accept step, the accept button processing in both modes, and Cancel.
 #include "core/programstate.h"
-#include "core/programstate.h"
 #include "filedialog/acceptrules.h"
 #include "tests/support/files.h"
 
@@ -11,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace gridcraft;
@@ -162,18 +162,21 @@ private slots:
         const QStringList parts = folder.path(QStringLiteral("models")).split(u'/', Qt::SkipEmptyParts);
         QCOMPARE(dirs.size(), parts.size() + 2);  // the root, the path, one subdirectory
         QCOMPARE(dirs[0].label, QStringLiteral("/"));
-        QCOMPARE(dirs[0].path, QStringLiteral("/"));
+        QCOMPARE(d->dirPath(0), QStringLiteral("/"));
+        QString walked;
         for (int i = 0; i < parts.size(); ++i) {
+            walked += u'/' + parts[i];
+            QCOMPARE(d->dirPath(i + 1), walked);
             QCOMPARE(dirs[i + 1].label, parts[i]);
             QCOMPARE(dirs[i + 1].depth, i + 1);
             QVERIFY(dirs[i + 1].open);
         }
         QCOMPARE(dirs.last().label, QStringLiteral("deep"));
-        QCOMPARE(dirs.last().path, folder.path(QStringLiteral("models/deep")));
+        QCOMPARE(d->dirPath(static_cast<int>(dirs.size()) - 1), folder.path(QStringLiteral("models/deep")));
         QVERIFY(!dirs.last().open);
         QCOMPARE(dirs.last().depth, parts.size() + 1);
         QCOMPARE(d->highlightedDir(), d->currentDirEntry());
-        QCOMPARE(d->dirs()[d->currentDirEntry()].path, folder.path(QStringLiteral("models")));
+        QCOMPARE(d->dirPath(d->currentDirEntry()), folder.path(QStringLiteral("models")));
         QCOMPARE(d->files(), QStringList{"x.pic"});
         QCOMPARE(d->pathSpec(), folder.path(QStringLiteral("models")));
     }
@@ -329,6 +332,50 @@ private slots:
         QVERIFY(!d->visible());
         QCOMPARE(d.state.ChosenFile, QStringLiteral("h1.pic"));
         QCOMPARE(d->pattern(), QStringLiteral("*.pic"));
+    }
+
+    // The lists' order, whatever characters the names hold, and every listed name found again
+    // when typed exactly (and no other spelling of it).
+    void listedNamesAreSortedAndFoundWhenTyped_data() {
+        QTest::addColumn<QStringList>("sorted");
+        const QStringList latin{"_.pic", "a b.pic", "A.pic", "a.pic", "ab.pic", "B.pic",
+                                "b.pic", "z.pic", "z0.pic", "\u00C9.pic", "\u00E9.pic"};
+        QTest::newRow("letters of one byte") << latin;
+        const QStringList wide = latin + QStringList{"\u03A9.pic", "\u03C9.pic", "\u03C9\u03C9.pic"};
+        QTest::newRow("letters of two bytes") << wide;
+        // Names that all begin alike, and differ only far in.
+        auto alike = [](QStringList names) {
+            for (QString& name : names) name.prepend(QStringLiteral("Model of a house, "));
+            return names;
+        };
+        QTest::newRow("one byte, one beginning") << alike(latin);
+        QTest::newRow("two bytes, one beginning") << alike(wide);
+        QTest::newRow("alike for eight more characters")
+            << QStringList{"a.pic", "a12345678.pic", "a12345678a.pic", "a12345678B.pic", "a12345678b.pic",
+                           "a12345678\u00E9.pic", "a12345679.pic"};
+    }
+
+    void listedNamesAreSortedAndFoundWhenTyped() {
+        QFETCH(QStringList, sorted);
+        testing::ScratchFolder folder;
+        QStringList shuffled = sorted;
+        std::reverse(shuffled.begin(), shuffled.end());
+        std::rotate(shuffled.begin(), shuffled.begin() + 3, shuffled.end());
+        for (const QString& name : shuffled) {
+            QFile f(folder.root + u'/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        folder.enter();
+        Dialog d(Open);
+        QCOMPARE(d->files(), sorted);
+        for (int i = 0; i < sorted.size(); ++i) QCOMPARE(d->findFile(sorted[i]), i);
+        for (const char* absent : {"Z.pic", "AB.pic", "a.PIC", "\u03A9\u03A9.pic", "", "zz.pic", "0.pic"})
+            QCOMPARE(d->findFile(QString::fromUtf8(absent)), -1);
+        // Typed and accepted, a listed name is the one handed back.
+        d->nameEdited(sorted.last());
+        d->acceptPressed();
+        QVERIFY(!d->visible());
+        QCOMPARE(d.state.ChosenFile, sorted.last());
     }
 
     void aDoubleClickOnAFileIsTheAcceptStep() {
@@ -576,7 +623,35 @@ private slots:
         QCOMPARE(d->path(), folder.root);
         QVERIFY(d.messages().isEmpty());
     }
+
+    // The drive on view is the volume that holds the path most closely: the longest mount root
+    // that is the path or one of its ancestors, else "/".
+    void theDriveIsTheClosestVolume_data() {
+        QTest::addColumn<QString>("path");   // under the scratch folder
+        QTest::addColumn<QString>("drive");  // the root expected, under the scratch folder, or "/"
+        QTest::newRow("a volume's root") << "disk" << "disk";
+        QTest::newRow("inside a volume") << "disk/models" << "disk";
+        QTest::newRow("a volume inside a volume") << "disk/inner/deep" << "disk/inner";
+        QTest::newRow("a name that begins like a volume's") << "diskette" << "/";
+        QTest::newRow("outside every volume") << "models" << "/";
+    }
+    void theDriveIsTheClosestVolume() {
+        QFETCH(QString, path);
+        QFETCH(QString, drive);
+        Folder folder;
+        for (const char* dir : {"disk/models", "disk/inner/deep", "diskette"}) QVERIFY(QDir().mkpath(folder.path(dir)));
+        ProgramState state;
+        FileDialogRules rules(state);
+        rules.setMountList([&] { return QStringList{folder.path("disk/inner"), folder.path("disk")}; });
+        rules.load();
+        const QStringList roots{"/", folder.path("disk"), folder.path("disk/inner")};
+        QCOMPARE(rules.drives().size(), roots.size());
+        for (int i = 0; i < roots.size(); ++i) QCOMPARE(rules.drives()[i].root, roots[i]);
+        QVERIFY(rules.setPath(folder.path(path)));
+        QVERIFY(rules.drive() >= 0);
+        QCOMPARE(rules.drives()[rules.drive()].root, drive == QLatin1String("/") ? drive : folder.path(drive));
+    }
 };
 
-QTEST_MAIN(TestAcceptRules)
+QTEST_GUILESS_MAIN(TestAcceptRules)
 #include "tst_acceptrules.moc"

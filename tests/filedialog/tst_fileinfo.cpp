@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -172,9 +171,10 @@ private slots:
         const QString drive = dialog.DriveDropDown->currentText();
         QVERIFY(drive == QStringLiteral("/") || folder.root.startsWith(drive + u'/'));
         // The directory list: the path from the root, then the subdirectory.
-        QCOMPARE(dialog.DirsBox->item(0)->text(), QStringLiteral("/"));
-        QCOMPARE(dialog.DirsBox->item(dialog.DirsBox->count() - 1)->text(), QStringLiteral("models"));
-        QCOMPARE(dialog.DirsBox->currentItem()->text(), QFileInfo(folder.root).fileName());
+        const QStringList dirs = entries(dialog.DirsBox);
+        QCOMPARE(dirs.first(), QStringLiteral("/"));
+        QCOMPARE(dirs.last(), QStringLiteral("models"));
+        QCOMPARE(current(dialog.DirsBox), QFileInfo(folder.root).fileName());
         QCOMPARE(entries(dialog.FileListBox), (QStringList{"boat.pic", "h1.pic", "house.pic"}));
     }
 
@@ -364,7 +364,7 @@ private slots:
         session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) {
             click(d.DirsBox, QStringLiteral("models"));
             QCOMPARE(d.PathSpec->text(), folder.root);  // only highlighted
-            QCOMPARE(d.DirsBox->currentItem()->text(), QStringLiteral("models"));
+            QCOMPARE(current(d.DirsBox), QStringLiteral("models"));
             QTest::keyClick(d.DirsBox, Qt::Key_Return);
             QVERIFY(d.isVisible());
             QCOMPARE(d.PathSpec->text(), folder.path(QStringLiteral("models")));
@@ -372,7 +372,7 @@ private slots:
             click(d.DirsBox, QStringLiteral("deep"), true);
             QCOMPARE(d.PathSpec->text(), folder.path(QStringLiteral("models/deep")));
             QCOMPARE(entries(d.FileListBox), QStringList{"y.pic"});
-            QCOMPARE(d.DirsBox->currentItem()->text(), QStringLiteral("deep"));
+            QCOMPARE(current(d.DirsBox), QStringLiteral("deep"));
             click(d.FileListBox, QStringLiteral("y.pic"));
             QTest::keyClick(d.TextBox, Qt::Key_Enter);
         });

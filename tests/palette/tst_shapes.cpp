@@ -45,6 +45,8 @@ const QStringList Paragraphs{
     "Two parts can be put in the same box, the first one goes to the back and the second one in front.",
     "Click << or >> button to select pages 1 - 6.",
     "Click on 'Shapes' title bar and drag it to a new position.",
+    "Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys move in either, Enter picks "
+    "a part or places it, Delete erases.",
 };
 
 QRgb rgb(const QImage& image, QPoint at) { return image.pixel(at) & 0xFFFFFFu; }
@@ -348,7 +350,7 @@ private slots:
         QCOMPARE(help->palette().color(QPalette::Base), QColor(0, 255, 255));
         QCOMPARE(help->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        // The five paragraphs, one empty line between them and nothing after the last.
+        // The six paragraphs, one empty line between them and nothing after the last.
         QCOMPARE(Shapes::helpParagraphs(), Paragraphs.join("\r\n\r\n"));
 
         shapes.Help1->click();

@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
+#include "workarea/composition.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -16,9 +17,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <map>
 
 using namespace gridcraft;
 using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
@@ -77,12 +81,70 @@ int countColour(const QImage& image, QRgb colour, QRect area) {
 
 bool opaque(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; }
 
+// The client area painted the plain way, layer by layer: background, the lines drawn so far, then
+// every box's back and front picture.
+QImage layerByLayer(const WorkArea& display) {
+    QImage image(display.drawing().size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), display.backgroundColour());
+    painter.drawImage(0, 0, display.drawing());
+    paintBoxes(painter, image.rect(),
+               [&](int box, std::size_t layer) -> const QImage& { return display.layerPicture(box, layer); });
+    return image;
+}
+
+// The composed picture and the client area on screen both show what layer-by-layer painting does.
+QString composedAsPainted(WorkArea& display) {
+    const QImage painted = layerByLayer(display);
+    if (display.composedPicture().image() != painted) return QStringLiteral("the composed picture differs");
+    // Above the band the buttons stand on.
+    const QImage shown = clientImage(display).convertToFormat(QImage::Format_RGB32);
+    const QRect above(0, 0, shown.width(), display.Label1->y());
+    if (shown.copy(above) != painted.copy(above)) return QStringLiteral("the screen differs");
+    return {};
+}
+
 }  // namespace
 
 class TestDisplay : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every change of a box, of the lines and of the background shows in the picture a repaint
+    // copies, as painting the layers one by one would draw it, and nowhere else changes.
+    void theRepaintShowsWhatEveryChangeDraws() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        QVERIFY(QTest::qWaitForWindowExposed(display.clientArea()));
+        QCOMPARE(composedAsPainted(display), QString());
+        const struct {
+            const char* step;
+            std::function<void()> act;
+        } steps[] = {
+            {"an opaque tile placed", [&] { choose(program, 168); clickBox(display, 0); }},
+            {"a letter in front of it", [&] { choose(program, 121); clickBox(display, 0); }},
+            {"a letter in an empty box", [&] { clickBox(display, 20); }},
+            {"the front part erased", [&] { clickBox(display, 0, Qt::RightButton); }},
+            {"a whole model shown", [&] {
+                 for (int b = 0; b < BoxCount; ++b)
+                     program.state().ModelGrid[static_cast<std::size_t>(b)] = {
+                         static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>(b % 3 ? (b * 7) % 240 + 1 : 0), 0};
+                 display.showModel();
+             }},
+            {"the grid hidden", [&] { display.HideShowGrids->click(); }},
+            {"the grid shown", [&] { display.HideShowGrids->click(); }},
+            {"a white background", [&] { display.setBackgroundColour(QColor(255, 255, 255)); }},
+            {"black again, lines drawn", [&] { display.setBackgroundColour(QColor(0, 0, 0)); display.DrawGrid(); }},
+            {"shrunk and grown", [&] { display.setWindowSize(9530, 6360); display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height()); }},
+            {"emptied", [&] { display.emptyWorkArea(); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QApplication::processEvents();
+            QVERIFY2(composedAsPainted(display).isEmpty(), step.step);
+        }
+    }
+
     void opening() {
         Program program;
         testing::ScratchFolder folder;
@@ -195,13 +257,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
         QList<QWidget*> order{QApplication::focusWidget()};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget();
         }
-        const QList<QWidget*> expected{display.HideShowGrids, display.FileSave, display.FileOpen, display.PrintAll,
-                                       display.ClearAll,      display.Exit1,    display.HideShowGrids};
+        // The boxes come last, after the buttons.
+        const QList<QWidget*> expected{display.HideShowGrids, display.FileSave, display.FileOpen,
+                                       display.PrintAll,      display.ClearAll, display.Exit1,
+                                       display.clientArea(),  display.HideShowGrids};
         QCOMPARE(order, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), display.clientArea());
     }
 
     void placedOnActivation_data() {
@@ -558,6 +624,184 @@ private slots:
         clickBox(display, 30);
         QCOMPARE(program.state().ModelGrid[30], (ModelRow{7, 0, 0}));
         QCOMPARE(program.state().ModelChanged, 1);
+    }
+
+    // Building with the keys on the boxes, through the window: each row is keys and the clicks
+    // that do the same; both leave the same model, the same pictures and the same shared values.
+    void keysOnTheBoxes_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<int>("keyboardBox");
+        QTest::newRow("Enter after opening is swallowed like the first click") << "Return" << "L0" << 0;
+        QTest::newRow("Return, Enter and Space place alike")
+            << "Return Return Right Enter Right Space" << "L0 L0 L1 L2" << 2;
+        QTest::newRow("arrows, Home and End") << "Return Down Down Right*3 Return End Return Home Up Return"
+                                              << "L0 L41 L56 L19" << 19;
+        QTest::newRow("Delete and BackSpace erase front, then back")
+            << "Return Return Return Delete Backspace Return" << "L0 L0 L0 R0 R0 L0" << 0;
+        QTest::newRow("a click moves the keyboard's box") << "Return L100 Down Return" << "L0 L100 L119" << 119;
+        QTest::newRow("keys with Alt, Ctrl or Shift do not build")
+            << "Return Return Alt+Right Ctrl+Return Shift+Delete Ctrl+Backspace Alt+Space" << "L0 L0" << 0;
+        QTest::newRow("Escape does nothing") << "Return Return Escape Right Escape" << "L0 L0" << 1;
+        QTest::newRow("a held Enter places once") << "Return Return Right Return Return+repeat*4" << "L0 L0 L1" << 1;
+    }
+    void keysOnTheBoxes() {
+        QFETCH(QString, keys);
+        QFETCH(QString, clicks);
+        const std::map<QString, Qt::Key> names{
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},       {"Space", Qt::Key_Space},
+            {"Delete", Qt::Key_Delete}, {"Backspace", Qt::Key_Backspace}, {"Escape", Qt::Key_Escape},
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},        {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},          {"End", Qt::Key_End}};
+        const std::map<QString, Qt::KeyboardModifier> modifiers{
+            {"Alt", Qt::AltModifier}, {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}};
+
+        struct Run {
+            Program program;
+            WorkArea* display = nullptr;
+        } byKeys, byMouse;
+        for (Run* run : {&byMouse, &byKeys}) {  // the keys' window active last
+            run->program.state().CurrentPart = 6;
+            run->display = &openWorkArea(run->program);
+            run->program.container()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(run->program.container()));
+            run->display->clientArea()->setFocus(Qt::TabFocusReason);
+        }
+        auto click = [](WorkArea& display, const QString& word) {
+            const auto b = word.at(0) == QLatin1Char('R') ? Qt::RightButton : Qt::LeftButton;
+            clickBox(display, word.mid(1).toInt(), b);
+        };
+        for (const QString& word : keys.split(QLatin1Char(' '))) {
+            if (word.at(0) == QLatin1Char('L') && word.at(1).isDigit()) {
+                click(*byKeys.display, word);
+                continue;
+            }
+            QStringList parts = word.split(QLatin1Char('*'));
+            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+            QStringList chord = parts[0].split(QLatin1Char('+'));
+            const bool repeat = chord.removeAll(QStringLiteral("repeat")) > 0;
+            Qt::KeyboardModifiers held;
+            while (chord.size() > 1) held |= modifiers.at(chord.takeFirst());
+            QVERIFY2(names.count(chord[0]), qPrintable(chord[0]));
+            for (int i = 0; i < times; ++i) {
+                QWidget* target = QApplication::focusWidget();
+                QCOMPARE(target, byKeys.display->clientArea());
+                QKeyEvent press(QEvent::KeyPress, names.at(chord[0]), held, QString(), repeat);
+                QApplication::sendEvent(target, &press);
+                QTest::keyRelease(target, names.at(chord[0]), held);
+            }
+        }
+        for (const QString& word : clicks.split(QLatin1Char(' '))) click(*byMouse.display, word);
+
+        const ProgramState &k = byKeys.program.state(), &m = byMouse.program.state();
+        QCOMPARE(k.ModelGrid, m.ModelGrid);
+        QCOMPARE(k.CurrentPart, m.CurrentPart);
+        QCOMPARE(k.SavedPart, m.SavedPart);
+        QCOMPARE(k.SkipNextRelease, m.SkipNextRelease);
+        QCOMPARE(k.ModelChanged, m.ModelChanged);
+        for (int b = 0; b < BoxCount; ++b)
+            for (std::size_t layer : {BackLayer, FrontLayer})
+                QCOMPARE(byKeys.display->layerPicture(b, layer), byMouse.display->layerPicture(b, layer));
+        QTEST(byKeys.display->table().keyboardBox(), "keyboardBox");
+        QCOMPARE(QApplication::focusWidget(), byKeys.display->clientArea());
+    }
+
+    // The keyboard's highlight: a white line and a magenta one inside it around the keyboard's
+    // box, on the grid lines and on black alike, drawn only while the boxes have the focus.
+    void keyboardHighlight() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        program.container()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        const QRect box = grid::boxPixelRect(20);
+        auto ringsAround = [&](const QImage& image, const QRect& r) {
+            const QRect outer(r.topLeft(), r.bottomRight() + QPoint(1, 1));
+            const QRect inner = outer.adjusted(1, 1, -1, -1);
+            for (int x = outer.left(); x <= outer.right(); ++x)
+                if (rgb(image, x, outer.top()) != qRgb(255, 255, 255) || rgb(image, x, outer.bottom()) != qRgb(255, 255, 255))
+                    return false;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                if (rgb(image, inner.left(), y) != qRgb(255, 0, 255) || rgb(image, inner.right(), y) != qRgb(255, 0, 255))
+                    return false;
+            return true;
+        };
+        const QRgb magenta = qRgb(255, 0, 255);
+
+        // No highlight while a button has the focus, nor after a click on a box.
+        clickBox(display, 20);
+        QCOMPARE(QApplication::focusWidget(), display.HideShowGrids);
+        QImage image = clientImage(display);
+        QCOMPARE(countColour(image, magenta, image.rect()), 0);
+        QCOMPARE(checkLines(image, 1, Green), QString());
+
+        // Tab to the boxes: the highlight is where the click was, over the green lines.
+        QTest::keyClick(display.Exit1, Qt::Key_Tab);
+        display.Exit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(display.Exit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), display.clientArea());
+        image = clientImage(display);
+        QVERIFY(ringsAround(image, box));
+        QCOMPARE(countColour(image, magenta, image.rect()), 4 * 30);
+
+        // It follows the keys, and leaves the old box as it was.
+        QTest::keyClick(display.clientArea(), Qt::Key_Down);
+        image = clientImage(display);
+        QVERIFY(ringsAround(image, grid::boxPixelRect(39)));
+        QCOMPARE(countColour(image, magenta, image.rect()), 4 * 30);
+        QCOMPARE(rgb(image, box.left(), box.top()), Green);
+        QCOMPARE(rgb(image, box.left() + 1, box.top() + 1), Black);
+
+        // With the grid hidden, on black.
+        display.HideShowGrids->click();
+        display.clientArea()->setFocus(Qt::TabFocusReason);
+        image = clientImage(display);
+        QVERIFY(ringsAround(image, grid::boxPixelRect(39)));
+
+        // Gone with the focus.
+        display.Exit1->setFocus(Qt::TabFocusReason);
+        image = clientImage(display);
+        QCOMPARE(countColour(image, magenta, image.rect()), 0);
+        QCOMPARE(countColour(image, qRgb(255, 255, 255), QRect(0, 0, 632, 426)), 0);
+    }
+
+    // F6 takes the keyboard from the work area to the palette's page on view, with the
+    // palette's highlight shown, and F6 there brings it back to where it was.
+    void paletteKey() {
+        Program program;
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        program.container()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        shapes.NextFrame->click();
+        display.clientArea()->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(display.clientArea(), Qt::Key_F6);
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        QTRY_COMPARE(QApplication::focusWidget(), shapes.IconFrame(1));
+        QVERIFY(shapes.highlightShown());
+        QTest::keyClick(shapes.IconFrame(1), Qt::Key_Down);
+        QTest::keyClick(shapes.IconFrame(1), Qt::Key_Return);
+        QCOMPARE(program.state().CurrentPart, 42);
+        QCOMPARE(program.state().SkipNextRelease, 0);
+
+        QTest::keyClick(shapes.IconFrame(1), Qt::Key_F6);
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        QTRY_COMPARE(QApplication::focusWidget(), display.clientArea());
+        QTest::keyClick(display.clientArea(), Qt::Key_Space);
+        QCOMPARE(program.state().ModelGrid[0], (ModelRow{42, 0, 0}));
+
+        // From a button too, and back to it; with the grid and palette hidden F6 stays.
+        display.FileSave->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(display.FileSave, Qt::Key_F6);
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        QTRY_COMPARE(QApplication::focusWidget(), display.FileSave);
+        display.HideShowGrids->click();
+        display.HideShowGrids->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(display.HideShowGrids, Qt::Key_F6);
+        QCOMPARE(QApplication::activeWindow(), program.container());
+        QCOMPARE(QApplication::focusWidget(), display.HideShowGrids);
     }
 
     void containerCaption_data() {
