@@ -103,7 +103,9 @@ private slots:
                 windows << w;
                 if (QString::fromUtf8(x11_.text(w, "_NET_WM_NAME")) == caption) container = true;
             }
-            return container && run.process().state() == QProcess::Running;
+            // With a model the work area is open, and the palette comes with it.
+            const int wanted = caption.contains(u'[') ? 2 : 1;
+            return container && windows.size() >= wanted && run.process().state() == QProcess::Running;
         };
         const bool found = QTest::qWaitFor([&] { return shown() || run.process().state() != QProcess::Running; }, 20000);
         if (!found || run.process().state() != QProcess::Running) {
@@ -112,8 +114,6 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("no window captioned \"%1\"; windows: %2; the program said: %3")
                                  .arg(caption, names.join(u','), run.said())));
         }
-        // With a model the work area is open, and the palette with it.
-        QVERIFY(windows.size() >= (caption.contains(u'[') ? 2 : 1));
         for (WId w : windows) QCOMPARE(x11_.text(w, "WM_CLASS"), expected);
     }
 
