@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
     }
-    std::fputs(gridcraft::chooseWindowSystem().toLocal8Bit().constData(), stderr);
+    const gridcraft::WindowSystemChoice windowSystem = gridcraft::chooseWindowSystem();
+    if (!windowSystem.error.isEmpty()) {
+        std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    std::fputs(windowSystem.note.toLocal8Bit().constData(), stderr);
 
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
