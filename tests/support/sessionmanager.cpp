@@ -25,10 +25,13 @@ SessionManager::Client* client(SmsConn connection) { return manager ? manager->c
 Status registerClient(SmsConn connection, SmPointer, char* previousId) {
     SessionManager::Client* c = client(connection);
     char* id = previousId ? previousId : SmsGenerateClientID(connection);
-    if (!c || !id) return 0;
+    if (!c || !id) {
+        std::free(id);
+        return 0;
+    }
     c->id = QString::fromLatin1(id);
     SmsRegisterClientReply(connection, id);
-    if (!previousId) std::free(id);
+    std::free(id);  // the reply keeps its own copy; a previous id is handed over to be freed here
     c->registered = true;
     return 1;
 }
