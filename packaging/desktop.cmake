@@ -145,6 +145,15 @@ add_test(NAME install_tree
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/installed
             ${CMAKE_BINARY_DIR}/tests/installed-files.txt ${GRIDCRAFT_APP_ID})
 set_tests_properties(install_tree PROPERTIES FIXTURES_SETUP installed TIMEOUT 120)
+# GNOME's thumbnail factory, the real one, running the installed thumbnailer in its sandbox. Not
+# in the sanitizer build: the sandbox's system-call filter forbids the tracing with which the
+# leak checker stops the program's threads at its end, so every sanitized run there fails.
+if(NOT GRIDCRAFT_SANITIZE)
+    add_test(NAME gnome_thumbnail_factory
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/thumbnailer/gnome-factory.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+                ${CMAKE_BINARY_DIR}/tests/gnome-factory ${CMAKE_SOURCE_DIR}/samples/House.pic ${GRIDCRAFT_MIME_TYPE})
+    set_tests_properties(gnome_thumbnail_factory PROPERTIES TIMEOUT 120)
+endif()
 if(TARGET tst_startup)
     target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
     add_dependencies(tst_startup gridcraft)

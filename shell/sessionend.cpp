@@ -47,7 +47,8 @@ bool ignoredAtStart(int signal) {
 
 }  // namespace
 
-SessionEnd::SessionEnd(Program& program) : program_(program) {
+SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
+    : program_(program), modelsFolder_(folder.usersOwn ? folder.path : QString()) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
@@ -99,8 +100,8 @@ bool SessionEnd::hasUnsavedModel() const {
 }
 
 std::optional<QString> SessionEnd::keepUnsavedModel() {
-    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display),
-                               program_.platform().programFolder());
+    const QString folder = modelsFolder_.isEmpty() ? program_.state().ChosenDir : modelsFolder_;
+    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display), folder);
 }
 
 void SessionEnd::signalArrived() {

@@ -24,24 +24,30 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
     }
-    std::fputs(chooseWindowSystem().toLocal8Bit().constData(), stderr);
+    const WindowSystemChoice windowSystem = chooseWindowSystem();
+    if (!windowSystem.error.isEmpty()) {
+        std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    std::fputs(windowSystem.note.toLocal8Bit().constData(), stderr);
 
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     Program program;
-    startProgram(program);
+    const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
-    SessionEnd sessionEnd(program);
+    SessionEnd sessionEnd(program, folder);
     openModelAtStart(program, commandLine.model);
     if (started) started(program);
     return app.exec();
 }
 
-void startProgram(Program& program, const QString& samples) {
+ModelsFolder startProgram(Program& program, const QString& samples) {
     const ModelsFolder folder = prepareUsersModelsFolder(samples);
     program.platform().setProgramFolder(folder.path);
     program.start();
+    return folder;
 }
 
 void openModelAtStart(Program& program, const QString& model) {

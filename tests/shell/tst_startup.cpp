@@ -149,27 +149,92 @@ private slots:
     }
 
     // X11 when the user has not chosen and an X server answers (tested under Xvfb elsewhere);
-    // the user's choice stands; Wayland alone gets one note.
+    // the user's choice stands; Wayland alone gets one note; with nothing to show the windows
+    // on, one line that says why, and the program does not start.
     void windowSystem_data() {
-        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("xAnswers");
+        QTest::addColumn<bool>("waylandAnswers");
+        QTest::addColumn<bool>("waylandPlatform");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::addColumn<bool>("note");
-        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                           << false;
-        QTest::newRow("Wayland without X") << QByteArray() << QByteArray("wayland-0") << QByteArray() << true;
-        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::addColumn<QString>("note");   // a part of it; empty for none
+        QTest::addColumn<QString>("error");  // a part of it; empty for none
+        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray() << QByteArray("wayland-0") << false
+                                           << false << false << QByteArray() << QString() << QString();
+        QTest::newRow("an X server") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << true << true
+                                     << true << QByteArray("xcb") << QString() << QString();
+        QTest::newRow("Wayland without X") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-0") << false
+                                           << true << true << QByteArray("wayland")
+                                           << "palette may not stay on top" << QString();
+        QTest::newRow("Wayland without its Qt platform")
+            << QByteArray() << QByteArray() << QByteArray("wayland-0") << false << true << false << QByteArray()
+            << QString() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+        QTest::newRow("no display set") << QByteArray() << QByteArray() << QByteArray() << false << false << false
+                                        << QByteArray() << QString() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        QTest::newRow("nothing answers") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-9") << false
+                                         << false << true << QByteArray() << QString()
+                                         << "neither an X server (DISPLAY=:4093) nor a Wayland compositor "
+                                            "(WAYLAND_DISPLAY=wayland-9) answers";
     }
     void windowSystem() {
-        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
+        QFETCH(bool, xAnswers);
+        QFETCH(bool, waylandAnswers);
+        QFETCH(bool, waylandPlatform);
         QFETCH(QByteArray, chosen);
-        QFETCH(bool, note);
-        // A display where no X server listens.
-        testing::ScopedEnvironment env{{"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}, {"DISPLAY", ":4093"}};
-        const QString said = chooseWindowSystem();
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
-        QCOMPARE(said.contains(QStringLiteral("palette may not stay on top")), note);
+        QFETCH(QString, note);
+        QFETCH(QString, error);
+        const WindowSystemChoice choice =
+            decideWindowSystem({user, display, wayland, xAnswers, waylandAnswers, waylandPlatform});
+        QCOMPARE(choice.platform, chosen);
+        QCOMPARE(choice.note.isEmpty(), note.isEmpty());
+        QVERIFY2(choice.note.contains(note), qPrintable(choice.note));
+        QCOMPARE(choice.error.isEmpty(), error.isEmpty());
+        QVERIFY2(choice.error.contains(error), qPrintable(choice.error));
+        // Each says it in one line.
+        for (const QString& said : {choice.note, choice.error})
+            QVERIFY(said.isEmpty() || (said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1));
+    }
+
+    // The program itself, where nothing answers: one line on standard error and exit 1, where
+    // Qt would abort.
+    void theProgramSaysWhyItCannotStart_data() {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("no display set") << QByteArray() << QByteArray()
+                                        << QByteArray("gridcraft: no display to show the windows on (neither DISPLAY "
+                                                      "nor WAYLAND_DISPLAY is set).\n");
+        QTest::newRow("nothing answers") << QByteArray(":4093") << QByteArray("gridcraft-none")
+                                         << QByteArray("gridcraft: neither an X server (DISPLAY=:4093) nor a Wayland "
+                                                       "compositor (WAYLAND_DISPLAY=gridcraft-none) answers.\n");
+    }
+    void theProgramSaysWhyItCannotStart() {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, said);
+        testing::ScratchFolder runtime;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.root);
+        for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}}) {
+            if (value.isEmpty())
+                env.remove(QString::fromLatin1(name));
+            else
+                env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), QStringList());
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), said);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
     // First start in a fresh home: the models folder is made with the samples, the main menu

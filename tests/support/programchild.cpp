@@ -26,6 +26,8 @@ namespace {
 
 constexpr char ChildVariable[] = "GRIDCRAFT_PROGRAM_CHILD";  // the model: "unsaved" or "saved"
 constexpr char AnswerVariable[] = "GRIDCRAFT_PROGRAM_CHILD_ANSWER";
+constexpr char SamplesVariable[] = "GRIDCRAFT_PROGRAM_CHILD_SAMPLES";  // the samples' folder, if not the source's
+constexpr char ChosenDirVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR";
 constexpr char CloseVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CLOSE";  // set: the container is closed once ready
 
 void say(const QString& line) {
@@ -53,14 +55,16 @@ int runProgramChild(int argc, char** argv) {
     setProgramIdentity();
     QApplication app(argc, argv);
     Program program;
-    startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
-    SessionEnd sessionEnd(program);
+    const QString samples = qEnvironmentVariable(SamplesVariable, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+    const ModelsFolder folder = startProgram(program, samples);
+    SessionEnd sessionEnd(program, folder);
 
     // Create, as the user presses it; then the parts, placed and not saved.
     program.existing<MainMenu>()->DisplayOpen->click();
     auto& display = program.get<gridcraft::Display>();
     program.state().ModelGrid = childModel();
     program.state().ModelChanged = unsaved ? 1 : 0;
+    program.state().ChosenDir = qEnvironmentVariable(ChosenDirVariable);  // as the file dialog leaves it
     display.showModel();
 
     // Every question is reported and answered; the box is the program's own yes/no box.
