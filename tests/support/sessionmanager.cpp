@@ -197,13 +197,15 @@ bool SessionManager::waitForClient(int ms) {
     return QTest::qWaitFor([this] { return !clients_.isEmpty() && clients_.front()->registered; }, ms);
 }
 
-bool SessionManager::saveYourself(bool allowInteraction, int ms) {
+bool SessionManager::saveYourself(bool allowInteraction, bool shutdown, int ms) {
     Client& c = client();
     c.interactRequests = 0;
     c.interactDone = c.cancelShutdown = c.saveDone = c.saveSucceeded = false;
-    SmsSaveYourself(static_cast<SmsConn>(c.connection), SmSaveBoth, True,
+    SmsSaveYourself(static_cast<SmsConn>(c.connection), SmSaveBoth, shutdown ? True : False,
                     allowInteraction ? SmInteractStyleAny : SmInteractStyleNone, False);
-    return QTest::qWaitFor([&c] { return c.saveDone || c.closed; }, ms) && c.saveDone;
+    const bool done = QTest::qWaitFor([&c] { return c.saveDone || c.closed; }, ms) && c.saveDone;
+    if (done && !shutdown) SmsSaveComplete(static_cast<SmsConn>(c.connection));
+    return done;
 }
 
 void SessionManager::die() { SmsDie(static_cast<SmsConn>(client().connection)); }
