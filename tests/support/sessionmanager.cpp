@@ -24,6 +24,8 @@ SessionManager::Client* client(SmsConn connection) { return manager ? manager->c
 
 Status registerClient(SmsConn connection, SmPointer, char* previousId) {
     SessionManager::Client* c = client(connection);
+    // The id a client had in an earlier session (a program started again with -session) is the
+    // manager's to free, as is one it makes.
     char* id = previousId ? previousId : SmsGenerateClientID(connection);
     if (!c || !id) {
         std::free(id);
