@@ -26,6 +26,7 @@ class FileInfo : public ProgramWindow, public FileDialog {
 public:
     static constexpr WindowId Id = WindowId::FileInfo;
     explicit FileInfo(Program& program);
+    ~FileInfo() override;
 
     void setCaption(const QString& caption) override;
     void setAcceptCaption(const QString& caption) override;

@@ -49,18 +49,11 @@ Result<QImage> Catalogue::readIcon(const QString& path) {
     return toImage(*icon);
 }
 
-Catalogue::Catalogue() {
-    pictures_[0] = emptyPicture();
-    for (int n = 1; n <= PartCount; ++n) {
-        const auto image =
-            readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')));
-        if (image) {
-            pictures_[static_cast<std::size_t>(n)] = *image;
-        } else {
-            pictures_[static_cast<std::size_t>(n)] = pictures_[0];
-            if (error_.isEmpty()) error_ = image.reason();
-        }
-    }
+Catalogue::Catalogue() { pictures_[0] = emptyPicture(); }
+
+QString Catalogue::error() const {
+    for (int n = 1; n <= PartCount; ++n) picture(n);
+    return parts_.error();
 }
 
 QString Catalogue::description(int n) {
@@ -323,8 +316,13 @@ QString Catalogue::partName(int n) {
 }
 
 const QImage& Catalogue::picture(int n) const {
-    if (n < 0 || n > PartCount) return pictures_[0];
-    return pictures_[static_cast<std::size_t>(n)];
+    if (n < 1 || n > PartCount) return pictures_[0];
+    QImage& picture = pictures_[static_cast<std::size_t>(n)];
+    if (picture.isNull()) {
+        const IconImage* icon = parts_.icon(n);
+        picture = icon ? toImage(*icon) : pictures_[0];
+    }
+    return picture;
 }
 
 }  // namespace gridcraft

@@ -6,12 +6,15 @@
 #include "palette/iconframepage.h"
 #include "platform/windowbuttons.h"
 #include "framework/program.h"
+#include "platform/windowframe.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace gridcraft {
 
@@ -138,12 +141,20 @@ QWidget* Shapes::IconFrame(int page) const {
 }
 
 void Shapes::keepOuterSize() {
-    // The design size is the outer size; the client area is what the frame leaves of it. While
-    // the window is being shown again its frame is not known yet and looks empty: the frame
-    // seen last still holds.
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull()) frame_ = frame;
-    const QSize client = pxSize(WindowWidth, WindowHeight) - frame_;
+    // The design size is the outer size; the client area is what the frame leaves of it, where
+    // the window manager says what frame it draws. Where none says so (Wayland, whose title
+    // bar lies outside the client area; an X window manager that sets no frame extents) there
+    // is no frame to subtract. While the window is being shown again its extents may read
+    // empty: those seen last still hold. However large a frame, the pages and the bottom row
+    // of buttons keep their room.
+    if (const auto extents = reportedFrameExtents(this)) {
+        const QSize frame(extents->left() + extents->right(), extents->top() + extents->bottom());
+        if (!frame.isNull()) frame_ = frame;
+    }
+    const int bottomRow = std::max({PrevFrame->geometry().bottom(), Help1->geometry().bottom(),
+                                    NextFrame->geometry().bottom()}) + 1;
+    const QSize room(frames_[0]->geometry().right() + 1, bottomRow);
+    const QSize client = (pxSize(WindowWidth, WindowHeight) - frame_).expandedTo(room);
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/result.h"
+#include "workarea/modelpicture.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -17,10 +17,10 @@ QSize thumbnailSize(QSize picture, int side);
 // The preview of the model file at `path`: the model as the work area shows it without grid
 // lines, fitted to `side` (see thumbnailSize). When the file is not a model that can be read, the
 // reason says so for people.
-Result<QImage> modelThumbnail(const QString& path, int side);
+Result<RgbPicture> modelThumbnail(const QString& path, int side);
 
-// The image as the bytes of a PNG file, made in memory, so that nothing is written anywhere
+// The picture as the bytes of a PNG file, made in memory, so that nothing is written anywhere
 // until the whole picture is there.
-Result<QByteArray> encodePng(const QImage& image);
+Result<QByteArray> encodePng(const RgbPicture& picture);
 
 }  // namespace gridcraft

@@ -1,8 +1,8 @@
 #include "workarea/composition.h"
 
-#include "core/colours.h"
 #include "palette/catalogue.h"
 #include "workarea/gridgeometry.h"
+#include "workarea/modelpicture.h"
 
 #include <QPainter>
 
@@ -46,19 +46,10 @@ void ComposedPicture::compose(const QRect& area) {
     paintBoxes(painter, area, pictureOf_);
 }
 
-QRect boxesPixelRect() { return grid::boxPixelRect(0).united(grid::boxPixelRect(BoxCount - 1)); }
-
 QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue) {
-    const QRect boxes = boxesPixelRect();
-    QImage image(boxes.size(), QImage::Format_RGB32);
-    image.fill(bgrColour(Black));
-    QPainter painter(&image);
-    painter.translate(-boxes.topLeft());
-    paintBoxes(painter, boxes, [&](int box, std::size_t layer) -> const QImage& {
-        const auto b = static_cast<std::size_t>(box);
-        return catalogue.picture(b < grid.size() ? grid[b][layer] : 0);
-    });
-    return image;
+    const RgbPicture picture = composeModel(grid, catalogue.parts());
+    return QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace gridcraft

@@ -15,9 +15,9 @@ namespace gridcraft {
 
 class Catalogue;
 
-// How a model looks: every box shows its back picture, then its front picture over it. The work
-// area draws its boxes with this, and the previews and exports of model files are made with it,
-// so both show a model alike.
+// How the work area looks: every box shows its back picture, then its front picture over it,
+// over the lines drawn so far and the background. The picture of a model alone is made by
+// composeModel in workarea/modelpicture.h, which a test holds to the work area's own.
 
 // The picture a layer of a box shows; a null or transparent image shows nothing.
 using LayerPicture = std::function<const QImage&(int box, std::size_t layer)>;
@@ -53,12 +53,7 @@ private:
     QImage image_;
 };
 
-// Where the boxes lie in the work area's client area, in pixels: 19 x 13 boxes of 32 pixels.
-QRect boxesPixelRect();
-
-// The model's 19 x 13 boxes at one pixel per pixel (608 x 416) on the work area's black
-// background, with no grid lines. A part number that names no part (0, the erase marker) shows
-// nothing.
+// The model's picture (see workarea/modelpicture.h) as an opaque image.
 QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue);
 
 }  // namespace gridcraft

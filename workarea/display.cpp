@@ -13,8 +13,13 @@
 #include "workarea/worksurface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -26,6 +31,15 @@ namespace gridcraft {
 namespace {
 
 constexpr int Border = 1;  // the single-line border, pixels
+
+// The one local file a drag from a file manager carries; empty for anything else (text, several
+// files, a file on a remote place).
+QString draggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+    return urls.first().toLocalFile();
+}
 
 // The grid button offers what a click does.
 const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
@@ -111,6 +125,8 @@ Display::Display(Program& program)
     table_.open();
     DrawGrid();
     setWindowTitle(program.state().ProgramTitle);
+    // A model file dropped from a file manager opens as Open File opens it.
+    setAcceptDrops(true);
 }
 
 Display::~Display() = default;
@@ -223,6 +239,27 @@ void Display::resizeEvent(QResizeEvent* event) {
         drawing_ = std::move(larger);
         composed_.setDrawing(drawing_);
     }
+}
+
+bool Display::takesDrop(const QMimeData* data) const {
+    // Not while a question, a message or the file dialog waits for its answer.
+    return !draggedFile(data).isEmpty() && !program().boxUp() && !QApplication::activeModalWidget();
+}
+
+void Display::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void Display::dragMoveEvent(QDragMoveEvent* event) {
+    if (takesDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void Display::dropEvent(QDropEvent* event) {
+    if (!takesDrop(event->mimeData())) return;
+    const QString file = draggedFile(event->mimeData());
+    event->acceptProposedAction();
+    // Once the drop is over: the file manager waits for its end, and the open may ask a question.
+    QTimer::singleShot(0, this, [this, file] { commands::OpenNamedFile(program(), file); });
 }
 
 void Display::closeEvent(QCloseEvent* event) {

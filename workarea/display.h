@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QMimeData;
 class QPushButton;
 
 namespace gridcraft {
@@ -76,6 +77,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -83,6 +87,7 @@ protected:
 private:
     friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
+    bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
     QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
     // The palette answers the work area's keys too while it has the focus.

@@ -7,6 +7,8 @@
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
+#include <QFileInfo>
+
 namespace gridcraft::commands {
 
 namespace {
@@ -37,43 +39,65 @@ void commonEnd(Program& program) {
     showPaletteAfterBox(program);
 }
 
-}  // namespace
+// Reads the file chosen (ChosenDir + ChosenFile) and shows it; the model changes only once the
+// whole file has been read and checked, else message 13 says why. Whether it was opened.
+bool openChosenFile(Program& program) {
+    ProgramState& s = program.state();
+    const QString path = s.ChosenDir + s.ChosenFile;
+    modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
+    if (!read.ok()) {
+        qCWarning(lcFiles).noquote() << "cannot open" << inert(path) << "-" << read.detail();
+        showMessage(program, MessageCannotOpen, read.reason());
+        return false;
+    }
+    qCDebug(lcFiles).noquote() << "opened" << path;
+    s.ModelGrid = std::move(read).value();
+    s.ModelFileName = s.ChosenFile;
+    program.get<Display>().showModel();
+    return true;
+}
 
-void FileOpen(Program& program) {
+// Open File up to the choice of a file: the palette out of the way and question 7 asked when
+// there are unsaved changes. False when the user wants to save first (the palette is back).
+bool readyToOpen(Program& program) {
     ProgramState& s = program.state();
     hidePaletteForBox(program);
     s.SkipNextRelease = 1;
-
     if (s.ModelChanged == 1) {
         // Yes: the user saves first; a box closed without an answer keeps the changes too.
         if (askYesNo(program, QuestionSaveBeforeOpen) != AnswerNo) {
             showPaletteAfterBox(program);
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    askForFile(program, QStringLiteral("Open"), nullptr);
-
-    bool opened = false;
-    if (s.FileDialogMode != DialogCancelled) {
-        // The model changes only once the whole file has been read and checked.
-        const QString path = s.ChosenDir + s.ChosenFile;
-        modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
-        if (read.ok()) {
-            qCDebug(lcFiles).noquote() << "opened" << path;
-            s.ModelGrid = std::move(read).value();
-            s.ModelFileName = s.ChosenFile;
-            program.get<Display>().showModel();
-            opened = true;
-        } else {
-            qCWarning(lcFiles).noquote() << "cannot open" << inert(path) << "-" << read.detail();
-            showMessage(program, MessageCannotOpen, read.reason());
-        }
-    }
-
+void finishOpen(Program& program, bool opened) {
     commonEnd(program);
     // A cancelled or failed Open leaves the model as it was, unsaved changes and all.
-    if (opened) s.ModelChanged = 0;
+    if (opened) program.state().ModelChanged = 0;
+}
+
+}  // namespace
+
+void FileOpen(Program& program) {
+    if (!readyToOpen(program)) return;
+    askForFile(program, QStringLiteral("Open"), nullptr);
+    finishOpen(program, program.state().FileDialogMode != DialogCancelled && openChosenFile(program));
+}
+
+void OpenNamedFile(Program& program, const QString& path) {
+    if (!readyToOpen(program)) return;
+    // What the file dialog leaves when that file is chosen in it: its folder, ending with the
+    // separator, and its name.
+    ProgramState& s = program.state();
+    const QFileInfo file(path);
+    s.FileDialogMode = DialogModelFiles;
+    s.ChosenDir = file.absolutePath();
+    if (!s.ChosenDir.endsWith(u'/')) s.ChosenDir += u'/';
+    s.ChosenFile = file.fileName();
+    finishOpen(program, openChosenFile(program));
 }
 
 void FileSave(Program& program) {

@@ -7,9 +7,11 @@
 #include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
-#include "workarea/composition.h"
+#include "workarea/gridgeometry.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
+#include "workarea/modelpicture.h"
+#include "palette/partpictures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -79,7 +81,7 @@ QImage workAreaPicture(const QString& path) {
     display.showModel();
     display.setBackgroundColour(bgrColour(Black));
     const QImage surface = display.clientArea()->grab().toImage();
-    return surface.copy(boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
+    return surface.copy(grid::boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
 }
 
 // The model of a row: a sample, or one of the two written for the test into `folder`.
@@ -195,6 +197,56 @@ private slots:
                 for (int x = 0; x < 608; x += 5)
                     QCOMPARE(image.pixel(k * x + k - 1, k * y + k - 1), full.pixel(x, y));
         }
+    }
+
+    // Made smaller, a preview is what Qt's smooth scaling makes of the model's picture, as
+    // previews have always been made, at every size and whatever the parts' colours.
+    void smallerPreviewsAreSmoothedAsAlways_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {1, 2, 3, 31, 64, 100, 127, 128, 256, 300, 407, 416, 512, 600, 607})
+            QTest::newRow(qPrintable(QString::number(side))) << side;
+    }
+    void smallerPreviewsAreSmoothedAsAlways() {
+        QFETCH(int, side);
+        QTemporaryDir tmp;
+        const QString layered = tmp.filePath(QStringLiteral("layered.pic"));
+        QVERIFY(writeBytes(layered, layeredModelText()));
+        for (const QString& model : {sample("Panels.pic"), sample("Garden.pic"), layered}) {
+            const modelfile::ReadResult read = modelfile::readModelFile(model);
+            QVERIFY(read.ok());
+            const PartPictures parts;
+            const RgbPicture picture = composeModel(read.value(), parts);
+            const QImage whole = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                                        QImage::Format_RGB888)
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(whole, workAreaPicture(model));
+            const QSize size = whole.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const RgbPicture small = reduced(picture, size.width(), size.height());
+            const QImage made = QImage(small.rgb.data(), small.width, small.height, small.width * 3,
+                                       QImage::Format_RGB888)
+                                    .convertToFormat(QImage::Format_RGB32);
+            QString difference = firstDifference(made, expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(model + QStringLiteral(": ") + difference));
+            // And so the thumbnailer writes it.
+            const QString out = tmp.filePath(QStringLiteral("t.png"));
+            QCOMPARE(thumbnailer({QStringLiteral("-s"), QString::number(side), model, out}).exitCode, 0);
+            difference = firstDifference(readPng(out), expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(model + QStringLiteral(", written: ") + difference));
+        }
+    }
+
+    // A file manager starts the thumbnailer once for every file: it loads Qt Core and libpng,
+    // not Qt Gui and the window system's libraries behind it, which cost more than the preview.
+    void linksNoWindowSystem() {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(THUMBNAILER_EXECUTABLE)});
+        QVERIFY(readelf.waitForFinished(20000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QByteArray needed = readelf.readAllStandardOutput();
+        QVERIFY2(needed.contains("libQt6Core.so"), needed.constData());
+        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libEGL", "libGL", "libX11", "libxcb", "libfontconfig"})
+            QVERIFY2(!needed.contains(library), library);
     }
 
     void refusesABadModel_data() {

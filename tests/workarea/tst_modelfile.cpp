@@ -153,6 +153,17 @@ private slots:
         const QByteArray last = mixed.chopped(2);
         good("a model ending at the last byte allowed",
              QByteArray(modelfile::MaxReadBytes - last.size(), ' ') + last, mixed);
+        // The file is read 4096 bytes at a time: what one read leaves unfinished the next ends.
+        constexpr int ReadSize = 4096;
+        const QByteArray firstRecord = mixed.left(mixed.indexOf('\n') + 1);
+        good("a CR LF split between two reads",
+             QByteArray(ReadSize - firstRecord.size() + 1, ' ') + mixed, mixed);
+        const QByteArray allButLast = mixed.left(mixed.lastIndexOf("200,"));
+        good("a number split between two reads",
+             allButLast + QByteArray(ReadSize - 2 - allButLast.size(), ' ') + mixed.mid(allButLast.size()), mixed);
+        good("the last digit alone in the second read", QByteArray(ReadSize + 1 - last.size(), ' ') + last, mixed);
+        bad("a field too long to be a number across two reads", QByteArray(ReadSize - 10, ' ') + QByteArray(40, '7') + mixed,
+            ReadError::TooLong);
         bad("a model ending one byte past it", QByteArray(modelfile::MaxReadBytes - last.size() + 1, ' ') + last,
             ReadError::TooLong);
     }
