@@ -39,7 +39,7 @@ deps:
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
 # They are run by hand, never by `make test`.
-BENCHES := bench_workarea bench_filedialog bench_thumbnailer
+BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
 .PHONY: bench

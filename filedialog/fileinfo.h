@@ -25,6 +25,7 @@ class FileInfo : public ProgramWindow {
 public:
     static constexpr WindowId Id = WindowId::FileInfo;
     explicit FileInfo(Program& program);
+    ~FileInfo() override;
 
     // Element 0 accepts, element 1 cancels.
     QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }

@@ -121,9 +121,13 @@ void SessionEnd::signalArrived() {
 }
 
 void SessionEnd::commitData(QSessionManager& manager) {
+    givenUp_.reset();
     if (!hasUnsavedModel()) return;
     if (manager.allowsInteraction()) {
-        if (!commands::QuerySessionEnd(program_)) manager.cancel();
+        if (commands::QuerySessionEnd(program_))
+            givenUp_ = program_.state().ModelGrid;
+        else
+            manager.cancel();
         return;
     }
     keepUnsavedModel();
@@ -131,12 +135,18 @@ void SessionEnd::commitData(QSessionManager& manager) {
 
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     // The session manager's end (and any request from outside to quit) comes as a Quit to the
-    // application, which then closes every window. Its save request has kept the model, or the
-    // user was not asked at all: the model is kept now if it is not yet, and the closing check
-    // then has nothing more to ask. A model that could not be kept is still asked about.
+    // application, which then closes every window. In its save request the user gave the model
+    // up, or it was kept; or the user was not asked at all: then the model is kept now, if it is
+    // not yet. Either way the closing check has nothing more to ask. A model that could not be
+    // kept is still asked about.
     if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && hasUnsavedModel()) {
-        keepUnsavedModel();
-        if (keeper_.isKept(program_.state(), program_.isOpen(WindowId::Display))) program_.state().ModelChanged = 0;
+        ProgramState& state = program_.state();
+        if (givenUp_ && *givenUp_ == state.ModelGrid) {
+            state.ModelChanged = 0;
+        } else {
+            keepUnsavedModel();
+            if (keeper_.isKept(state, program_.isOpen(WindowId::Display))) state.ModelChanged = 0;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

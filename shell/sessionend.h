@@ -50,6 +50,8 @@ private:
     Program& program_;
     QString modelsFolder_;  // empty when the program has none of the user's
     ModelKeeper keeper_;
+    // The model the user agreed to give up when the session ends (No to the question).
+    std::optional<std::vector<ModelRow>> givenUp_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

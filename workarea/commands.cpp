@@ -108,9 +108,7 @@ bool QuerySessionEnd(Program& program) {
     hidePaletteForBox(program);
     const int answer = askYesNo(program, QuestionSaveBeforeExit);
     showPaletteAfterBox(program);
-    if (answer != AnswerNo) return false;
-    s.ModelChanged = 0;
-    return true;
+    return answer == AnswerNo;
 }
 
 void PrintAll(Program& program) {

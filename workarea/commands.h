@@ -39,7 +39,10 @@ bool QueryClose(Program& program);
 
 // The desktop's session is ending and lets the program ask: with unsaved changes, the question
 // about exiting. False when the user keeps the program (Yes, or the box closed without an
-// answer), which refuses the session's end; No gives the changes up, as it does on exiting.
+// answer), which refuses the session's end. True after No, and when nothing is unsaved: the
+// changes may go with the session, but they stay marked as unsaved until it really ends (a
+// session manager asks the same when it only saves the session, and another program may still
+// refuse the end).
 bool QuerySessionEnd(Program& program);
 
 // Asks the yes/no question of that number and waits; the answer (AnswerYes, AnswerNo, or the

@@ -1,8 +1,10 @@
 // The program as the desktop starts it, on a real X server: the installed desktop entry's
-// command line, with a model or with the restart arguments of a session manager, and windows
+// command line, with a model or with the restart command a session manager keeps, and windows
 // that docks and task switchers can match to the entry by their class (WM_CLASS).
+#include "tests/support/sessionmanager.h"
 #include "tests/support/x11.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 
 #include <memory>
 
+using gridcraft::testing::SessionManager;
 using gridcraft::testing::X11;
 
 namespace {
@@ -25,18 +28,21 @@ QString entryValue(const QString& key) {
     return {};
 }
 
-// The real program, started with `arguments` in `folder`, in a scratch home.
+// The real program, started with `arguments` in `folder`, in a scratch home, under the session
+// manager at `sessionManager` (none when empty).
 class Run {
 public:
-    Run(const QStringList& arguments, const QString& folder) {
+    Run(const QStringList& arguments, const QString& folder, const QString& sessionManager = {},
+        const QString& program = QStringLiteral(GRIDCRAFT_EXECUTABLE)) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home_.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral(".local/share")));
         env.remove(QStringLiteral("SESSION_MANAGER"));
+        if (!sessionManager.isEmpty()) env.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(folder);
-        process_.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), arguments);
+        process_.start(program, arguments);
     }
     ~Run() {
         process_.kill();
@@ -115,6 +121,35 @@ private slots:
                                  .arg(caption, names.join(u','), run.said())));
         }
         for (WId w : windows) QCOMPARE(x11_.text(w, "WM_CLASS"), expected);
+    }
+
+    // A session manager that saved the program at a logout starts it again with the command the
+    // program gave it, "-session ID" among its arguments: the program starts, and Qt takes the
+    // ID, since the program registers again under the same one.
+    void aSessionManagerStartsItAgain() {
+        QStringList restart;
+        QString id;
+        {
+            // One manager at a time can listen: this one goes before the second comes.
+            SessionManager first;
+            QVERIFY2(first.ready(), qPrintable(first.error()));
+            Run run({}, QDir::tempPath(), first.address());
+            QVERIFY2(first.waitForClient(), qPrintable(run.said()));
+            QVERIFY2(first.saveYourself(false), qPrintable(run.said()));
+            for (const QByteArray& argument : first.client().restartCommand) restart << QString::fromLocal8Bit(argument);
+            id = first.client().id;
+            first.die();
+            QVERIFY2(run.process().waitForFinished(20000), qPrintable(run.said()));
+        }
+        QVERIFY2(restart.size() >= 3 && restart.contains(QStringLiteral("-session")), qPrintable(restart.join(u' ')));
+        QVERIFY(!id.isEmpty());
+
+        SessionManager second;
+        QVERIFY2(second.ready(), qPrintable(second.error()));
+        Run again(restart.mid(1), QDir::tempPath(), second.address(), restart.first());
+        QVERIFY2(second.waitForClient(), qPrintable(again.said()));
+        QCOMPARE(second.client().id, id);
+        QCOMPARE(again.process().state(), QProcess::Running);
     }
 
 private:

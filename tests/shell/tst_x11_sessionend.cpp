@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace gridcraft;
 using testing::ProgramChild;
 
@@ -146,7 +148,31 @@ private slots:
         checkKept(child, kept || refused);
         if (QTest::currentTestFailed()) return;
     }
+
+    void aCheckpointGivesNothingUp();
 };
+
+// The manager saves the session without ending it (a checkpoint) and lets the program ask: the
+// user's No lets the save go on, but the changes stay unsaved, so that an end that follows
+// keeps them.
+void TestX11SessionEnd::aCheckpointGivesNothingUp() {
+    testing::SessionManager manager;
+    QVERIFY2(manager.ready(), qPrintable(manager.error()));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+    ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("No"), env);
+    QVERIFY2(child.start(), qPrintable(child.error()));
+    QVERIFY2(manager.waitForClient(), qPrintable(child.output() + child.errors()));
+    QVERIFY2(manager.saveYourself(true, false), qPrintable(child.output() + child.errors()));
+    QCOMPARE(child.output().count(AskedToSave), 1);
+    QVERIFY(manager.client().saveSucceeded);
+    checkKept(child, false);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(::kill(static_cast<pid_t>(child.pid()), SIGTERM), 0);
+    QVERIFY(child.waitForEnd());
+    QCOMPARE(child.process().exitCode(), SIGTERM);
+    checkKept(child, true);
+}
 
 int main(int argc, char** argv) {
     if (testing::isProgramChild()) return testing::runProgramChild(argc, argv);

@@ -24,11 +24,16 @@ SessionManager::Client* client(SmsConn connection) { return manager ? manager->c
 
 Status registerClient(SmsConn connection, SmPointer, char* previousId) {
     SessionManager::Client* c = client(connection);
+    // The id a client had in an earlier session (a program started again with -session) is the
+    // manager's to free, as is one it makes.
     char* id = previousId ? previousId : SmsGenerateClientID(connection);
-    if (!c || !id) return 0;
+    if (!c || !id) {
+        std::free(id);
+        return 0;
+    }
     c->id = QString::fromLatin1(id);
     SmsRegisterClientReply(connection, id);
-    if (!previousId) std::free(id);
+    std::free(id);  // the reply keeps its own copy; a previous id is handed over to be freed here
     c->registered = true;
     return 1;
 }
@@ -192,13 +197,15 @@ bool SessionManager::waitForClient(int ms) {
     return QTest::qWaitFor([this] { return !clients_.isEmpty() && clients_.front()->registered; }, ms);
 }
 
-bool SessionManager::saveYourself(bool allowInteraction, int ms) {
+bool SessionManager::saveYourself(bool allowInteraction, bool shutdown, int ms) {
     Client& c = client();
     c.interactRequests = 0;
     c.interactDone = c.cancelShutdown = c.saveDone = c.saveSucceeded = false;
-    SmsSaveYourself(static_cast<SmsConn>(c.connection), SmSaveBoth, True,
+    SmsSaveYourself(static_cast<SmsConn>(c.connection), SmSaveBoth, shutdown ? True : False,
                     allowInteraction ? SmInteractStyleAny : SmInteractStyleNone, False);
-    return QTest::qWaitFor([&c] { return c.saveDone || c.closed; }, ms) && c.saveDone;
+    const bool done = QTest::qWaitFor([&c] { return c.saveDone || c.closed; }, ms) && c.saveDone;
+    if (done && !shutdown) SmsSaveComplete(static_cast<SmsConn>(c.connection));
+    return done;
 }
 
 void SessionManager::die() { SmsDie(static_cast<SmsConn>(client().connection)); }

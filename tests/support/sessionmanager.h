@@ -48,7 +48,8 @@ public:
     // A logout's save request (save both, shutting down, not fast) to the client, letting it
     // interact with the user or not; returns once it has said it is done, false when it did
     // not in time. A request to interact is granted at once.
-    bool saveYourself(bool allowInteraction, int ms = 30000);
+    // With `shutdown` false, a save of the session alone (a checkpoint): the client goes on.
+    bool saveYourself(bool allowInteraction, bool shutdown = true, int ms = 30000);
     // The end of the logout: the client is to die; or the logout was cancelled.
     void die();
     void shutdownCancelled();
