@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +111,37 @@ private slots:
         // The pages and the bottom row of buttons show whole.
         QVERIFY2(p.client.width() >= p.room.width() && p.client.height() >= p.room.height(),
                  qPrintable(QStringLiteral("room %1x%2").arg(p.room.width()).arg(p.room.height())));
+    }
+
+    // The program itself on Wayland alone, with nothing chosen for it: it finds the compositor
+    // and Qt's Wayland platform, says once that the palette may not stay on top, and starts
+    // there (it makes the models folder of its scratch home once its application is up, which
+    // is where Qt would have aborted).
+    void onWaylandAlone() {
+        testing::Weston weston(testing::Weston::X::Without);
+        QVERIFY2(weston.ready(), qPrintable(weston.error()));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = weston.clientEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto stop = qScopeGuard([&program] {
+            program.terminate();
+            if (!program.waitForFinished(20000)) program.kill();
+            program.waitForFinished();
+        });
+        const QString sample = home.filePath(QStringLiteral("Documents/Gridcraft/House.pic"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sample) || program.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QByteArray said = program.readAllStandardError();
+        QTRY_VERIFY((said += program.readAllStandardError()).contains('\n'));
+        QCOMPARE(said.left(said.indexOf('\n') + 1),
+                 QByteArray("gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top "
+                            "of the work area.\n"));
     }
 
     // The program on Wayland alone where Qt's Wayland platform is not installed: the platform
