@@ -6,9 +6,9 @@
 // `make bench`, e.g.
 //   taskset -c 0,1 build/bench/bench_thumbnailer [models]
 #include "bench/benchtable.h"
-#include "palette/partpictures.h"
-#include "workarea/modelfile.h"
-#include "workarea/modelpicture.h"
+#include "palette/rules/partpictures.h"
+#include "workarea/rules/modelfile.h"
+#include "workarea/rules/modelpicture.h"
 
 #include <QImage>
 

@@ -11,7 +11,7 @@
 #include "framework/program.h"
 #include "shell/windows.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "core/twips.h"
-#include "dialogs/texts.h"
+#include "dialogs/rules/texts.h"
 #include "framework/program.h"
 #include "widgets/controls.h"
 

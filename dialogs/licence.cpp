@@ -1,7 +1,7 @@
 #include "dialogs/licence.h"
 
 #include "core/colours.h"
-#include "dialogs/texts.h"
+#include "dialogs/rules/texts.h"
 #include "framework/program.h"
 #include "widgets/controls.h"
 

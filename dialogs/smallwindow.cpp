@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "core/twips.h"
-#include "platform/windowbuttons.h"
+#include "platform/x11/windowbuttons.h"
 #include "framework/program.h"
 #include "widgets/controls.h"
 

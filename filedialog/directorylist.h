@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filedialog/acceptrules.h"
+#include "filedialog/rules/acceptrules.h"
 
 #include <QList>
 #include <QListView>

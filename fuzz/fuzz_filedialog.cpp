@@ -11,8 +11,8 @@
 // Typed paths that lead out of the scratch folder are not typed, and directories outside it are
 // not entered, so nothing outside it is ever touched; another drive is only looked at.
 #include "core/programstate.h"
-#include "filedialog/acceptrules.h"
-#include "workarea/modelfile.h"
+#include "filedialog/rules/acceptrules.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 // The icon decoder, fed any bytes: it never crashes, refuses with a reason, and what it decodes
 // encodes to a file that decodes to the same picture (and encodes the same way again).
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The model reader, fed any bytes: reading them from memory and from a file gives the same
 // result, every value read is one the work area can hold, and a model read, written out and
 // read again is the same model.
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 
 #include <QString>
 

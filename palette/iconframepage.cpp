@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "core/twips.h"
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 #include "palette/shapes.h"
 
 #include <QFocusEvent>

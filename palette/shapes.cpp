@@ -4,9 +4,9 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/iconframepage.h"
-#include "platform/windowbuttons.h"
+#include "platform/x11/windowbuttons.h"
 #include "framework/program.h"
-#include "platform/windowframe.h"
+#include "platform/x11/windowframe.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 #include "framework/programwindow.h"
 #include "widgets/controls.h"
 

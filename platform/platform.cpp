@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/modelsfolder.h"
+#include "platform/rules/modelsfolder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/colours.h"
 #include "core/placement.h"
 #include "core/twips.h"
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 #include "framework/program.h"
 #include "widgets/controls.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/containerrules.h"
+#include "shell/rules/containerrules.h"
 #include "framework/containerwindow.h"
 
 class QMdiArea;

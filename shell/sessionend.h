@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/modelsfolder.h"
-#include "workarea/recovery.h"
+#include "platform/rules/modelsfolder.h"
+#include "workarea/rules/recovery.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
 #include "framework/program.h"
-#include "platform/windowsystem.h"
-#include "shell/commandline.h"
+#include "platform/x11/windowsystem.h"
+#include "shell/rules/commandline.h"
 #include "shell/mainmenu.h"
 #include "shell/sessionend.h"
 #include "shell/windows.h"

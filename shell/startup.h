@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/process.h"
-#include "platform/modelsfolder.h"
+#include "platform/rules/modelsfolder.h"
 
 #include <functional>
 

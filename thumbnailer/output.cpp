@@ -1,7 +1,7 @@
 #include "thumbnailer/output.h"
 
 #include "core/inert.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "thumbnailer/thumbnail.h"
 
 #include "core/inert.h"
-#include "palette/partpictures.h"
-#include "workarea/modelfile.h"
+#include "palette/rules/partpictures.h"
+#include "workarea/rules/modelfile.h"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "workarea/modelpicture.h"
+#include "workarea/rules/modelpicture.h"
 
 #include <QByteArray>
 #include <QSize>

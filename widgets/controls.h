@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/typing.h"
+#include "widgets/rules/typing.h"
 
 #include <QColor>
 #include <QList>

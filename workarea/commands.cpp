@@ -5,7 +5,7 @@
 #include "palette/shapes.h"
 #include "framework/program.h"
 #include "framework/programwindow.h"
-#include "workarea/composition.h"
+#include "workarea/rules/composition.h"
 #include "workarea/display.h"
 
 #include <QClipboard>

@@ -8,8 +8,8 @@
 #include "framework/program.h"
 #include "widgets/controls.h"
 #include "workarea/commands.h"
-#include "workarea/composition.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/composition.h"
+#include "workarea/rules/gridgeometry.h"
 #include "workarea/worksurface.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/programwindow.h"
-#include "workarea/composition.h"
-#include "workarea/modeltable.h"
+#include "workarea/rules/composition.h"
+#include "workarea/rules/modeltable.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "framework/program.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "workarea/worksurface.h"
 
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "dialogs/amsgbox.h"
 #include "dialogs/helpall.h"
 #include "dialogs/licence.h"
-#include "dialogs/texts.h"
+#include "dialogs/rules/texts.h"
 #include "shell/mdicontainer.h"
 #include "framework/program.h"
 #include "shell/windows.h"

@@ -3,7 +3,7 @@
 // at this process's scale, and again in a process of its own at each scale (the scale of a
 // desktop is fixed when the program starts).
 #include "dialogs/helpall.h"
-#include "dialogs/texts.h"
+#include "dialogs/rules/texts.h"
 #include "framework/program.h"
 #include "shell/windows.h"
 #include "widgets/controls.h"

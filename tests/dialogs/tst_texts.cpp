@@ -1,8 +1,8 @@
 // The texts of the small windows: messages and questions by number, the help text line by line,
 // the notice with its runs of spaces, and which key presses count as typing.
 #include "core/colours.h"
-#include "dialogs/texts.h"
-#include "widgets/typing.h"
+#include "dialogs/rules/texts.h"
+#include "widgets/rules/typing.h"
 
 #include <QTest>
 

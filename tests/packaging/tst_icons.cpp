@@ -1,6 +1,6 @@
 // The desktop's icons are the program icon's own pixels: grown by whole factors (halved below
 // 32), centred in their square, and in the SVG as squares of the same colours.
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 // (extents: the frame the window manager says it draws, or "none"; room: what the pages and the
 // bottom row of buttons need). The palette size suite runs it under each window system.
 #include "palette/shapes.h"
-#include "platform/windowframe.h"
+#include "platform/x11/windowframe.h"
 #include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"

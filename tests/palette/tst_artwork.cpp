@@ -11,7 +11,7 @@
 #include <array>
 #include <optional>
 
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 #include "tools/partart/shapes.h"
 
 using namespace gridcraft;

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "palette/catalogue.h"
-#include "palette/iconcodec.h"
+#include "palette/rules/catalogue.h"
+#include "palette/rules/iconcodec.h"
 
 using namespace gridcraft;
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cstring>
 
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 using namespace gridcraft;
 

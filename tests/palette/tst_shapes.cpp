@@ -1,6 +1,6 @@
 // The palette: its window, the six pages and their turning, the help text, and choosing a part
 // by clicking its picture.
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 #include "palette/shapes.h"
 #include "framework/program.h"
 #include "shell/windows.h"

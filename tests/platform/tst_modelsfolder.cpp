@@ -1,6 +1,6 @@
 // The user's models folder: where it is, made on first start, given the samples it lacks and
 // never a user's file replaced, and a folder that cannot be made or written.
-#include "platform/modelsfolder.h"
+#include "platform/rules/modelsfolder.h"
 #include "tests/support/filerights.h"
 #include "tests/support/files.h"
 

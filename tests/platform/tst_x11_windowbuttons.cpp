@@ -1,7 +1,7 @@
 // On X the window manager is told that a window offers no title-bar buttons, before the window
 // is mapped (so the window manager sees it from the start), and the word stays after Qt has
 // written its own hints at the window's showing.
-#include "platform/windowbuttons.h"
+#include "platform/x11/windowbuttons.h"
 #include "tests/support/x11.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // With an X server listening (as XWayland does in a Wayland session) and no platform chosen by
 // the user, the program runs on X11, where the palette can stay on top; it says nothing.
-#include "platform/windowsystem.h"
+#include "platform/x11/windowsystem.h"
 
 #include <QTest>
 

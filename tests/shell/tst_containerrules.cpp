@@ -2,7 +2,7 @@
 // child goes.
 #include "core/placement.h"
 #include "core/programstate.h"
-#include "shell/containerrules.h"
+#include "shell/rules/containerrules.h"
 
 #include <QTest>
 

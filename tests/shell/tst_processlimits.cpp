@@ -8,7 +8,7 @@
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QApplication>
 #include <QDir>

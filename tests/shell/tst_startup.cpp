@@ -2,8 +2,8 @@
 // on first start and used by the main menu, the work area and the file dialog.
 #include "buildinfo.h"
 #include "filedialog/fileinfo.h"
-#include "platform/windowsystem.h"
-#include "shell/commandline.h"
+#include "platform/x11/windowsystem.h"
+#include "shell/rules/commandline.h"
 #include "shell/mainmenu.h"
 #include "framework/program.h"
 #include "shell/startup.h"
@@ -14,7 +14,7 @@
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "tests/support/files.h"
 #include "tests/support/programchild.h"
 #include "tests/support/sessionmanager.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

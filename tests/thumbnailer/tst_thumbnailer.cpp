@@ -7,11 +7,11 @@
 #include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
-#include "workarea/modelpicture.h"
-#include "palette/partpictures.h"
+#include "workarea/rules/modelfile.h"
+#include "workarea/rules/modelpicture.h"
+#include "palette/rules/partpictures.h"
 
 #include <QClipboard>
 #include <QDir>

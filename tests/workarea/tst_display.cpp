@@ -7,9 +7,9 @@
 #include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
-#include "workarea/composition.h"
+#include "workarea/rules/composition.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Model files: reading the 741 fields with every check, writing the 247 records safely, and the
 // sample models that come with the program.
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include "core/process.h"
 

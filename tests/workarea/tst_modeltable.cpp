@@ -2,9 +2,9 @@
 // and palette choices, with the model table, the shared values and what every layer shows; the
 // undo and redo of the steps among them, and the history's bounds.
 #include "core/programstate.h"
-#include "palette/catalogue.h"
-#include "workarea/history.h"
-#include "workarea/modeltable.h"
+#include "palette/rules/catalogue.h"
+#include "workarea/rules/history.h"
+#include "workarea/rules/modeltable.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QApplication>
 #include <QClipboard>

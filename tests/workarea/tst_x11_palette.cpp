@@ -8,7 +8,7 @@
 #include "shell/windows.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

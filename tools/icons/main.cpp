@@ -3,7 +3,7 @@
 // again for model files, a page holding the program icon.
 //
 //   icons PROGRAMICON.ico OUTDIR APPID MIMEICON
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 #include "tools/partart/pages.h"
 #include "tools/partart/shapes.h"
 

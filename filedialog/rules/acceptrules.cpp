@@ -1,4 +1,4 @@
-#include "filedialog/acceptrules.h"
+#include "filedialog/rules/acceptrules.h"
 
 #include "core/programstate.h"
 

@@ -1,4 +1,4 @@
-#include "shell/containerrules.h"
+#include "shell/rules/containerrules.h"
 
 #include "core/placement.h"
 #include "core/programstate.h"

@@ -1,4 +1,4 @@
-#include "shell/commandline.h"
+#include "shell/rules/commandline.h"
 
 #include "buildinfo.h"
 

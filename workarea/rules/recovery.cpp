@@ -1,8 +1,8 @@
-#include "workarea/recovery.h"
+#include "workarea/rules/recovery.h"
 
 #include "core/inert.h"
 #include "core/logging.h"
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "workarea/gridgeometry.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include "core/programstate.h"
 #include "core/twips.h"

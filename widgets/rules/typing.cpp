@@ -1,4 +1,4 @@
-#include "widgets/typing.h"
+#include "widgets/rules/typing.h"
 
 namespace gridcraft {
 

@@ -1,6 +1,6 @@
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "platform/windowframe.h"
+#include "platform/x11/windowframe.h"
 
 #include <QGuiApplication>
 #include <QWidget>

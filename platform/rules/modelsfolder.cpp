@@ -1,4 +1,4 @@
-#include "platform/modelsfolder.h"
+#include "platform/rules/modelsfolder.h"
 
 #include "buildinfo.h"
 #include "core/inert.h"

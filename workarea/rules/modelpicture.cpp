@@ -1,8 +1,8 @@
-#include "workarea/modelpicture.h"
+#include "workarea/rules/modelpicture.h"
 
 #include "core/colours.h"
-#include "palette/partpictures.h"
-#include "workarea/gridgeometry.h"
+#include "palette/rules/partpictures.h"
+#include "workarea/rules/gridgeometry.h"
 
 namespace gridcraft {
 

@@ -1,4 +1,4 @@
-#include "workarea/history.h"
+#include "workarea/rules/history.h"
 
 namespace gridcraft {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/programstate.h"
-#include "workarea/history.h"
+#include "workarea/rules/history.h"
 
 #include <array>
 #include <cstddef>

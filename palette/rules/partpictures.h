@@ -1,6 +1,6 @@
 #pragma once
 
-#include "palette/iconimage.h"
+#include "palette/rules/iconimage.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "workarea/composition.h"
+#include "workarea/rules/composition.h"
 
-#include "palette/catalogue.h"
-#include "workarea/gridgeometry.h"
-#include "workarea/modelpicture.h"
+#include "palette/rules/catalogue.h"
+#include "workarea/rules/gridgeometry.h"
+#include "workarea/rules/modelpicture.h"
 
 #include <QPainter>
 

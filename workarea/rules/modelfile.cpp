@@ -1,7 +1,7 @@
-#include "workarea/modelfile.h"
+#include "workarea/rules/modelfile.h"
 
 #include "core/inert.h"
-#include "palette/catalogue.h"
+#include "palette/rules/catalogue.h"
 
 #include <QDir>
 #include <QFile>

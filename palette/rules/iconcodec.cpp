@@ -1,4 +1,4 @@
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 #include <array>
 #include <optional>

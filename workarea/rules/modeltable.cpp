@@ -1,7 +1,7 @@
-#include "workarea/modeltable.h"
+#include "workarea/rules/modeltable.h"
 
-#include "palette/catalogue.h"
-#include "workarea/gridgeometry.h"
+#include "palette/rules/catalogue.h"
+#include "workarea/rules/gridgeometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/windowbuttons.h"
+#include "platform/x11/windowbuttons.h"
 
 #include <QEvent>
 #include <QGuiApplication>

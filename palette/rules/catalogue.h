@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/result.h"
-#include "palette/partpictures.h"
+#include "palette/rules/partpictures.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "palette/partpictures.h"
+#include "palette/rules/partpictures.h"
 
-#include "palette/iconcodec.h"
+#include "palette/rules/iconcodec.h"
 
 #include <QByteArray>
 #include <QResource>

@@ -1,4 +1,4 @@
-#include "dialogs/texts.h"
+#include "dialogs/rules/texts.h"
 
 namespace gridcraft::texts {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/basicresult.h"
-#include "palette/iconimage.h"
+#include "palette/rules/iconimage.h"
 
 #include <cstdint>
 #include <span>
