@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filedialog/rules/acceptrules.h"
+#include "filedialog/rules/filedialogrules.h"
 
 #include <QList>
 #include <QListView>

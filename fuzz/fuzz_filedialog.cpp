@@ -11,7 +11,7 @@
 // Typed paths that lead out of the scratch folder are not typed, and directories outside it are
 // not entered, so nothing outside it is ever touched; another drive is only looked at.
 #include "core/programstate.h"
-#include "filedialog/rules/acceptrules.h"
+#include "filedialog/rules/filedialogrules.h"
 #include "workarea/rules/modelfile.h"
 
 #include <QDir>

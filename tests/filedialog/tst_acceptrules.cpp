@@ -1,7 +1,7 @@
 // The file dialog's rules without a screen: loading steps, the change chain between the lists,
 // the accept step, the accept button processing in both modes, and Cancel.
 #include "core/programstate.h"
-#include "filedialog/rules/acceptrules.h"
+#include "filedialog/rules/filedialogrules.h"
 #include "tests/support/files.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // keyboard): the program itself, run as a child process, keeps an unsaved model as a new model
 // file in the models folder, which the file dialog lists and Open reads, and writes nothing
 // when nothing is unsaved. Choosing the name and keeping the model once are tested without it.
-#include "filedialog/rules/acceptrules.h"
+#include "filedialog/rules/filedialogrules.h"
 #include "tests/support/files.h"
 #include "tests/support/programchild.h"
 #include "workarea/rules/modelfile.h"

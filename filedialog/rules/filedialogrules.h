@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/result.h"
+#include "filedialog/rules/drivelist.h"
+#include "filedialog/rules/foldernames.h"
 
 #include <QHash>
 #include <QList>
@@ -154,20 +156,5 @@ private:
     bool selectAll_ = false;
     bool focusName_ = false;
 };
-
-// What the lists show of a folder: its files that match the wildcard pattern (regardless of
-// case) and its subdirectories, each sorted regardless of case; hidden names left out. Empty
-// when the folder cannot be read.
-struct FolderNames {
-    QStringList files;
-    QStringList dirs;
-};
-FolderNames readFolderNames(const QString& dir, const QString& pattern);
-
-// The roots of the volumes mounted on this computer, cleaned.
-QStringList mountedVolumeRoots();
-
-// Whether the directory can be listed; when not, the reason is the system's words.
-Result<void> checkDirectory(const QString& dir);
 
 }  // namespace gridcraft
