@@ -10,11 +10,12 @@
 
 namespace gridcraft::modelfile {
 
-// Reading a model file (see modelfile.h for what one holds). Reading goes field by field, not line by line: a comma or a line end (CR LF, a bare LF or a
-// bare CR) ends a field, blanks (spaces and tabs) before and after a field's digits are skipped,
-// the end of the file ends the last field, and whatever follows the last field needed is not
-// read. A field must be an optional minus sign and digits, within -32768..32767: an empty
-// field, or one holding any other character, is a format error like the others.
+// Reading a model file (see modelfile.h for what one holds). Reading goes field by field, not
+// line by line: a comma or a line end (CR LF, a bare LF or a bare CR) ends a field, blanks
+// (spaces and tabs) before and after a field's digits are skipped, the end of the file ends the
+// last field, and whatever follows the last field needed is not read. A field must be an
+// optional minus sign and digits, within -32768..32767: an empty field, or one holding any other
+// character, is a format error like the others.
 constexpr int FieldsPerBox = 3;
 // A field longer than this cannot be a 16-bit number; reading stops at once.
 constexpr int MaxFieldLength = 32;
