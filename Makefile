@@ -5,6 +5,7 @@
 
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
+                 dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
                  reuse
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),

@@ -4,6 +4,7 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/iconframepage.h"
+#include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
 #include "shell/program.h"
 #include "widgets/controls.h"
@@ -80,6 +81,7 @@ Shapes::Shapes(Program& program)
     : ProgramWindow(program, Id, program.containerWindow(),
                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Shapes"));
+    setAccessibleRole(this, QAccessible::Window);
     // A utility window of the container's: window managers keep it with the program.
     // The palette floats above the work area (the work area makes it topmost each time it shows
     // it; it is so from the start) and never takes the activation by being shown.
@@ -99,6 +101,9 @@ Shapes::Shapes(Program& program)
                               EnterKey::Passes);
     Help1 = commandButton(this, QStringLiteral("Help1"), QStringLiteral("&Help"), 540, 5410, 1065, 300,
                           EnterKey::Passes);
+    // A screen reader says what the page buttons do; their captions are arrows.
+    PrevFrame->setAccessibleName(QStringLiteral("Previous page"));
+    NextFrame->setAccessibleName(QStringLiteral("Next page"));
     // The middle button lies over the ends of its neighbours.
     Help1->raise();
     connect(PrevFrame, &QPushButton::clicked, this, &Shapes::PrevFrame_Click);
@@ -238,8 +243,18 @@ void Shapes::fitHelpText() {
 
 void Shapes::PicSource_Click(int n) {
     if (n < 1 || n > Catalogue::PartCount) return;
+    const int before = chosenPart();
     program().state().CurrentPart = n;
     program().state().SkipNextRelease = 0;
+    // Assistive technology hears which part is the chosen one now.
+    if (before != n)
+        for (IconFramePage* page : frames_)
+            for (int part : {before, n}) notifyCellSelectionChanged(page, page->cellOfPart(part));
+}
+
+int Shapes::chosenPart() const {
+    const ProgramState& s = program().state();
+    return s.CurrentPart == EraseMarker ? s.SavedPart : s.CurrentPart;
 }
 
 }  // namespace gridcraft

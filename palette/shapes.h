@@ -53,6 +53,9 @@ public:
     // A click on PicSource(n), n = 1..240: the chosen part, and the next release on a box is
     // no longer swallowed.
     void PicSource_Click(int n);
+    // The part the user chose last: CurrentPart, or the part kept aside while an erase is under
+    // way in the work area.
+    int chosenPart() const;
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).

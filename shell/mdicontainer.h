@@ -3,6 +3,8 @@
 #include "shell/containerrules.h"
 #include "shell/programwindow.h"
 
+#include <QPointer>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -32,6 +34,7 @@ private:
     void failed();
 
     QMdiArea* area_;
+    QPointer<QMdiSubWindow> activeChild_;  // the active child window as last told
 };
 
 }  // namespace gridcraft

@@ -63,11 +63,12 @@ public:
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
 
+    QWidget* firstControl() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WorkSurface;
@@ -78,7 +79,6 @@ private:
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
-    bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
 };
 

@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(Shapes::pageCaption(page), caption);
         QWidget* frame = shapes.IconFrame(page);
         QVERIFY(frame);
-        QCOMPARE(frame->accessibleName(), caption);
+        // Named without the run of spaces, which is for the eye alone.
+        QCOMPARE(frame->accessibleName(), caption.simplified());
         // 0, 20, 2100, 5380 twips, all six in the same place.
         QCOMPARE(frame->geometry(), QRect(0, 1, 140, 359));
         QCOMPARE(frame->isVisible(), page == 0);
