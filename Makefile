@@ -38,7 +38,8 @@ deps:
 
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
-# They are run by hand, never by `make test`.
+# They are run by hand, never by `make test`. Qt's warnings about what the offscreen platform
+# cannot do (raise a window, and the like) are left out of the tables.
 BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
@@ -46,7 +47,8 @@ PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 bench: build
 	@for b in $(BENCHES); do \
 		echo "== $$b"; \
-		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+		QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
+			$(PIN) $(BUILD)/bench/$$b || exit 1; \
 	done
 
 clean:
