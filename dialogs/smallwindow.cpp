@@ -3,7 +3,7 @@
 #include "core/colours.h"
 #include "core/twips.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 namespace gridcraft {

@@ -4,7 +4,7 @@
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
@@ -200,6 +200,10 @@ void FileInfo::DlgButtonClick(int index) {
     else
         act([&] { return rules_.cancelPressed(); });
 }
+
+void FileInfo::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void FileInfo::setAcceptCaption(const QString& caption) { DlgButton(0)->setText(caption); }
 
 void FileInfo::changeEvent(QEvent* event) {
     // The caption tells the dialog whether it opens or saves.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palette/catalogue.h"
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "widgets/controls.h"
 
 #include <QRect>
@@ -77,7 +77,7 @@ private:
 
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
-    QSize frame_{0, 0};  // what the frame the window manager says it draws adds to the client area
+    QSize frame_{0, 0};  // what the window manager's frame adds to the client area; none said yet
     bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
-#include "shell/program.h"
+#include "framework/program.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -13,7 +13,7 @@ namespace gridcraft {
 
 
 MDIContainer::MDIContainer(Program& program)
-    : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
+    : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(QStringLiteral("Gridcraft Menu"));
     auto* layout = new QVBoxLayout(this);
@@ -43,6 +43,13 @@ QMdiSubWindow* MDIContainer::holdChild(ProgramWindow* child) {
     area_->addSubWindow(sub, Qt::FramelessWindowHint);
     sub->resize(child->size());
     return sub;
+}
+
+void MDIContainer::showChild(ProgramWindow* child) {
+    QMdiSubWindow* sub = holdChild(child);
+    child->show();
+    sub->show();
+    area_->setActiveSubWindow(sub);
 }
 
 void MDIContainer::failed() {
@@ -82,17 +89,17 @@ void MDIContainer::resizeStep() {
 }
 
 void MDIContainer::resizeEvent(QResizeEvent* event) {
-    ProgramWindow::resizeEvent(event);
+    ContainerWindow::resizeEvent(event);
     if (isVisible()) resizeStep();
 }
 
 void MDIContainer::changeEvent(QEvent* event) {
-    ProgramWindow::changeEvent(event);
+    ContainerWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isVisible()) resizeStep();
 }
 
 void MDIContainer::showEvent(QShowEvent* event) {
-    ProgramWindow::showEvent(event);
+    ContainerWindow::showEvent(event);
     resizeStep();
 }
 

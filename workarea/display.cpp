@@ -5,7 +5,7 @@
 #include "core/twips.h"
 #include "palette/shapes.h"
 #include "platform/setwindowpos.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 #include "workarea/commands.h"
 #include "workarea/composition.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "workarea/composition.h"
 #include "workarea/modeltable.h"
 

@@ -24,11 +24,16 @@ SessionManager::Client* client(SmsConn connection) { return manager ? manager->c
 
 Status registerClient(SmsConn connection, SmPointer, char* previousId) {
     SessionManager::Client* c = client(connection);
+    // The id a client had in an earlier session (a program started again with -session) is the
+    // manager's to free, as is one it makes.
     char* id = previousId ? previousId : SmsGenerateClientID(connection);
-    if (!c || !id) return 0;
+    if (!c || !id) {
+        std::free(id);
+        return 0;
+    }
     c->id = QString::fromLatin1(id);
     SmsRegisterClientReply(connection, id);
-    if (!previousId) std::free(id);
+    std::free(id);  // the reply keeps its own copy; a previous id is handed over to be freed here
     c->registered = true;
     return 1;
 }
