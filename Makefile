@@ -3,10 +3,11 @@
 # `make install`, `make install-user`, `make uninstall`, `make uninstall-user`, `make deb` and
 # `make reproducible` are described in the README.
 
-RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev fonts-dejavu-core
+RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
-                 dbus-daemon dbus-bin at-spi2-core python3-pyatspi \
-                 reuse
+                 reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev python3-gi gir1.2-gnomedesktop-3.0 \
+                 bubblewrap weston xwayland qt6-wayland \
+                 dbus-bin at-spi2-core python3-pyatspi
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -38,15 +39,17 @@ deps:
 
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
-# They are run by hand, never by `make test`.
-BENCHES := bench_filedialog bench_workarea
+# They are run by hand, never by `make test`. Qt's warnings about what the offscreen platform
+# cannot do (raise a window, and the like) are left out of the tables.
+BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
 .PHONY: bench
 bench: build
 	@for b in $(BENCHES); do \
 		echo "== $$b"; \
-		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+		QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
+			$(PIN) $(BUILD)/bench/$$b || exit 1; \
 	done
 
 clean:
@@ -97,9 +100,10 @@ RELEASE_DATE := $(shell sed -n 's/^set(GRIDCRAFT_RELEASE_DATE \([0-9-]*\))$$/\1/
 SOURCE_DATE_EPOCH ?= $(shell [ -e .git ] && git log -1 --format=%ct 2>/dev/null || date -u -d '$(RELEASE_DATE)' +%s)
 DEB_BUILD := $(BUILD)-deb
 
+# CPack gives the archive's members the rights its own files get, so the umask is set too.
 deb: PACKAGES := $(DEB_PACKAGES)
 deb: deps
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); \
+	umask 022; export DEB_BUILD_MAINT_OPTIONS=hardening=+all SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH); \
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDCRAFT_BUILD_TESTS=OFF \
 		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" && \
@@ -117,8 +121,9 @@ reproducible: deps
 	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------
-# `make sanitize` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize/ and runs every suite there (the options come from each test's environment).
+# `make sanitize` builds everything with AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's assertions into build-sanitize/ and runs every suite there (the options
+# come from each test's environment).
 # `make fuzz FUZZ_SECONDS=600` runs each libFuzzer target in fuzz/ for that long (clang, built in
 # build-fuzz/); `make fuzz-ci` runs each for a minute. Corpora grow in build-fuzz/corpus/, the
 # committed seeds in fuzz/corpus/ stay as they are; a crash is written to build-fuzz/crashes/.

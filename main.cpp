@@ -1,31 +1,3 @@
-#include "platform/windowsystem.h"
-#include "shell/commandline.h"
-#include "shell/program.h"
-#include "shell/sessionend.h"
 #include "shell/startup.h"
 
-#include <QApplication>
-
-#include <cstdio>
-
-int main(int argc, char** argv) {
-    gridcraft::prepareProcess();
-    gridcraft::setProgramIdentity();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (const auto answer = gridcraft::answerCommandLine(arguments)) {
-        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
-        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
-        return answer->exitCode;
-    }
-    std::fputs(gridcraft::chooseWindowSystem().toLocal8Bit().constData(), stderr);
-
-    // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
-    gridcraft::Program program;
-    gridcraft::startProgram(program);
-    // From here on an end the user does not choose keeps an unsaved model.
-    gridcraft::SessionEnd sessionEnd(program);
-    return app.exec();
-}
+int main(int argc, char** argv) { return gridcraft::runProgram(argc, argv); }

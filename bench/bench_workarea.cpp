@@ -1,53 +1,97 @@
-// How long the work area takes to open with its palette, and to repaint when every box holds a
-// back and a front part. Run with -median N to get the median of N runs, e.g.
-//   QT_QPA_PLATFORM=offscreen bench/bench_workarea -median 21
+// The work area's drawing, next to the least a repaint can cost: one blit of a picture of the
+// model's size (608 x 416), measured in the same run. In interleaved rounds:
+//   repaint: a full repaint of the client area with every box holding a back and a front part;
+//   floor:   one 608 x 416 opaque image drawn onto another;
+//   place:   a part placed on a box by a release, and the box repainted.
+// Each figure is the median of its rounds (each round the mean of many). Run by hand or by
+// `make bench`, e.g.
+//   QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/bench_workarea
+#include "bench/benchtable.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "workarea/display.h"
+#include "workarea/gridgeometry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
+
+#include <cstdio>
+#include <vector>
 
 using namespace gridcraft;
 using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
-class BenchWorkArea : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    // From the press of "Create" on: the work area built, the model emptied, the grid drawn and
-    // the palette made (its 240 pictures read) and shown. Each run starts from a fresh program.
-    void openWithPalette() {
-        Program program;
-        program.start();
-        QBENCHMARK_ONCE {
-            program.show(WindowId::Display);
+constexpr int Rounds = 9;
+constexpr int Repeats = 200;
+
+template <class Work>
+double microsecondsEach(Work work) {
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Repeats; ++i) work(i);
+    return bench::millisecondsSince(clock) * 1000 / Repeats;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Program program{programWindows()};
+    program.start();
+    program.show(WindowId::Display);
+    WorkArea& display = program.get<WorkArea>();
+    ProgramState& s = program.state();
+    for (int b = 0; b < BoxCount; ++b)
+        s.ModelGrid[static_cast<std::size_t>(b)] = {static_cast<std::int16_t>(b % 240 + 1),
+                                                    static_cast<std::int16_t>((b * 7 + 3) % 240 + 1), 0};
+    display.showModel();
+    QWidget* client = display.clientArea();
+    if (!QTest::qWaitForWindowExposed(client)) {
+        std::fprintf(stderr, "the work area was not shown\n");
+        return 1;
+    }
+    for (int b = 0; b < BoxCount; ++b)
+        if (display.layerPicture(b, BackLayer).isNull() || display.layerPicture(b, FrontLayer).isNull()) {
+            std::fprintf(stderr, "box %d is not full\n", b);
+            return 1;
         }
-        QVERIFY(program.existing<Shapes>());
-        QVERIFY(program.get<Shapes>().isVisible());
+
+    // The floor: an opaque picture of the model's size drawn onto one of the same size.
+    QImage source(608, 416, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage target(608, 416, QImage::Format_RGB32);
+
+    std::vector<double> repaints, blits, places;
+    for (int round = 0; round < Rounds; ++round) {
+        repaints.push_back(microsecondsEach([&](int) { client->repaint(); }));
+        blits.push_back(microsecondsEach([&](int) {
+            QPainter painter(&target);
+            painter.drawImage(0, 0, source);
+        }));
+        // A release on a full box puts the current part in front; the next round's part differs.
+        places.push_back(microsecondsEach([&](int i) {
+            const int box = (i * 37) % BoxCount;
+            s.CurrentPart = static_cast<std::int16_t>((round + i) % 240 + 1);
+            s.SkipNextRelease = 0;
+            display.table().releaseOnBox(box);
+            client->repaint(grid::boxPixelRect(box));
+        }));
+    }
+    // Every placement went into the front layer of a full box.
+    if (display.table().shown(0, FrontLayer) == 0) {
+        std::fprintf(stderr, "nothing was placed\n");
+        return 1;
     }
 
-    // A full repaint of the client area: background, grid lines, 247 back and 247 front pictures.
-    void repaintFullModel() {
-        Program program;
-        program.start();
-        program.show(WindowId::Display);
-        WorkArea& display = program.get<WorkArea>();
-        for (int b = 0; b < BoxCount; ++b)
-            program.state().ModelGrid[static_cast<std::size_t>(b)] = {
-                static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>((b * 7 + 3) % 240 + 1), 0};
-        display.showModel();
-        QWidget* client = display.clientArea();
-        QVERIFY(QTest::qWaitForWindowExposed(client));
-        for (int b = 0; b < BoxCount; ++b) {
-            QVERIFY(!display.layerPicture(b, BackLayer).isNull());
-            QVERIFY(!display.layerPicture(b, FrontLayer).isNull());
-        }
-        QBENCHMARK {
-            client->repaint();
-        }
-    }
-};
-
-QTEST_MAIN(BenchWorkArea)
-#include "bench_workarea.moc"
+    bench::Table table;
+    table.add(QStringLiteral("Full repaint of the work area, 247 filled boxes (both layers)"), bench::median(repaints),
+              QStringLiteral("one blit of a 608 x 416 image"), bench::median(blits));
+    table.add(QStringLiteral("Placing one part, to its box repainted"), bench::median(places));
+    table.print();
+    return 0;
+}

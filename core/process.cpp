@@ -16,7 +16,9 @@ void prepareProcess() {
 }
 
 void setProgramIdentity() {
-    QCoreApplication::setApplicationName(QStringLiteral("Gridcraft"));
+    // Qt gives the windows this name as their X11 class, which the desktop entry's
+    // StartupWMClass names; on Wayland the desktop file name below is the window's app id.
+    QCoreApplication::setApplicationName(QStringLiteral(GRIDCRAFT_APPLICATION_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(GRIDCRAFT_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral(GRIDCRAFT_ORGANIZATION));
     QCoreApplication::setOrganizationDomain(QStringLiteral(GRIDCRAFT_ORGANIZATION_DOMAIN));

@@ -4,7 +4,7 @@
 #include "core/twips.h"
 #include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 namespace gridcraft {

@@ -376,11 +376,16 @@ QString FileDialogRules::dirPath(int index) const {
     return path.isEmpty() ? Root : path;
 }
 
-void FileDialogRules::readDrives() {
-    drives_.clear();
+QStringList mountedVolumeRoots() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady()) roots << QDir::cleanPath(volume.rootPath());
+    return roots;
+}
+
+void FileDialogRules::readDrives() {
+    drives_.clear();
+    QStringList roots = mounts_ ? mounts_() : mountedVolumeRoots();
     roots << Root;
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());

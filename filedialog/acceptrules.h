@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace gridcraft {
@@ -55,6 +56,11 @@ public:
     };
 
     explicit FileDialogRules(ProgramState& state);
+
+    // The roots of the mounted volumes, asked for whenever the drive list is read (by load()):
+    // the desktop's own unless another list is given (tests give theirs).
+    using MountList = std::function<QStringList()>;
+    void setMountList(MountList mounts) { mounts_ = std::move(mounts); }
 
     // Loading steps: pattern and type label, the directory kept in ChosenDir (else the current
     // directory), the path label, and the name box (the pattern, or ChosenFile when listed).
@@ -139,6 +145,7 @@ private:
     QList<DirEntry> dirs_;
     int currentDir_ = -1;  // the entry of the current directory: the last open one
     int highlightedDir_ = -1;
+    MountList mounts_;
     QList<Drive> drives_;
     int drive_ = -1;
     QHash<QString, QString> lastDirOnDrive_;
@@ -156,6 +163,9 @@ struct FolderNames {
     QStringList dirs;
 };
 FolderNames readFolderNames(const QString& dir, const QString& pattern);
+
+// The roots of the volumes mounted on this computer, cleaned.
+QStringList mountedVolumeRoots();
 
 // Whether the directory can be listed; when not, the reason is the system's words.
 Result<void> checkDirectory(const QString& dir);

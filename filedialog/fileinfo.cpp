@@ -5,7 +5,7 @@
 #include "filedialog/directorylist.h"
 #include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -133,6 +134,14 @@ FileInfo::FileInfo(Program& program)
     showState();
 }
 
+FileInfo::~FileInfo() {
+    // The style keeps pictures of the drive list's drawing in the program-wide pixmap cache,
+    // under keys made from the window's own palette, which no later window shares: kept, they
+    // would pile up with every opening of the dialog until the cache is full. The window's
+    // pictures go with it (those of the windows still open are drawn again when next needed).
+    QPixmapCache::clear();
+}
+
 template <class Action>
 void FileInfo::act(Action action) {
     using Window = FileDialogRules::Outcome::Window;
@@ -201,6 +210,10 @@ void FileInfo::DlgButtonClick(int index) {
     else
         act([&] { return rules_.cancelPressed(); });
 }
+
+void FileInfo::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void FileInfo::setAcceptCaption(const QString& caption) { DlgButton(0)->setText(caption); }
 
 void FileInfo::changeEvent(QEvent* event) {
     // The caption tells the dialog whether it opens or saves.

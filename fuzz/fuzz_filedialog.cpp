@@ -1,12 +1,15 @@
 // The file dialog's handling of what the user types in the name box, in a scratch folder made
-// for the run. Each input is a mode and a few typed texts (or clicks on the lists), each
-// followed by the accept button, as a user would do until the dialog closes; then the Save or
-// Open that asked for the dialog is done with what it handed back.
+// for the run. Each input is a mode and a few typed texts (or clicks on the lists, a change of
+// drive, Cancel, or a close by the window manager), the texts and clicks each followed by the
+// accept button, as a user would do until the dialog closes; then the Save or Open that asked
+// for the dialog is done with what it handed back.
 //
-// Checked after every input: the lists show a directory that exists; a closed Save dialog hands
-// back a directory ending in "/"; a model saved under the name handed back reads back the same;
-// and no file appears, changes or goes anywhere in or beside the scratch folder. Typed paths
-// that lead out of the scratch folder are not typed, so nothing outside it is ever touched.
+// Checked after every input: the lists show a directory that exists, inside the scratch folder
+// unless a drive was chosen; a closed Save dialog hands back a directory ending in "/"; a
+// dialog cancelled or closed hands back nothing; a model saved under the name handed back reads
+// back the same; and no file appears, changes or goes anywhere in or beside the scratch folder.
+// Typed paths that lead out of the scratch folder are not typed, and directories outside it are
+// not entered, so nothing outside it is ever touched; another drive is only looked at.
 #include "core/programstate.h"
 #include "filedialog/acceptrules.h"
 #include "workarea/modelfile.h"
@@ -113,6 +116,12 @@ std::vector<int> dirsInside(const FileDialogRules& rules, const Scratch& scratch
     return inside;
 }
 
+bool isDriveRoot(const FileDialogRules& rules, const QString& path) {
+    for (const FileDialogRules::Drive& drive : rules.drives())
+        if (drive.root == path) return true;
+    return false;
+}
+
 // Where a typed text moves the lists, if it has a directory part, as the accept button sees it.
 QString typedDirectory(const FileDialogRules& rules, const QString& text) {
     const int slash = text.lastIndexOf(u'/');
@@ -149,10 +158,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The rest is the user's steps, one a line: typed text, or a click on a list.
     const QByteArray input(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     const QList<QByteArray> steps = input.split('\n');
+    bool closed = false;  // by Cancel or by the window manager
     for (int s = 0; s < steps.size() && s < 8 && up; ++s) {
         const QByteArray& step = steps[s];
         const int pick = step.size() > 1 ? static_cast<std::uint8_t>(step[1]) : 0;
-        if (step.startsWith('\x01') || step.startsWith('\x03')) {
+        if (step.startsWith('\x04')) {
+            if (rules.drives().isEmpty()) broken(QStringLiteral("the drive list is empty"));
+            shown(rules.driveChosen(pick % static_cast<int>(rules.drives().size())));
+        } else if (step.startsWith('\x05') || step.startsWith('\x06')) {
+            // Cancel, or the window manager's close while the dialog is up (its close event).
+            const FileDialogRules::Outcome outcome =
+                step.startsWith('\x05') ? rules.cancelPressed() : rules.closedByWindowManager();
+            if (outcome.window != FileDialogRules::Outcome::Window::Closed)
+                broken(QStringLiteral("Cancel or a close left the dialog up"));
+            shown(outcome);
+            closed = true;
+        } else if (step.startsWith('\x01') || step.startsWith('\x03')) {
             const std::vector<int> inside = dirsInside(rules, scratch);
             if (inside.empty()) continue;
             const int index = inside[static_cast<std::size_t>(pick) % inside.size()];
@@ -174,9 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             rules.nameEdited(text);
             shown(rules.acceptPressed());
         }
-        if (!scratch.holds(rules.path())) broken(QStringLiteral("the lists left the scratch folder: ") + rules.path());
+        // Only a drive of its own leads the lists out of the scratch folder: to that drive's root,
+        // or where the lists were on it last.
+        if (!scratch.holds(rules.path()) && !isDriveRoot(rules, rules.path()))
+            broken(QStringLiteral("the lists left the scratch folder: ") + rules.path());
         checkLists(rules);
     }
+    if (closed && (state.FileDialogMode != DialogCancelled || !state.ChosenDir.isEmpty()))
+        broken(QStringLiteral("a dialog cancelled or closed handed back \"%1\"").arg(state.ChosenDir));
 
     const bool accepted = !up && state.FileDialogMode != DialogCancelled;
     if (accepted) {

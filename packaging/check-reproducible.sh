@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the Debian package again from a fresh copy of the sources, in other folders and with
-# other file times but the same SOURCE_DATE_EPOCH, and compares it byte for byte with the
-# package `make deb` left in this folder.
+# Builds the Debian package again from a fresh copy of the sources, in other folders, with other
+# file times and another umask but the same SOURCE_DATE_EPOCH, and compares it byte for byte
+# with the package `make deb` left in this folder.
 #
 #   check-reproducible.sh SCRATCH SOURCE_DATE_EPOCH
 set -eu
@@ -22,7 +22,8 @@ if [ -e .git ]; then
 else
     tar --exclude='./build*' --exclude='./gridcraft_*.deb' -cf - . | tar -xmf - -C "$scratch/src"
 fi
-make -C "$scratch/src" deb SOURCE_DATE_EPOCH="$epoch" >"$scratch/build.log" 2>&1 ||
+# Under another umask than the usual one, as some users have.
+(umask 002 && make -C "$scratch/src" deb SOURCE_DATE_EPOCH="$epoch") >"$scratch/build.log" 2>&1 ||
     { tail -n 40 "$scratch/build.log"; fail "the second build failed (log: $scratch/build.log)"; }
 second=$scratch/src/$first
 [ -f "$second" ] || fail "the second build made no $first"
@@ -35,9 +36,11 @@ fi
 mkdir -p "$scratch/a" "$scratch/b"
 (here=$(pwd) && cd "$scratch/a" && ar x "$here/$first")
 (cd "$scratch/b" && ar x "$second")
+same=yes
 for member in $(ls "$scratch/a"); do
-    cmp -s "$scratch/a/$member" "$scratch/b/$member" || echo "differs: $member" >&2
+    cmp -s "$scratch/a/$member" "$scratch/b/$member" || { echo "differs: $member" >&2; same=no; }
 done
+[ $same = no ] || { echo "the members are the same; their headers:" >&2; ar tv "$first" >&2; ar tv "$second" >&2; }
 dpkg-deb -c "$first" >"$scratch/a.list"
 dpkg-deb -c "$second" >"$scratch/b.list"
 diff -u "$scratch/a.list" "$scratch/b.list" >&2 || true

@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 # package, the thumbnailer entry and the icons are named after it, and the program tells the
 # desktop it.
 set(GRIDCRAFT_APP_ID io.github.gridcraft.Gridcraft)
+# The program's name for Qt, which X11 window managers and docks see as the class of its
+# windows (WM_CLASS); the desktop entry's StartupWMClass names it, so the windows belong to it.
+set(GRIDCRAFT_APPLICATION_NAME Gridcraft)
 set(GRIDCRAFT_ORGANIZATION Gridcraft)
 set(GRIDCRAFT_ORGANIZATION_DOMAIN gridcraft.github.io)
 set(GRIDCRAFT_RELEASE_DATE 2026-12-22)
@@ -118,6 +121,15 @@ if(TARGET tst_thumbnailer)
         THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
     add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
 endif()
+if(TARGET tst_dbus_tumbler)
+    target_compile_definitions(tst_dbus_tumbler PRIVATE
+        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>"
+        THUMBNAILER_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer" MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml")
+    add_dependencies(tst_dbus_tumbler gridcraft-thumbnailer)
+endif()
+if(TARGET tst_x11_desktop)
+    target_compile_definitions(tst_x11_desktop PRIVATE DESKTOP_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop")
+endif()
 if(TARGET tst_icons)
     target_compile_definitions(tst_icons PRIVATE
         ICONS_DIR="${ICONS}/hicolor" APP_ID="${GRIDCRAFT_APP_ID}" MIME_ICON="${GRIDCRAFT_MIME_ICON}")
@@ -133,6 +145,15 @@ add_test(NAME install_tree
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/installed
             ${CMAKE_BINARY_DIR}/tests/installed-files.txt ${GRIDCRAFT_APP_ID})
 set_tests_properties(install_tree PROPERTIES FIXTURES_SETUP installed TIMEOUT 120)
+# GNOME's thumbnail factory, the real one, running the installed thumbnailer in its sandbox. Not
+# in the sanitizer build: the sandbox's system-call filter forbids the tracing with which the
+# leak checker stops the program's threads at its end, so every sanitized run there fails.
+if(NOT GRIDCRAFT_SANITIZE)
+    add_test(NAME gnome_thumbnail_factory
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/thumbnailer/gnome-factory.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+                ${CMAKE_BINARY_DIR}/tests/gnome-factory ${CMAKE_SOURCE_DIR}/samples/House.pic ${GRIDCRAFT_MIME_TYPE})
+    set_tests_properties(gnome_thumbnail_factory PROPERTIES TIMEOUT 120)
+endif()
 if(TARGET tst_startup)
     target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
     add_dependencies(tst_startup gridcraft)

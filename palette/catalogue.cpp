@@ -8,18 +8,24 @@ namespace gridcraft {
 
 namespace {
 
+// Premultiplied, as the painter draws it without converting it first; with every pixel either
+// clear or opaque the values are the plain colours.
+constexpr QImage::Format PictureFormat = QImage::Format_ARGB32_Premultiplied;
+
 QImage toImage(const IconImage& icon) {
-    QImage image(IconSide, IconSide, QImage::Format_ARGB32);
-    for (int y = 0; y < IconSide; ++y)
+    QImage image(IconSide, IconSide, PictureFormat);
+    for (int y = 0; y < IconSide; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < IconSide; ++x) {
             const Colour c = icon.at(x, y);
-            image.setPixel(x, y, c == Colour::Clear ? 0u : (0xFF000000u | StandardRgb[static_cast<std::size_t>(c)]));
+            line[x] = c == Colour::Clear ? 0u : (0xFF000000u | StandardRgb[static_cast<std::size_t>(c)]);
         }
+    }
     return image;
 }
 
 QImage emptyPicture() {
-    QImage image(IconSide, IconSide, QImage::Format_ARGB32);
+    QImage image(IconSide, IconSide, PictureFormat);
     image.fill(Qt::transparent);
     return image;
 }
@@ -43,18 +49,11 @@ Result<QImage> Catalogue::readIcon(const QString& path) {
     return toImage(*icon);
 }
 
-Catalogue::Catalogue() {
-    pictures_[0] = emptyPicture();
-    for (int n = 1; n <= PartCount; ++n) {
-        const auto image =
-            readIcon(QStringLiteral(":/palette/parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')));
-        if (image) {
-            pictures_[static_cast<std::size_t>(n)] = *image;
-        } else {
-            pictures_[static_cast<std::size_t>(n)] = pictures_[0];
-            if (error_.isEmpty()) error_ = image.reason();
-        }
-    }
+Catalogue::Catalogue() { pictures_[0] = emptyPicture(); }
+
+QString Catalogue::error() const {
+    for (int n = 1; n <= PartCount; ++n) picture(n);
+    return parts_.error();
 }
 
 QString Catalogue::description(int n) {
@@ -317,8 +316,13 @@ QString Catalogue::partName(int n) {
 }
 
 const QImage& Catalogue::picture(int n) const {
-    if (n < 0 || n > PartCount) return pictures_[0];
-    return pictures_[static_cast<std::size_t>(n)];
+    if (n < 1 || n > PartCount) return pictures_[0];
+    QImage& picture = pictures_[static_cast<std::size_t>(n)];
+    if (picture.isNull()) {
+        const IconImage* icon = parts_.icon(n);
+        picture = icon ? toImage(*icon) : pictures_[0];
+    }
+    return picture;
 }
 
 }  // namespace gridcraft

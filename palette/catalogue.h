@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "palette/partpictures.h"
 
 #include <QImage>
 #include <QString>
@@ -14,19 +15,23 @@ namespace gridcraft {
 // names no part (the erase marker 1000 in a model, for one), so a layer holding it shows nothing.
 class Catalogue {
 public:
-    static constexpr int PartCount = 240;
+    static constexpr int PartCount = PartPictures::PartCount;
     static constexpr int PageCount = 6;
     static constexpr int Columns = 4;
     static constexpr int Rows = 10;
 
-    // Loads every picture from the program's resources. A picture that is missing or unreadable
-    // is a fault of the build, reported by error() and shown as empty.
+    // The pictures come from the program's resources, each made the first time it is asked
+    // for. A picture that is missing or unreadable is a fault of the build, shown as empty.
     Catalogue();
 
-    // The picture of part n as a 32 x 32 image with an alpha channel (fully transparent for
-    // part 0 and for numbers that name no part).
+    // The picture of part n as a 32 x 32 image with an alpha channel, premultiplied (fully
+    // transparent for part 0 and for numbers that name no part).
     const QImage& picture(int n) const;
-    QString error() const { return error_; }
+    // Reads every picture, and says what is wrong with the first one that is unsound; empty
+    // when all are sound.
+    QString error() const;
+    // The pictures as the icon codec gives them.
+    const PartPictures& parts() const { return parts_; }
 
     // What the picture of part n (1..240) shows, e.g. "dome, left piece"; and its name for a
     // screen reader, e.g. "Part 1: dome, left piece". Empty for other numbers.
@@ -44,8 +49,8 @@ public:
     static Result<QImage> readIcon(const QString& path);
 
 private:
-    std::array<QImage, PartCount + 1> pictures_;
-    QString error_;
+    PartPictures parts_;
+    mutable std::array<QImage, PartCount + 1> pictures_;
 };
 
 }  // namespace gridcraft

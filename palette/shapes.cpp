@@ -6,13 +6,16 @@
 #include "palette/iconframepage.h"
 #include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "platform/windowframe.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace gridcraft {
 
@@ -21,6 +24,11 @@ namespace {
 // The window's size, twips, frame included.
 constexpr int WindowWidth = 2160;
 constexpr int WindowHeight = 6060;
+// The frame that size was drawn for, a one-pixel border round a 19-pixel title bar: the client
+// area it leaves (142 x 383 pixels) is the one the pages and buttons were laid out in, and the
+// one to keep where no window manager says what frame it draws.
+constexpr int DesignFrameWidth = 30;
+constexpr int DesignFrameHeight = 315;
 
 // The grid of cells in a page frame (twips in the frame).
 constexpr int CellSide = IconFramePage::CellSide;
@@ -143,12 +151,22 @@ QWidget* Shapes::IconFrame(int page) const {
 }
 
 void Shapes::keepOuterSize() {
-    // The design size is the outer size; the client area is what the frame leaves of it. While
-    // the window is being shown again its frame is not known yet and looks empty: the frame
-    // seen last still holds.
-    const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull()) frame_ = frame;
-    const QSize client = pxSize(WindowWidth, WindowHeight) - frame_;
+    // The design size is the outer size; the client area is what the frame leaves of it, where
+    // the window manager says what frame it draws. Where none says so (Wayland, whose title
+    // bar lies outside the client area; an X window manager that sets no frame extents) no
+    // frame can be measured, and the client area is the one the design's own frame left: a
+    // frame guessed from the window's geometry would be subtracted from a size that never held
+    // it. While the window is being shown again its extents may read empty: those seen last
+    // still hold. However large a frame, the pages and the bottom row of buttons keep their room.
+    if (const auto extents = reportedFrameExtents(this)) {
+        const QSize frame(extents->left() + extents->right(), extents->top() + extents->bottom());
+        if (!frame.isNull()) frame_ = frame;
+    }
+    const int bottomRow = std::max({PrevFrame->geometry().bottom(), Help1->geometry().bottom(),
+                                    NextFrame->geometry().bottom()}) + 1;
+    const QSize room(frames_[0]->geometry().right() + 1, bottomRow);
+    const QSize frame = frame_.isNull() ? pxSize(DesignFrameWidth, DesignFrameHeight) : frame_;
+    const QSize client = (pxSize(WindowWidth, WindowHeight) - frame).expandedTo(room);
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palette/catalogue.h"
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "widgets/controls.h"
 
 #include <QRect>
@@ -27,6 +27,7 @@ public:
 
     // The picture of PicSource(n): the picture of part n, empty for part 0.
     const QImage& picture(int n) const { return catalogue_.picture(n); }
+    const Catalogue& catalogue() const { return catalogue_; }
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
@@ -79,7 +80,7 @@ private:
 
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
-    QSize frame_{0, 0};  // what the desktop's frame adds to the client area
+    QSize frame_{0, 0};  // what the window manager's frame adds to the client area; none said yet
     bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way
 };
 

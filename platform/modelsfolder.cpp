@@ -63,6 +63,7 @@ ModelsFolder prepareModelsFolder(const QString& location, const QString& samples
         return result;
     }
     result.path = location;
+    result.usersOwn = true;
     if (!isFolder(samples)) {
         qCDebug(lcModelsFolder) << "no sample models found";
         return result;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 
 class QPushButton;
 
@@ -19,11 +19,13 @@ public:
     QPushButton* const About;        // opens the notice window
     QPushButton* const ExitProgram;  // ends the program
 
+    // What "&Create" does: the work area opens and the main menu closes.
+    void create();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void create();
     void exitProgram();
 };
 

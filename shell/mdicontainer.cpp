@@ -2,8 +2,8 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
+#include "framework/program.h"
 #include "platform/accessiblewindows.h"
-#include "shell/program.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -14,7 +14,7 @@ namespace gridcraft {
 
 
 MDIContainer::MDIContainer(Program& program)
-    : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
+    : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(QStringLiteral("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
@@ -49,6 +49,13 @@ QMdiSubWindow* MDIContainer::holdChild(ProgramWindow* child) {
     area_->addSubWindow(sub, Qt::FramelessWindowHint);
     sub->resize(child->size());
     return sub;
+}
+
+void MDIContainer::showChild(ProgramWindow* child) {
+    QMdiSubWindow* sub = holdChild(child);
+    child->show();
+    sub->show();
+    area_->setActiveSubWindow(sub);
 }
 
 void MDIContainer::failed() {
@@ -88,19 +95,19 @@ void MDIContainer::resizeStep() {
 }
 
 void MDIContainer::resizeEvent(QResizeEvent* event) {
-    ProgramWindow::resizeEvent(event);
+    ContainerWindow::resizeEvent(event);
     if (isVisible()) resizeStep();
 }
 
 void MDIContainer::changeEvent(QEvent* event) {
-    ProgramWindow::changeEvent(event);
+    ContainerWindow::changeEvent(event);
     // The active child window is active with the container, and no longer when it is not.
     if (event->type() == QEvent::ActivationChange) notifyChildActivation(area_->activeSubWindow());
     if (event->type() == QEvent::WindowStateChange && isVisible()) resizeStep();
 }
 
 void MDIContainer::showEvent(QShowEvent* event) {
-    ProgramWindow::showEvent(event);
+    ContainerWindow::showEvent(event);
     resizeStep();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/containerrules.h"
-#include "shell/programwindow.h"
+#include "framework/containerwindow.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class QMdiSubWindow;
 namespace gridcraft {
 
 // The frame of the whole program: the main menu and the work area live inside it, in turns.
-class MDIContainer : public ProgramWindow {
+class MDIContainer : public ContainerWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::MDIContainer;
@@ -20,6 +20,7 @@ public:
     QMdiArea* mdiArea() const { return area_; }
     // The sub-window that holds the child window, made on first use.
     QMdiSubWindow* holdChild(ProgramWindow* child);
+    void showChild(ProgramWindow* child) override;
 
     // Recomputes LayoutHeight, hides or shows the palette and moves the active child window.
     void resizeStep();

@@ -1,7 +1,7 @@
 #include "shell/sessionend.h"
 
 #include "core/logging.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "workarea/commands.h"
 
 #include <QGuiApplication>
@@ -47,7 +47,8 @@ bool ignoredAtStart(int signal) {
 
 }  // namespace
 
-SessionEnd::SessionEnd(Program& program) : program_(program) {
+SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
+    : program_(program), modelsFolder_(folder.usersOwn ? folder.path : QString()) {
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
@@ -99,8 +100,8 @@ bool SessionEnd::hasUnsavedModel() const {
 }
 
 std::optional<QString> SessionEnd::keepUnsavedModel() {
-    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display),
-                               program_.platform().programFolder());
+    const QString folder = modelsFolder_.isEmpty() ? program_.state().ChosenDir : modelsFolder_;
+    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display), folder);
 }
 
 void SessionEnd::signalArrived() {
@@ -120,9 +121,13 @@ void SessionEnd::signalArrived() {
 }
 
 void SessionEnd::commitData(QSessionManager& manager) {
+    givenUp_.reset();
     if (!hasUnsavedModel()) return;
     if (manager.allowsInteraction()) {
-        if (!commands::QuerySessionEnd(program_)) manager.cancel();
+        if (commands::QuerySessionEnd(program_))
+            givenUp_ = program_.state().ModelGrid;
+        else
+            manager.cancel();
         return;
     }
     keepUnsavedModel();
@@ -130,12 +135,18 @@ void SessionEnd::commitData(QSessionManager& manager) {
 
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     // The session manager's end (and any request from outside to quit) comes as a Quit to the
-    // application, which then closes every window. Its save request has kept the model, or the
-    // user was not asked at all: the model is kept now if it is not yet, and the closing check
-    // then has nothing more to ask. A model that could not be kept is still asked about.
+    // application, which then closes every window. In its save request the user gave the model
+    // up, or it was kept; or the user was not asked at all: then the model is kept now, if it is
+    // not yet. Either way the closing check has nothing more to ask. A model that could not be
+    // kept is still asked about.
     if (event->type() == QEvent::Quit && watched == QCoreApplication::instance() && hasUnsavedModel()) {
-        keepUnsavedModel();
-        if (keeper_.isKept(program_.state(), program_.isOpen(WindowId::Display))) program_.state().ModelChanged = 0;
+        ProgramState& state = program_.state();
+        if (givenUp_ && *givenUp_ == state.ModelGrid) {
+            state.ModelChanged = 0;
+        } else {
+            keepUnsavedModel();
+            if (keeper_.isKept(state, program_.isOpen(WindowId::Display))) state.ModelChanged = 0;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

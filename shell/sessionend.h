@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/modelsfolder.h"
 #include "workarea/recovery.h"
 
 #include <QObject>
@@ -19,14 +20,18 @@ class Program;
 // - the session ends without letting it ask, the program is told to stop (SIGTERM, SIGHUP,
 //   SIGINT), or its display goes away (the X server's connection breaks and the window system
 //   ends the process through exit()): the unsaved model is kept as a new model file in the
-//   program's folder (see ModelKeeper), once, and then the program ends.
+//   user's models folder (see ModelKeeper), once, and then the program ends. A program that
+//   runs on a stand-in (the samples, when there is no models folder) keeps it in the folder
+//   the user last chose in the file dialog, never among the samples; with neither, the log
+//   says that it could not be kept.
 // A signal only wakes the event loop (a byte through a pipe); the work is done there. A signal
 // the program was started with ignored (nohup) stays ignored. One per run, made once the
 // program has started and kept until the event loop has returned.
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
-    explicit SessionEnd(Program& program);
+    // `folder`: the program's folder as start-up made it ready.
+    SessionEnd(Program& program, const ModelsFolder& folder);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
@@ -43,7 +48,10 @@ private:
     bool hasUnsavedModel() const;
 
     Program& program_;
+    QString modelsFolder_;  // empty when the program has none of the user's
     ModelKeeper keeper_;
+    // The model the user agreed to give up when the session ends (No to the question).
+    std::optional<std::vector<ModelRow>> givenUp_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

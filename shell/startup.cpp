@@ -1,13 +1,61 @@
 #include "shell/startup.h"
 
-#include "shell/program.h"
+#include "framework/program.h"
+#include "platform/windowsystem.h"
+#include "shell/commandline.h"
+#include "shell/mainmenu.h"
+#include "shell/sessionend.h"
+#include "shell/windows.h"
+#include "workarea/commands.h"
+
+#include <QApplication>
+
+#include <cstdio>
 
 namespace gridcraft {
 
-void startProgram(Program& program, const QString& samples) {
+int runProgram(int& argc, char** argv, const std::function<void(Program&)>& started) {
+    prepareProcess();
+    setProgramIdentity();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = readCommandLine(arguments);
+    if (const auto& answer = commandLine.answer) {
+        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+        return answer->exitCode;
+    }
+    const WindowSystemChoice windowSystem = chooseWindowSystem();
+    if (!windowSystem.error.isEmpty()) {
+        std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    std::fputs(windowSystem.note.toLocal8Bit().constData(), stderr);
+
+    // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
+    // The program assembled: the registry given the program's own windows.
+    Program program(programWindows());
+    const ModelsFolder folder = startProgram(program);
+    // From here on an end the user does not choose keeps an unsaved model.
+    SessionEnd sessionEnd(program, folder);
+    openModelAtStart(program, commandLine.model);
+    if (started) started(program);
+    return app.exec();
+}
+
+ModelsFolder startProgram(Program& program, const QString& samples) {
     const ModelsFolder folder = prepareUsersModelsFolder(samples);
     program.platform().setProgramFolder(folder.path);
     program.start();
+    return folder;
+}
+
+void openModelAtStart(Program& program, const QString& model) {
+    if (model.isEmpty()) return;
+    program.get<MainMenu>().create();
+    commands::OpenNamedFile(program, model);
 }
 
 }  // namespace gridcraft

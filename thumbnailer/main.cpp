@@ -1,15 +1,16 @@
 // gridcraft-thumbnailer: the preview of a model file as a PNG picture, for file managers, and
 // at size 0 the model's whole picture, so it also exports a model to PNG. Needs no display.
 #include "buildinfo.h"
+#include "thumbnailer/output.h"
 #include "thumbnailer/thumbnail.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <cstdio>
 
 namespace {
 
+// A command line it does not take, or an output it will not write.
 constexpr int UsageExitCode = 2;
 constexpr int FailureExitCode = 1;
 // Far beyond any preview a file manager asks for; keeps a mistyped size from filling the memory.
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     if (parser.isSet(help)) {
         say(stdout, usage + QStringLiteral("\nWrites the picture of a Gridcraft model file as a PNG file, as the work\n"
                                            "area shows it without grid lines. SIZE is the largest width and height;\n"
-                                           "0 or no -s writes the whole picture at one pixel per pixel (608 x 416).\n"));
+                                           "0 or no -s writes the whole picture at one pixel per pixel (608 x 416).\n"
+                                           "OUTPUT is written in place when it is a regular file; a link, a folder,\n"
+                                           "a pipe, a device or a model file is refused (exit status 2).\n"));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -54,20 +57,18 @@ int main(int argc, char** argv) {
         return UsageExitCode;
     }
 
-    // A mistyped command must not turn a model into a picture: the output is never a model file.
-    const QFileInfo input(files[0]), output(files[1]);
-    if (output.suffix().compare(QStringLiteral("pic"), Qt::CaseInsensitive) == 0 ||
-        (output.exists() && input.exists() && output.canonicalFilePath() == input.canonicalFilePath())) {
-        say(stderr, QStringLiteral("%1: will not write a picture over the model file %2\n").arg(name, files[1]));
+    // The picture is made whole in memory first: a model that cannot be read, or a picture that
+    // cannot be made, leaves the output as it was.
+    const auto image = gridcraft::modelThumbnail(files[0], side);
+    const auto png = image ? gridcraft::encodePng(*image) : gridcraft::Result<QByteArray>(image.failure());
+    if (!png) {
+        say(stderr, QStringLiteral("%1: %2\n").arg(name, png.reason()));
         return FailureExitCode;
     }
-
-    const auto image = gridcraft::modelThumbnail(files[0], side);
-    const auto written =
-        image ? gridcraft::writePng(*image, files[1]) : gridcraft::Result<void>(image.failure());
+    const auto written = gridcraft::writeInPlace(*png, files[1], files[0]);
     if (!written) {
         say(stderr, QStringLiteral("%1: %2\n").arg(name, written.reason()));
-        return FailureExitCode;
+        return written.kind() == gridcraft::OutputError::Refused ? UsageExitCode : FailureExitCode;
     }
     return 0;
 }

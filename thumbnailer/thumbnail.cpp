@@ -1,11 +1,13 @@
 #include "thumbnailer/thumbnail.h"
 
 #include "core/inert.h"
-#include "palette/catalogue.h"
-#include "workarea/composition.h"
+#include "palette/partpictures.h"
 #include "workarea/modelfile.h"
 
-#include <QSaveFile>
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
 
 namespace gridcraft {
 
@@ -35,37 +37,58 @@ QSize thumbnailSize(QSize picture, int side) {
     return picture.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-Result<QImage> modelThumbnail(const QString& path, int side) {
+Result<RgbPicture> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok())
         return Failure{QStringLiteral("%1 %2 (%3)").arg(inert(path), readProblem(read.kind()), read.detail()),
                        read.detail()};
-    const Catalogue catalogue;
-    if (!catalogue.error().isEmpty()) {
-        const QString damaged = QStringLiteral("the part pictures are damaged: %1").arg(catalogue.error());
+    // Only the pictures of the parts the model uses are read.
+    const PartPictures parts;
+    RgbPicture picture = composeModel(read.value(), parts);
+    if (!parts.error().isEmpty()) {
+        const QString damaged = QStringLiteral("the part pictures are damaged: %1").arg(parts.error());
         return Failure{damaged, damaged};
     }
-    const QImage picture = composeModel(read.value(), catalogue);
-    const QSize size = thumbnailSize(picture.size(), side);
-    if (size == picture.size()) return picture;
+    const QSize size = thumbnailSize(QSize(picture.width, picture.height), side);
+    if (size == QSize(picture.width, picture.height)) return picture;
     // Whole multiples stay crisp; smaller previews are smoothed so thin parts do not vanish.
-    const bool whole = size.width() % picture.width() == 0 && size.height() % picture.height() == 0;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation);
+    if (size.width() % picture.width == 0) return enlarged(picture, size.width() / picture.width);
+    return reduced(picture, size.width(), size.height());
 }
 
-Result<void> writePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    const auto cannotWrite = [&] {
-        const QString said = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return Failure{said, said};
-    };
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite();
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return cannotWrite();
+namespace {
+
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
+                                                          static_cast<qsizetype>(length));
+}
+
+void noFlush(png_structp) {}
+
+// libpng reports an error by a jump out of the encoder; ours go back to the caller instead.
+[[noreturn]] void failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void noWarnings(png_structp, png_const_charp) {}
+
+}  // namespace
+
+Result<QByteArray> encodePng(const RgbPicture& picture) {
+    const QString said = QStringLiteral("cannot make a PNG picture of %1 x %2 pixels").arg(picture.width).arg(picture.height);
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, noWarnings);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    volatile bool done = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_write_fn(png, &bytes, appendToBytes, noFlush);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < picture.height; ++y) png_write_row(png, picture.pixel(0, y));
+        png_write_end(png, nullptr);
+        done = true;
     }
-    if (!file.commit()) return cannotWrite();
-    return {};
+    png_destroy_write_struct(&png, &info);
+    if (!done || picture.width <= 0 || picture.height <= 0) return Failure{said, said};
+    return bytes;
 }
 
 }  // namespace gridcraft

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/result.h"
+#include "workarea/modelpicture.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -16,10 +17,10 @@ QSize thumbnailSize(QSize picture, int side);
 // The preview of the model file at `path`: the model as the work area shows it without grid
 // lines, fitted to `side` (see thumbnailSize). When the file is not a model that can be read, the
 // reason says so for people.
-Result<QImage> modelThumbnail(const QString& path, int side);
+Result<RgbPicture> modelThumbnail(const QString& path, int side);
 
-// Writes the image as a PNG file through a temporary file: either the whole file is there or
-// nothing is (an old file of the name stays whole).
-Result<void> writePng(const QImage& image, const QString& path);
+// The picture as the bytes of a PNG file, made in memory, so that nothing is written anywhere
+// until the whole picture is there.
+Result<QByteArray> encodePng(const RgbPicture& picture);
 
 }  // namespace gridcraft

@@ -2,11 +2,15 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
-#include "shell/program.h"
-#include "shell/programwindow.h"
+#include "palette/shapes.h"
+#include "framework/program.h"
+#include "framework/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/display.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -74,6 +78,15 @@ void Exit1(Program& program) {
     program.close(WindowId::Shapes);
 }
 
+void Undo(Program& program) { program.get<Display>().table().undo(); }
+
+void Redo(Program& program) { program.get<Display>().table().redo(); }
+
+void CopyPicture(Program& program) {
+    const QImage picture = composeModel(program.state().ModelGrid, program.get<Shapes>().catalogue());
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
 bool QueryClose(Program& program) {
     ProgramState& s = program.state();
     if (s.ModelChanged == 1) {
@@ -95,9 +108,7 @@ bool QuerySessionEnd(Program& program) {
     hidePaletteForBox(program);
     const int answer = askYesNo(program, QuestionSaveBeforeExit);
     showPaletteAfterBox(program);
-    if (answer != AnswerNo) return false;
-    s.ModelChanged = 0;
-    return true;
+    return answer == AnswerNo;
 }
 
 void PrintAll(Program& program) {

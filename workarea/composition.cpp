@@ -1,10 +1,12 @@
 #include "workarea/composition.h"
 
-#include "core/colours.h"
 #include "palette/catalogue.h"
 #include "workarea/gridgeometry.h"
+#include "workarea/modelpicture.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace gridcraft {
 
@@ -19,19 +21,35 @@ void paintBoxes(QPainter& painter, const QRect& area, const LayerPicture& pictur
     }
 }
 
-QRect boxesPixelRect() { return grid::boxPixelRect(0).united(grid::boxPixelRect(BoxCount - 1)); }
+ComposedPicture::ComposedPicture(LayerPicture pictureOf, const QColor& background)
+    : pictureOf_(std::move(pictureOf)), background_(background) {}
+
+void ComposedPicture::setDrawing(const QImage& drawing) {
+    drawing_ = drawing;
+    if (image_.size() != drawing_.size()) image_ = QImage(drawing_.size(), QImage::Format_RGB32);
+    compose(image_.rect());
+}
+
+void ComposedPicture::setBackground(const QColor& colour) {
+    background_ = colour;
+    compose(image_.rect());
+}
+
+void ComposedPicture::updateBox(int box) { compose(grid::boxPixelRect(box)); }
+
+void ComposedPicture::compose(const QRect& area) {
+    if (image_.isNull()) return;
+    QPainter painter(&image_);
+    painter.setClipRect(area);
+    painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), drawing_, area);
+    paintBoxes(painter, area, pictureOf_);
+}
 
 QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue) {
-    const QRect boxes = boxesPixelRect();
-    QImage image(boxes.size(), QImage::Format_RGB32);
-    image.fill(bgrColour(Black));
-    QPainter painter(&image);
-    painter.translate(-boxes.topLeft());
-    paintBoxes(painter, boxes, [&](int box, std::size_t layer) -> const QImage& {
-        const auto b = static_cast<std::size_t>(box);
-        return catalogue.picture(b < grid.size() ? grid[b][layer] : 0);
-    });
-    return image;
+    const RgbPicture picture = composeModel(grid, catalogue.parts());
+    return QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace gridcraft

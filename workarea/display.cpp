@@ -6,15 +6,21 @@
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
 #include "platform/setwindowpos.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 #include "workarea/commands.h"
 #include "workarea/composition.h"
 #include "workarea/gridgeometry.h"
 #include "workarea/worksurface.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -27,14 +33,36 @@ namespace {
 
 constexpr int Border = 1;  // the single-line border, pixels
 
+// The one local file a drag from a file manager carries; empty for anything else (text, several
+// files, a file on a remote place).
+QString draggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+    return urls.first().toLocalFile();
+}
+
 // The grid button offers what a click does.
 const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
 const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
 
+// The desktop's keys for a command, and the keys every desktop knows for it.
+QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : usual)
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
 }  // namespace
 
 Display::Display(Program& program)
-    : ProgramWindow(program, Id), table_(program.state()), client_(nullptr), background_(bgrColour(Black)) {
+    : ProgramWindow(program, Id),
+      table_(program.state()),
+      client_(nullptr),
+      background_(bgrColour(Black)),
+      composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
+                background_) {
     setTag(QStringLiteral("Display"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
@@ -42,6 +70,7 @@ Display::Display(Program& program)
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
     drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
+    composed_.setDrawing(drawing_);
 
     Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390, WorkAreaSize.width(), 435);
 
@@ -84,11 +113,21 @@ Display::Display(Program& program)
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
 
+    // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
+    undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &commands::Undo);
+    redoKey_ = addKey(keysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                  QKeySequence(Qt::CTRL | Qt::Key_Y)}),
+                      &commands::Redo);
+    copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
+                      &commands::CopyPicture);
+
     // Load step.
     program.platform().enterProgramFolder();
     table_.open();
     DrawGrid();
     setWindowTitle(program.state().ProgramTitle);
+    // A model file dropped from a file manager opens as Open File opens it.
+    setAcceptDrops(true);
 }
 
 Display::~Display() = default;
@@ -102,8 +141,25 @@ const QImage& Display::layerPicture(int box, std::size_t layer) const {
 void Display::showLayer(int box, std::size_t layer, int part) {
     QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
     picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
+}
+
+QAction* Display::addKey(QList<QKeySequence> keys, void (*command)(Program&)) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    Program* p = &program();
+    connect(action, &QAction::triggered, this, [p, command] { command(*p); });
+    return action;
+}
+
+void Display::keysAlsoIn(QWidget* palette) {
+    if (!palette || palette == keysIn_) return;
+    for (QAction* action : {undoKey_, redoKey_, copyKey_}) palette->addAction(action);
+    keysIn_ = palette;
 }
 
 void Display::DrawGrid() {
@@ -114,6 +170,7 @@ void Display::DrawGrid() {
         QPainter painter(&drawing_);
         for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
     }
+    composed_.setDrawing(drawing_);
     client_->update();
 
     if (mode == GridShown) {
@@ -121,6 +178,7 @@ void Display::DrawGrid() {
     } else if (mode == GridHidden) {
         program().hide(WindowId::Shapes);
     }
+    keysAlsoIn(program().existing<Shapes>());
 }
 
 void Display::showModel() { table_.showModel(); }
@@ -130,6 +188,8 @@ void Display::emptyWorkArea() { table_.empty(); }
 void Display::setBackgroundColour(const QColor& colour) {
     background_ = colour;
     drawing_.fill(Qt::transparent);
+    composed_.setBackground(colour);
+    composed_.setDrawing(drawing_);
     client_->update();
 }
 
@@ -147,10 +207,10 @@ void Display::setWindowSize(int widthTwips, int heightTwips) {
 }
 
 void Display::paintClient(QPainter& painter, const QRect& area) const {
-    // Background, the lines drawn so far, then each box's back and front picture.
-    painter.fillRect(area, background_);
-    painter.drawImage(area.topLeft(), drawing_, area);
-    paintBoxes(painter, area, [this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); });
+    // Background, the lines drawn so far and the boxes, as composed: one copy.
+    const QImage& picture = composed_.image();
+    if (!picture.rect().contains(area)) painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), picture, area);
 }
 
 void Display::paintEvent(QPaintEvent*) {
@@ -173,7 +233,29 @@ void Display::resizeEvent(QResizeEvent* event) {
         larger.fill(Qt::transparent);
         QPainter(&larger).drawImage(0, 0, drawing_);
         drawing_ = std::move(larger);
+        composed_.setDrawing(drawing_);
     }
+}
+
+bool Display::takesDrop(const QMimeData* data) const {
+    // Not while a question, a message or the file dialog waits for its answer.
+    return !draggedFile(data).isEmpty() && !program().boxUp() && !QApplication::activeModalWidget();
+}
+
+void Display::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void Display::dragMoveEvent(QDragMoveEvent* event) {
+    if (takesDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+void Display::dropEvent(QDropEvent* event) {
+    if (!takesDrop(event->mimeData())) return;
+    const QString file = draggedFile(event->mimeData());
+    event->acceptProposedAction();
+    // Once the drop is over: the file manager waits for its end, and the open may ask a question.
+    QTimer::singleShot(0, this, [this, file] { commands::OpenNamedFile(program(), file); });
 }
 
 void Display::closeEvent(QCloseEvent* event) {

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
+#include "workarea/composition.h"
 #include "workarea/modeltable.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QLabel;
+class QMimeData;
 class QPushButton;
 
 namespace gridcraft {
@@ -62,24 +67,43 @@ public:
     // The rules of the boxes, and the picture a layer shows (null when it shows nothing).
     ModelTable& table() { return table_; }
     const QImage& layerPicture(int box, std::size_t layer) const;
+    // What a repaint of the client area copies: background, lines and boxes composed.
+    const ComposedPicture& composedPicture() const { return composed_; }
+
+    // The keys of undo, redo and copying the picture, in the work area and in the palette.
+    QAction* undoKey() const { return undoKey_; }
+    QAction* redoKey() const { return redoKey_; }
+    QAction* copyKey() const { return copyKey_; }
 
     QWidget* firstControl() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
+    bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
+    QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
+    // The palette answers the work area's keys too while it has the focus.
+    void keysAlsoIn(QWidget* palette);
 
     ModelTable table_;
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
+    ComposedPicture composed_;
+    QAction* undoKey_ = nullptr;
+    QAction* redoKey_ = nullptr;
+    QAction* copyKey_ = nullptr;
+    QPointer<QWidget> keysIn_;  // the palette the keys were given to
 };
 
 }  // namespace gridcraft

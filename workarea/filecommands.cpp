@@ -1,13 +1,13 @@
 #include "core/inert.h"
 #include "core/logging.h"
-#include "dialogs/amsgbox.h"
-#include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "dialogs/messagereason.h"
+#include "filedialog/filedialog.h"
+#include "framework/program.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
-#include <QPushButton>
+#include <QFileInfo>
 
 namespace gridcraft::commands {
 
@@ -16,7 +16,7 @@ namespace {
 // The message of that number, with the reason below it when there is one.
 void showMessage(Program& program, Message number, const QString& reason) {
     program.state().MessageNumber = number;
-    program.get<AMsgbox>().setReason(reason);  // its load step has chosen the message
+    program.windowAs<MessageReason>(WindowId::AMsgbox).setReason(reason);  // its load step has chosen the message
     program.showModal(WindowId::AMsgbox);
     program.close(WindowId::AMsgbox);
 }
@@ -26,9 +26,9 @@ void askForFile(Program& program, const QString& caption, const QString* acceptC
     ProgramState& s = program.state();
     s.FileDialogMode = DialogModelFiles;
     s.ChosenFile = s.ModelFileName;
-    FileInfo& dialog = program.get<FileInfo>();  // its load step runs here, with the values above
-    dialog.setWindowTitle(caption);
-    if (acceptCaption) dialog.DlgButton(0)->setText(*acceptCaption);
+    FileDialog& dialog = program.windowAs<FileDialog>(WindowId::FileInfo);  // its load step runs here, with the values above
+    dialog.setCaption(caption);
+    if (acceptCaption) dialog.setAcceptCaption(*acceptCaption);
     program.showModal(WindowId::FileInfo);
     program.close(WindowId::FileInfo);
 }
@@ -39,43 +39,65 @@ void commonEnd(Program& program) {
     showPaletteAfterBox(program);
 }
 
-}  // namespace
+// Reads the file chosen (ChosenDir + ChosenFile) and shows it; the model changes only once the
+// whole file has been read and checked, else message 13 says why. Whether it was opened.
+bool openChosenFile(Program& program) {
+    ProgramState& s = program.state();
+    const QString path = s.ChosenDir + s.ChosenFile;
+    modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
+    if (!read.ok()) {
+        qCWarning(lcFiles).noquote() << "cannot open" << inert(path) << "-" << read.detail();
+        showMessage(program, MessageCannotOpen, read.reason());
+        return false;
+    }
+    qCDebug(lcFiles).noquote() << "opened" << path;
+    s.ModelGrid = std::move(read).value();
+    s.ModelFileName = s.ChosenFile;
+    program.get<Display>().showModel();
+    return true;
+}
 
-void FileOpen(Program& program) {
+// Open File up to the choice of a file: the palette out of the way and question 7 asked when
+// there are unsaved changes. False when the user wants to save first (the palette is back).
+bool readyToOpen(Program& program) {
     ProgramState& s = program.state();
     hidePaletteForBox(program);
     s.SkipNextRelease = 1;
-
     if (s.ModelChanged == 1) {
         // Yes: the user saves first; a box closed without an answer keeps the changes too.
         if (askYesNo(program, QuestionSaveBeforeOpen) != AnswerNo) {
             showPaletteAfterBox(program);
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    askForFile(program, QStringLiteral("Open"), nullptr);
-
-    bool opened = false;
-    if (s.FileDialogMode != DialogCancelled) {
-        // The model changes only once the whole file has been read and checked.
-        const QString path = s.ChosenDir + s.ChosenFile;
-        modelfile::ReadResult read = modelfile::readModelFile(path, s.LastBox + 1);
-        if (read.ok()) {
-            qCDebug(lcFiles).noquote() << "opened" << path;
-            s.ModelGrid = std::move(read).value();
-            s.ModelFileName = s.ChosenFile;
-            program.get<Display>().showModel();
-            opened = true;
-        } else {
-            qCWarning(lcFiles).noquote() << "cannot open" << inert(path) << "-" << read.detail();
-            showMessage(program, MessageCannotOpen, read.reason());
-        }
-    }
-
+void finishOpen(Program& program, bool opened) {
     commonEnd(program);
     // A cancelled or failed Open leaves the model as it was, unsaved changes and all.
-    if (opened) s.ModelChanged = 0;
+    if (opened) program.state().ModelChanged = 0;
+}
+
+}  // namespace
+
+void FileOpen(Program& program) {
+    if (!readyToOpen(program)) return;
+    askForFile(program, QStringLiteral("Open"), nullptr);
+    finishOpen(program, program.state().FileDialogMode != DialogCancelled && openChosenFile(program));
+}
+
+void OpenNamedFile(Program& program, const QString& path) {
+    if (!readyToOpen(program)) return;
+    // What the file dialog leaves when that file is chosen in it: its folder, ending with the
+    // separator, and its name.
+    ProgramState& s = program.state();
+    const QFileInfo file(path);
+    s.FileDialogMode = DialogModelFiles;
+    s.ChosenDir = file.absolutePath();
+    if (!s.ChosenDir.endsWith(u'/')) s.ChosenDir += u'/';
+    s.ChosenFile = file.fileName();
+    finishOpen(program, openChosenFile(program));
 }
 
 void FileSave(Program& program) {

@@ -23,6 +23,8 @@ QRect boxPixelRect(int box) {
     return QRect(QPoint(px(r.left()), px(r.top())), QPoint(px(r.left() + BoxSide) - 1, px(r.top() + BoxSide) - 1));
 }
 
+QRect boxesPixelRect() { return boxPixelRect(0).united(boxPixelRect(BoxCount - 1)); }
+
 std::optional<int> boxAtPixel(QPoint pixel) {
     const int left = px(Left), top = px(Top);
     if (pixel.x() < left || pixel.y() < top) return std::nullopt;

@@ -24,6 +24,8 @@ constexpr int columnOf(int box) { return box % Columns; }
 // The square of a box, in twips and in pixels.
 QRect boxRect(int box);
 QRect boxPixelRect(int box);
+// Where all the boxes lie together, in pixels: 19 x 13 boxes of 32 pixels.
+QRect boxesPixelRect();
 
 // The box under a point of the client area in pixels, if any.
 std::optional<int> boxAtPixel(QPoint pixel);

@@ -26,6 +26,23 @@ void ModelTable::show(int box, std::size_t layer, int part) {
     if (showLayer_) showLayer_(box, layer, part);
 }
 
+BoxChange ModelTable::changeOf(int box) const {
+    const ModelRow& row = state_.ModelGrid[at(box)];
+    BoxChange change;
+    change.box = static_cast<std::int16_t>(box);
+    change.before = {row[BackLayer], row[FrontLayer]};
+    change.after = change.before;
+    return change;
+}
+
+void ModelTable::setLayers(int box, const std::array<std::int16_t, 2>& layers) {
+    ModelRow& row = state_.ModelGrid[at(box)];
+    for (std::size_t layer : {BackLayer, FrontLayer}) {
+        row[layer] = layers[layer];
+        show(box, layer, visiblePart(layers[layer]));
+    }
+}
+
 void ModelTable::open() {
     state_.ModelGrid.assign(BoxCount, ModelRow{0, 0, 0});
     state_.LastBox = BoxCount - 1;
@@ -33,6 +50,7 @@ void ModelTable::open() {
     state_.GridMode = GridShown;
     held_ = 0;
     captured_.reset();
+    history_.clear();
     keyboardBox_ = 0;
     for (int b = 0; b < BoxCount; ++b)
         for (std::size_t layer : {BackLayer, FrontLayer})
@@ -42,10 +60,13 @@ void ModelTable::open() {
 void ModelTable::pressOnBox(int box, int button) {
     if (button != RightButton || box < 0 || box >= boxCount()) return;
     ModelRow& row = state_.ModelGrid[at(box)];
+    BoxChange change = changeOf(box);
     // The front part goes first; with nothing in front, the back (also when already empty).
     const std::size_t layer = row[FrontLayer] != 0 ? FrontLayer : BackLayer;
     show(box, layer, 0);
     row[layer] = 0;
+    change.after[layer] = 0;
+    if (change.after != change.before) history_.record({change});
     // Park the erase marker, keeping the chosen part; a marker already parked stays, so a second
     // erase before the release does not lose the part.
     if (state_.CurrentPart != EraseMarker) state_.SavedPart = state_.CurrentPart;
@@ -69,9 +90,12 @@ void ModelTable::releaseOnBox(int box) {
     }
     // The back when it is empty, else the front (replacing what is there).
     ModelRow& row = state_.ModelGrid[at(box)];
+    BoxChange change = changeOf(box);
     const std::size_t layer = row[BackLayer] == 0 ? BackLayer : FrontLayer;
     show(box, layer, visiblePart(state_.CurrentPart));
     row[layer] = static_cast<std::int16_t>(state_.CurrentPart);
+    change.after[layer] = row[layer];
+    if (change.after != change.before) history_.record({change});
 }
 
 void ModelTable::press(std::optional<int> boxUnderPointer, int button, int buttonsDown) {
@@ -113,20 +137,38 @@ void ModelTable::key(BoxKey key) {
 }
 
 void ModelTable::empty() {
+    History::Step step;
     for (int b = 0; b < boxCount(); ++b) {
-        ModelRow& row = state_.ModelGrid[at(b)];
-        for (std::size_t layer : {BackLayer, FrontLayer}) {
-            show(b, layer, 0);
-            row[layer] = 0;
-        }
+        BoxChange change = changeOf(b);
+        change.after = {0, 0};
+        if (change.after != change.before) step.push_back(change);
+        setLayers(b, change.after);
     }
+    history_.record(std::move(step));
 }
 
 void ModelTable::showModel() {
+    history_.clear();
     for (int b = 0; b < boxCount(); ++b) {
         const ModelRow& row = state_.ModelGrid[at(b)];
         for (std::size_t layer : {BackLayer, FrontLayer}) show(b, layer, visiblePart(row[layer]));
     }
+}
+
+bool ModelTable::undo() {
+    const History::Step* step = history_.undo();
+    if (!step) return false;
+    for (const BoxChange& change : *step) setLayers(change.box, change.before);
+    state_.ModelChanged = 1;
+    return true;
+}
+
+bool ModelTable::redo() {
+    const History::Step* step = history_.redo();
+    if (!step) return false;
+    for (const BoxChange& change : *step) setLayers(change.box, change.after);
+    state_.ModelChanged = 1;
+    return true;
 }
 
 }  // namespace gridcraft

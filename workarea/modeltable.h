@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/programstate.h"
+#include "workarea/history.h"
 
 #include <array>
 #include <cstddef>
@@ -21,8 +22,9 @@ enum class BoxKey { Left, Right, Up, Down, Home, End, Place, Erase };
 
 // The rules of the work area's boxes, apart from the window: placing a part on a release,
 // erasing on a right press, the skip flag and the erase marker, emptying the boxes and showing
-// a model. It works on the program's shared values and keeps what each layer of each box shows;
-// the window is told each time a layer changes.
+// a model, and the history of the steps that changed the boxes, to undo and redo them. It works
+// on the program's shared values and keeps what each layer of each box shows; the window is told
+// each time a layer changes.
 class ModelTable {
 public:
     // Layer BackLayer or FrontLayer of the box now shows the part (0 = nothing).
@@ -32,7 +34,7 @@ public:
     void setShowLayer(ShowLayer show) { showLayer_ = std::move(show); }
 
     // Opening the work area: every box empty and ModelGrid all 0, LastBox 246, the next
-    // release swallowed, GridShown.
+    // release swallowed, GridShown, and no steps to undo.
     void open();
 
     // A press of a button (LeftButton, RightButton, MiddleButton) on a box: only the right
@@ -62,10 +64,21 @@ public:
     // The box the keys act on. A press of the mouse on a box moves it there.
     int keyboardBox() const { return keyboardBox_; }
 
-    // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept.
+    // Both layers of every box cleared, ModelGrid columns 1 and 2 set to 0, column 3 kept: one
+    // step, when it emptied any box.
     void empty();
-    // Every layer shown from ModelGrid; 0 and 1000 show nothing.
+    // Every layer shown from ModelGrid (0 and 1000 show nothing), as after a model file was read
+    // into it: the steps before belong to another model and are forgotten.
     void showModel();
+
+    // The steps are the placements, the erases and the emptying that changed a box. Undo puts
+    // the boxes of the last step back as they were before it, redo does it again; either marks
+    // the model changed. Neither touches the reserved column, the chosen part, the erase marker
+    // or the swallowing of a release, so an erase whose button is still down ends as it would
+    // have. False when there was no step to undo or redo.
+    bool undo();
+    bool redo();
+    const History& history() const { return history_; }
 
     // The part a layer shows, 0 for nothing.
     int shown(int box, std::size_t layer) const { return shown_[static_cast<std::size_t>(box)][layer]; }
@@ -73,12 +86,17 @@ public:
 private:
     void show(int box, std::size_t layer, int part);
     int boxCount() const;
+    // Both layers of a box set to these values and shown.
+    void setLayers(int box, const std::array<std::int16_t, 2>& layers);
+    // The box's layers as they are now, to be kept with a step.
+    BoxChange changeOf(int box) const;
 
     ProgramState& state_;
     ShowLayer showLayer_;
     std::array<std::array<int, 2>, BoxCount> shown_{};
     int held_ = 0;
     std::optional<int> captured_;
+    History history_;
     int keyboardBox_ = 0;
 };
 

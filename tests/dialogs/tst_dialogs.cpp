@@ -7,7 +7,8 @@
 #include "dialogs/licence.h"
 #include "dialogs/texts.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "widgets/controls.h"
 
@@ -25,6 +26,11 @@ using namespace gridcraft;
 using testing::ModalAnswers;
 
 namespace {
+
+// The answers in YesNoCode, as every caller of the box reads them: the numbers themselves, so
+// that a change of the program's constants cannot pass unseen.
+constexpr int SaidYes = 6;
+constexpr int SaidNo = 0;
 
 // What a user does to a window that waits for an answer.
 enum class Act { ClickYes, ClickNo, Enter, Space, AltY, AltN, AltX, AltO, WindowManagerClose, ClickExit };
@@ -87,7 +93,7 @@ private slots:
     void messageBoxShowsTheMessageByNumber() {
         QFETCH(int, number);
         QFETCH(QString, chosenFile);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = number;
         program.state().ChosenFile = chosenFile;
         QString shown, title;
@@ -128,7 +134,7 @@ private slots:
     void messageBoxShowsTheReasonUnderTheMessage() {
         QFETCH(int, number);
         QFETCH(QString, reason);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = number;
         program.state().ChosenFile = QStringLiteral("house.pic");
         program.get<AMsgbox>().setReason(reason);
@@ -147,7 +153,7 @@ private slots:
     }
 
     void eachOpeningShowsItsOwnMessage() {
-        Program program;
+        Program program{programWindows()};
         program.state().ChosenFile = QStringLiteral("A.PIC");
         for (int number : {MessageCannotOpen, MessageCannotSave, MessageCannotOpen}) {
             program.state().MessageNumber = number;
@@ -168,7 +174,7 @@ private slots:
     }
     void messageBoxClosesByKeys() {
         QFETCH(int, act);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = MessageCannotOpen;
         QVERIFY(openAndAct(program, WindowId::AMsgbox, {}, Act(act)));
     }
@@ -184,7 +190,7 @@ private slots:
     void escapeDoesNothing() {
         QFETCH(int, window);
         QFETCH(QString, button);
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionSaveBeforeExit;
         bool stillUp = false;
         ModalAnswers answers([&](QWidget* w) {
@@ -200,7 +206,7 @@ private slots:
     }
 
     void typingIntoTheMessageBeeps() {
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = MessageCannotOpen;
         const QString message = texts::messageText(MessageCannotOpen, {});
         QString after;
@@ -237,20 +243,20 @@ private slots:
         QTest::addColumn<int>("answer");
         for (int q : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
                        QuestionSaveBeforeOpen}) {
-            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << AnswerYes;
-            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << AnswerNo;
+            QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << SaidYes;
+            QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << SaidNo;
             QTest::addRow("%d system menu close", q) << q << int(Act::WindowManagerClose) << q;
         }
-        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << AnswerYes;
-        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << AnswerYes;
-        QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << AnswerNo;
-        QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << AnswerYes;
+        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << SaidYes;
+        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << SaidYes;
+        QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << SaidNo;
+        QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << SaidYes;
     }
     void yesNoAnswers() {
         QFETCH(int, question);
         QFETCH(int, act);
         QFETCH(int, answer);
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = question;
         QString asked;
         bool yesHasFocus = false;
@@ -265,17 +271,17 @@ private slots:
     }
 
     void yesNoAfterTabToNo() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionWhiteBackground;
         QVERIFY(openAndAct(program, WindowId::AllYesNo, [](QWidget* w) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<AllYesNo*>(w)->AllNo);
         }, Act::Enter));
-        QCOMPARE(program.state().YesNoCode, AnswerNo);
+        QCOMPARE(program.state().YesNoCode, SaidNo);
     }
 
     void yesNoKeepsItsSystemMenu() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionPrint;
         Qt::WindowFlags flags;
         QString title;
@@ -292,7 +298,7 @@ private slots:
 
     // Two questions in a row, as printing asks them: each opening asks its own question.
     void twoQuestionsInARow() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionPrint;
         QStringList asked;
         ModalAnswers answers(std::vector<ModalAnswers::Step>{
@@ -306,7 +312,7 @@ private slots:
              }},
         });
         program.showModal(WindowId::AllYesNo);
-        QCOMPARE(program.state().YesNoCode, AnswerYes);
+        QCOMPARE(program.state().YesNoCode, SaidYes);
         program.state().YesNoCode = QuestionWhiteBackground;
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -318,7 +324,7 @@ private slots:
     // --- help window ---
 
     void helpShowsItsTextFromTheFirstLine() {
-        Program program;
+        Program program{programWindows()};
         QString shown;
         int firstScroll = -1, firstCaret = -1, secondScroll = -1, secondCaret = -1;
         bool exitHasFocus = false;
@@ -354,7 +360,7 @@ private slots:
     }
 
     void typingIntoTheHelpBeeps() {
-        Program program;
+        Program program{programWindows()};
         QString after;
         int caretAfterDown = -1;
         ModalAnswers answers([&](QWidget* w) {
@@ -386,7 +392,7 @@ private slots:
     }
     void noticeShowsItsTextAndClosesByOk() {
         QFETCH(int, act);
-        Program program;
+        Program program{programWindows()};
         QString shown;
         bool okHasFocus = false;
         Qt::WindowFlags flags;
@@ -434,9 +440,9 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, layoutHeight);
         QFETCH(QPoint, offset);
-        Program program;
+        Program program{programWindows()};
         program.start();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
         QVERIFY(QTest::qWaitForWindowExposed(container));
         container->move(px(900), px(1200));
         program.state().LayoutHeight = layoutHeight;
@@ -476,7 +482,7 @@ private slots:
     void sizesAreFixed() {
         QFETCH(int, window);
         QFETCH(QSize, size);
-        Program program;
+        Program program{programWindows()};
         ProgramWindow* w = program.window(WindowId(window));
         const QSize expected = pxSize(size.width(), size.height());
         QCOMPARE(w->size(), expected);
@@ -490,7 +496,7 @@ private slots:
 
     // Closing a small window hands the input back to the container it belongs to.
     void theContainerIsActiveAgainAfterwards() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         program.state().YesNoCode = QuestionSaveBeforeExit;
@@ -500,6 +506,29 @@ private slots:
         });
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QTRY_VERIFY(program.container()->isActiveWindow());
+    }
+
+    // A box opened while another of the program's windows has the keyboard hands it back to that
+    // window, not to the container.
+    void theWindowThatHadTheKeyboardHasItAgain() {
+        Program program{programWindows()};
+        program.start();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        program.state().YesNoCode = QuestionSaveBeforeExit;
+        bool helpHadIt = false, helpHasItAgain = false;
+        ModalAnswers answers({{[&](QWidget* help) {
+                                   helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.showModal(WindowId::AllYesNo);
+                                   helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                   program.close(WindowId::HelpAll);
+                               }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}});
+        program.showModal(WindowId::HelpAll);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo"}));
+        QVERIFY(helpHadIt);
+        QVERIFY(helpHasItAgain);
         QTRY_VERIFY(program.container()->isActiveWindow());
     }
 };

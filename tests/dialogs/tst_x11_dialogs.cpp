@@ -4,13 +4,16 @@
 #include "core/twips.h"
 #include "dialogs/allyesno.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -79,10 +82,10 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, layoutHeight);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         prepare(program);
         program.start();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
         QVERIFY(QTest::qWaitForWindowExposed(container));
         container->move(40, 30);
         QTRY_COMPARE(container->frameGeometry().topLeft(), QPoint(40, 30));
@@ -118,7 +121,7 @@ private slots:
     void backAtItsPlaceWhenActiveAgain() {
         QFETCH(int, window);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         prepare(program);
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
@@ -146,6 +149,33 @@ private slots:
         QVERIFY(cameBack);
     }
 
+    // The desktop's own message box, as the container and the file dialog show it: up on the
+    // screen, answered with its OK button, and then the keyboard is back with the window that
+    // owns it.
+    void theDesktopsMessageBoxHandsTheKeyboardBack() {
+        Program program{programWindows()};
+        program.start();
+        ProgramWindow* container = program.container();
+        QVERIFY(QTest::qWaitForWindowExposed(container));
+        container->activateWindow();  // no window manager here hands it the keyboard
+        QVERIFY(QTest::qWaitForWindowActive(container));
+        QString said;
+        bool shown = false;
+        ModalAnswers answers([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) return w->hide();  // and the test fails below: not the desktop's box
+            said = box->text();
+            shown = QTest::qWaitForWindowActive(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        program.platform().messageBox(container, QStringLiteral("Gridcraft"), QStringLiteral(" error "));
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(answers.windows(), QStringList{"QMessageBox"});
+        QVERIFY2(shown, "the message box never had the keyboard");
+        QCOMPARE(said, QStringLiteral(" error "));
+        QTRY_COMPARE(QApplication::activeWindow(), container);
+    }
+
     // The close a window manager sends from the system menu: the yes/no box leaves the question
     // number as it was; every window is destroyed and the caller goes on.
     void closedAsFromTheSystemMenu_data() {
@@ -162,7 +192,7 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, question);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
         program.state().YesNoCode = question;

@@ -623,7 +623,35 @@ private slots:
         QCOMPARE(d->path(), folder.root);
         QVERIFY(d.messages().isEmpty());
     }
+
+    // The drive on view is the volume that holds the path most closely: the longest mount root
+    // that is the path or one of its ancestors, else "/".
+    void theDriveIsTheClosestVolume_data() {
+        QTest::addColumn<QString>("path");   // under the scratch folder
+        QTest::addColumn<QString>("drive");  // the root expected, under the scratch folder, or "/"
+        QTest::newRow("a volume's root") << "disk" << "disk";
+        QTest::newRow("inside a volume") << "disk/models" << "disk";
+        QTest::newRow("a volume inside a volume") << "disk/inner/deep" << "disk/inner";
+        QTest::newRow("a name that begins like a volume's") << "diskette" << "/";
+        QTest::newRow("outside every volume") << "models" << "/";
+    }
+    void theDriveIsTheClosestVolume() {
+        QFETCH(QString, path);
+        QFETCH(QString, drive);
+        Folder folder;
+        for (const char* dir : {"disk/models", "disk/inner/deep", "diskette"}) QVERIFY(QDir().mkpath(folder.path(dir)));
+        ProgramState state;
+        FileDialogRules rules(state);
+        rules.setMountList([&] { return QStringList{folder.path("disk/inner"), folder.path("disk")}; });
+        rules.load();
+        const QStringList roots{"/", folder.path("disk"), folder.path("disk/inner")};
+        QCOMPARE(rules.drives().size(), roots.size());
+        for (int i = 0; i < roots.size(); ++i) QCOMPARE(rules.drives()[i].root, roots[i]);
+        QVERIFY(rules.setPath(folder.path(path)));
+        QVERIFY(rules.drive() >= 0);
+        QCOMPARE(rules.drives()[rules.drive()].root, drive == QLatin1String("/") ? drive : folder.path(drive));
+    }
 };
 
-QTEST_MAIN(TestAcceptRules)
+QTEST_GUILESS_MAIN(TestAcceptRules)
 #include "tst_acceptrules.moc"

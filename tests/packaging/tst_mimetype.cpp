@@ -10,9 +10,9 @@
 
 namespace {
 
-QByteArray modelText(const QByteArray& firstRecord) {
-    QByteArray text = firstRecord + "\r\n";
-    for (int i = 1; i < 247; ++i) text += "0,0,0\r\n";
+QByteArray modelText(const QByteArray& firstRecord, const QByteArray& lineEnd = "\r\n") {
+    QByteArray text = firstRecord + lineEnd;
+    for (int i = 1; i < 247; ++i) text += "0,0,0" + lineEnd;
     return text;
 }
 
@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("two-digit part") << modelText("12,0,0") << true;
         QTest::newRow("three-digit part") << modelText("240,35,0") << true;
         QTest::newRow("erase marker") << modelText("1000,0,0") << true;
+        QTest::newRow("widest first line") << modelText("1000,1000,-32768") << true;
+        QTest::newRow("LF lines of numbers") << QByteArray("1,2,3\n4,5,6\n") << false;
+        QTest::newRow("a model's numbers in LF lines") << modelText("12,7,0", "\n") << false;
         QTest::newRow("a letter") << QByteArray("Dear friend,\r\nhello, there\r\n") << false;
         QTest::newRow("one number") << QByteArray("12\n") << false;
         QTest::newRow("a comma too far") << QByteArray("12345,0,0\r\n") << false;
@@ -72,6 +75,26 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, model);
         QCOMPARE(QMimeDatabase().mimeTypeForData(text).name() == QStringLiteral(MIME_TYPE), model);
+
+        // GLib's reading of the same database (GTK file managers, xdg-open), a file without an
+        // extension, beside the desktop's common types.
+        QTemporaryDir tmp;
+        const QString file = tmp.filePath(QStringLiteral("no-extension"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(text), text.size());
+        out.close();
+        QProcess gio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), data_.path() + QStringLiteral(":/usr/share"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data_.filePath(QStringLiteral("none")));
+        gio.setProcessEnvironment(env);
+        gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), file});
+        QVERIFY2(gio.waitForFinished(60000), "gio (Debian package libglib2.0-bin) did not run");
+        QCOMPARE(gio.exitCode(), 0);
+        const QByteArray said = gio.readAllStandardOutput();
+        QVERIFY2(said.contains("standard::content-type: "), said.constData());
+        QCOMPARE(said.contains("standard::content-type: " MIME_TYPE "\n"), model);
     }
 
 private:

@@ -255,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArtwork)
+QTEST_GUILESS_MAIN(TestArtwork)
 #include "tst_artwork.moc"

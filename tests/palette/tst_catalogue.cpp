@@ -266,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCatalogue)
+QTEST_GUILESS_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIconCodec)
+QTEST_GUILESS_MAIN(TestIconCodec)
 #include "tst_iconcodec.moc"

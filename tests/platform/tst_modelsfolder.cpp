@@ -1,6 +1,7 @@
 // The user's models folder: where it is, made on first start, given the samples it lacks and
 // never a user's file replaced, and a folder that cannot be made or written.
 #include "platform/modelsfolder.h"
+#include "tests/support/filerights.h"
 #include "tests/support/files.h"
 
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace gridcraft;
 using testing::contents;
@@ -97,6 +98,8 @@ private slots:
 
         const ModelsFolder folder = prepareModelsFolder(s.models(), s.samples());
         QCOMPARE(folder.copied, (QStringList{"Garden.pic", "House.pic"}));
+        // Left alone on purpose, so nothing went wrong.
+        QVERIFY2(folder.problem.isEmpty(), qPrintable(folder.problem));
         if (kind == "file") QCOMPARE(contents(own), QByteArray("my own panels"));
         if (kind == "empty") QCOMPARE(QFileInfo(own).size(), 0);
         if (kind == "folder") QVERIFY(QFileInfo(own).isDir());
@@ -106,13 +109,23 @@ private slots:
         }
     }
 
-    // The copies are the user's to change, even when the installed samples are read-only.
+    // The copies are the user's to change and to read, whatever the installed samples allowed:
+    // read and write for the user, read for the others, never executable.
+    void copiesAreTheUsers_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read-only sample") << 0444;
+        QTest::newRow("executable sample") << 0755;
+        QTest::newRow("sample for its owner alone") << 0600;
+    }
     void copiesAreTheUsers() {
+        QFETCH(int, mode);
         Scratch s;
         const QString sample = QDir(s.samples()).filePath(QStringLiteral("House.pic"));
-        QVERIFY(QFile::setPermissions(sample, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        prepareModelsFolder(s.models(), s.samples());
-        QVERIFY(QFileInfo(QDir(s.models()).filePath(QStringLiteral("House.pic"))).permission(QFile::WriteOwner));
+        QCOMPARE(::chmod(QFile::encodeName(sample).constData(), static_cast<mode_t>(mode)), 0);
+        QCOMPARE(prepareModelsFolder(s.models(), s.samples()).copied, s.sampleNames());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(QDir(s.models()).filePath(QStringLiteral("House.pic"))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0644u);
     }
 
     // A folder that cannot be made: the program still gets a folder, the samples' if there is one.
@@ -138,13 +151,15 @@ private slots:
     }
 
     // A folder that is there but cannot be written is still the program's folder; the samples
-    // that could not go in are reported. (Root writes anywhere, so this needs another user.)
+    // that could not go in are reported. (Root writes anywhere, so root's rights are set aside.)
     void aFolderThatCannotBeWritten() {
-        if (geteuid() == 0) QSKIP("root writes into read-only folders");
         Scratch s;
         QVERIFY(QDir().mkpath(s.models()));
         QVERIFY(QFile::setPermissions(s.models(), QFile::ReadOwner | QFile::ExeOwner));
-        const ModelsFolder folder = prepareModelsFolder(s.models(), s.samples());
+        const ModelsFolder folder = [&] {
+            const testing::ObeyPermissions obey;
+            return prepareModelsFolder(s.models(), s.samples());
+        }();
         QFile::setPermissions(s.models(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(folder.path, s.models());
         QVERIFY(folder.copied.isEmpty());

@@ -58,6 +58,40 @@ private slots:
         QVERIFY(near(page.pixel(ink.left() + 150, ink.top() + 50), qRgb(0, 0, 255)));
     }
 
+    // The picture starts at the top left corner of the printable area, not of the paper: on a
+    // page with margins of half an inch on the left and three quarters at the top, 36 and 54
+    // points in (a point is a dot at 72 dots per inch).
+    void thePictureStartsAtThePrintableAreasCorner() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath("margins.pdf");
+        Printer printer;
+        printer.setPrinterMaker([&] {
+            auto page = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            page->setOutputFormat(QPrinter::PdfFormat);
+            page->setOutputFileName(pdf);
+            page->setPageMargins(QMarginsF(36, 54, 36, 36), QPageLayout::Point);
+            return page;
+        });
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QCOMPARE(printer.printImage(image, QSizeF(1.0, 1.0)), QString());
+
+        QProcess render;
+        render.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")});
+        QVERIFY(render.waitForFinished());
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+        const QString where = QStringLiteral("the picture covers %1,%2 %3x%4")
+                                  .arg(ink.left()).arg(ink.top()).arg(ink.width()).arg(ink.height());
+        QVERIFY2(qAbs(ink.left() - 36) <= 2 && qAbs(ink.top() - 54) <= 2, qPrintable(where));
+        QVERIFY2(qAbs(ink.width() - 72) <= 2 && qAbs(ink.height() - 72) <= 2, qPrintable(where));
+    }
+
     // The picture travels losslessly: no JPEG in the file, and the image in it is the picture
     // pixel for pixel, one-pixel dark-green grid lines on black included.
     void thePictureIsPrintedLosslessly() {

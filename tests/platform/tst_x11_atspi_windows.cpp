@@ -10,7 +10,7 @@
 #include "palette/catalogue.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "tests/support/atspi.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"

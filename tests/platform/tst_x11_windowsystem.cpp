@@ -12,7 +12,9 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsEmpty("DISPLAY"));
         qunsetenv("QT_QPA_PLATFORM");
         qputenv("WAYLAND_DISPLAY", "wayland-0");
-        QCOMPARE(gridcraft::chooseWindowSystem(), QString());
+        const gridcraft::WindowSystemChoice choice = gridcraft::chooseWindowSystem();
+        QCOMPARE(choice.note, QString());
+        QCOMPARE(choice.error, QString());
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
     }
 };

@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestContainerRules)
+QTEST_GUILESS_MAIN(TestContainerRules)
 #include "tst_containerrules.moc"

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -66,6 +67,63 @@ private slots:
         const modelfile::ReadResult read = modelfile::readModelFile(path);
         QVERIFY2(read.ok(), qPrintable(read.detail()));
         QCOMPARE(read.value(), testing::childModel());
+    }
+
+    // An end the user chooses keeps nothing: closed from its frame with the changes given up
+    // (No), the program asks once and ends as usual, and no file is written on the way out.
+    void aNormalEndKeepsNothing() {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CLOSE"), QStringLiteral("1"));
+        ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("No"), env);
+        QVERIFY2(child.start(), qPrintable(child.error()));
+        QVERIFY(child.waitForEnd());
+        const QString said = child.output() + child.errors();
+        QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.process().exitCode(), 0);
+        QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
+        QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+    }
+
+    // Without a home the program runs on the samples: a model it cannot keep in a models folder
+    // of the user's goes to the folder the user last chose in the file dialog, never among the
+    // samples; with no folder chosen it is not kept, and the log says so.
+    void withoutAModelsFolderNothingGoesAmongTheSamples_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("no folder chosen") << false;
+        QTest::newRow("a folder chosen in the file dialog") << true;
+    }
+    void withoutAModelsFolderNothingGoesAmongTheSamples() {
+        QFETCH(bool, chosen);
+        testing::ScratchFolder scratch;
+        const QString samples = scratch.path(QStringLiteral("samples"));
+        QVERIFY(QDir().mkpath(samples));
+        for (const QString& name : QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"}, QDir::Files))
+            QVERIFY(QFile::copy(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name, samples + u'/' + name));
+        const QStringList before = QDir(samples).entryList(QDir::Files | QDir::Hidden);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HOME"), scratch.path(QStringLiteral("gone")));
+        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"), samples);
+        const QString mine = scratch.path(QStringLiteral("mine"));
+        if (chosen) {
+            QVERIFY(QDir().mkpath(mine));
+            env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
+        }
+        ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
+        QVERIFY2(child.start(), qPrintable(child.error()));
+        QCOMPARE(::kill(static_cast<pid_t>(child.pid()), SIGTERM), 0);
+        QVERIFY(child.waitForEnd());
+        const QString said = child.output() + child.errors();
+        QCOMPARE(child.process().exitCode(), SIGTERM);
+        QCOMPARE(QDir(samples).entryList(QDir::Files | QDir::Hidden), before);
+        if (!chosen) {
+            QVERIFY2(said.contains(QStringLiteral("the unsaved model could not be kept")), qPrintable(said));
+            QCOMPARE(QDir(scratch.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("samples")});
+            return;
+        }
+        const QStringList kept = QDir(mine).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().startsWith(QStringLiteral("recovered-")));
+        QCOMPARE(testing::contents(mine + u'/' + kept.first()), modelfile::formatModel(testing::childModel()));
     }
 
     // A signal the program was started with ignored (nohup) stays ignored.

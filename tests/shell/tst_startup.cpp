@@ -5,14 +5,19 @@
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
+#include "palette/shapes.h"
+#include "shell/mdicontainer.h"
+#include "tests/support/filerights.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -20,6 +25,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace gridcraft;
 using testing::ModalAnswers;
@@ -45,42 +52,72 @@ class TestStartup : public QObject {
 private slots:
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");  // a line it begins with
+        QTest::addColumn<int>("exitCode");  // -1: the program runs
+        QTest::addColumn<QString>("out");   // a line it begins with
         QTest::addColumn<bool>("usageOnStderr");
-        const QString usage = QStringLiteral("Usage: gridcraft [--help | --version]\n");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "gridcraft 3." << false;
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << "gridcraft 3." << false;
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false;
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false;
-        QTest::newRow("a file") << QStringList{"House.pic"} << 2 << "" << true;
-        QTest::newRow("an unknown option") << QStringList{"--open"} << 2 << "" << true;
-        QTest::newRow("a value for --help") << QStringList{"--help=all"} << 2 << "" << true;
-        QTest::newRow("both options") << QStringList{"--help", "--version"} << 2 << "" << true;
-        QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << 2 << "" << true;
-        QTest::newRow("the end of options") << QStringList{"--"} << 2 << "" << true;
-        QTest::newRow("an empty argument") << QStringList{""} << 2 << "" << true;
+        QTest::addColumn<QString>("model");  // the model it opens, relative to the current folder
+        const QString usage = QStringLiteral("Usage: gridcraft [MODEL | --help | --version]\n");
+        QTest::newRow("nothing") << QStringList{} << -1 << "" << false << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "gridcraft 3." << false << "";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "gridcraft 3." << false << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false << "";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false << "";
+        QTest::newRow("a file") << QStringList{"House.pic"} << -1 << "" << false << "House.pic";
+        QTest::newRow("a file in a folder") << QStringList{"models/My House.pic"} << -1 << "" << false
+                                            << "models/My House.pic";
+        QTest::newRow("an absolute name") << QStringList{"/srv/a.pic"} << -1 << "" << false << "/srv/a.pic";
+        QTest::newRow("a file without its extension") << QStringList{"house"} << -1 << "" << false << "house";
+        QTest::newRow("two files") << QStringList{"a.pic", "b.pic"} << 2 << "" << true << "";
+        QTest::newRow("a file and --help") << QStringList{"a.pic", "--help"} << 2 << "" << true << "";
+        QTest::newRow("an unknown option") << QStringList{"--open"} << 2 << "" << true << "";
+        QTest::newRow("a value for --help") << QStringList{"--help=all"} << 2 << "" << true << "";
+        QTest::newRow("both options") << QStringList{"--help", "--version"} << 2 << "" << true << "";
+        QTest::newRow("the end of options") << QStringList{"--"} << 2 << "" << true << "";
+        QTest::newRow("an empty argument") << QStringList{""} << 2 << "" << true << "";
+        // Qt's own arguments are Qt's: the session manager's restart command, and the others.
+        QTest::newRow("-session ID") << QStringList{"-session", "10d3e1f2a-1"} << -1 << "" << false << "";
+        QTest::newRow("-session ID and a file") << QStringList{"-session", "x", "a.pic"} << -1 << "" << false << "a.pic";
+        QTest::newRow("--session ID") << QStringList{"--session", "x"} << -1 << "" << false << "";
+        QTest::newRow("-session without its ID") << QStringList{"-session"} << 2 << "" << true << "";
+        QTest::newRow("X11's") << QStringList{"-display", ":0", "-name", "gc", "-title", "T", "-visual", "33",
+                                               "-geometry", "10x10+1+1", "-nograb"}
+                               << -1 << "" << false << "";
+        QTest::newRow("QGuiApplication's")
+            << QStringList{"-platform", "offscreen", "-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "p",
+                           "-qwindowgeometry", "1x1", "-qwindowtitle", "T", "-qwindowicon", "i", "-icon", "i", "-reverse"}
+            << -1 << "" << false << "";
+        QTest::newRow("QApplication's") << QStringList{"-style", "fusion", "-stylesheet=s.qss", "-widgetcount", "-style=x"}
+                                        << -1 << "" << false << "";
+        QTest::newRow("Qt's and --version") << QStringList{"-platform", "xcb", "--version"} << 0 << "gridcraft 3." << false
+                                            << "";
+        QTest::newRow("Qt's and two files") << QStringList{"-reverse", "a.pic", "b.pic"} << 2 << "" << true << "";
+        QTest::newRow("a look-alike of Qt's") << QStringList{"-platforms", "xcb"} << 2 << "" << true << "";
+        QTest::newRow("a Qt option as a file's name") << QStringList{"-platform=xcb"} << 2 << "" << true << "";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(bool, usageOnStderr);
-        const auto answer = answerCommandLine(QStringList{"/usr/bin/gridcraft"} + arguments);
-        QVERIFY(answer);
-        QCOMPARE(answer->exitCode, exitCode);
+        QFETCH(QString, model);
+        const CommandLine line = readCommandLine(QStringList{"/usr/bin/gridcraft"} + arguments);
+        QCOMPARE(line.model, model.isEmpty() ? QString() : QDir::current().absoluteFilePath(model));
+        if (exitCode == -1) {
+            QVERIFY(!line.answer);
+            return;
+        }
+        QVERIFY(line.answer);
+        QCOMPARE(line.answer->exitCode, exitCode);
         if (out.isEmpty())
-            QVERIFY(answer->out.isEmpty());
+            QVERIFY(line.answer->out.isEmpty());
         else
-            QVERIFY2(answer->out.startsWith(out), qPrintable(answer->out));
+            QVERIFY2(line.answer->out.startsWith(out), qPrintable(line.answer->out));
         if (usageOnStderr) {
-            QCOMPARE(answer->err, QStringLiteral("Usage: gridcraft [--help | --version]\n"));
+            QCOMPARE(line.answer->err, QStringLiteral("Usage: gridcraft [MODEL | --help | --version]\n"));
         } else {
-            QVERIFY(answer->err.isEmpty());
+            QVERIFY(line.answer->err.isEmpty());
         }
     }
-
-    void noArgumentsRunsTheProgram() { QVERIFY(!answerCommandLine({"gridcraft"})); }
 
     // The program itself, with no display at all: it answers and exits with the code.
     void theProgramAnswersWithoutADisplay_data() {
@@ -90,8 +127,10 @@ private slots:
         QTest::addColumn<QByteArray>("err");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n")
                                    << QByteArray();
-        QTest::newRow("a file") << QStringList{"x.pic"} << 2 << QByteArray()
-                                << QByteArray("Usage: gridcraft [--help | --version]\n");
+        QTest::newRow("two files") << QStringList{"x.pic", "y.pic"} << 2 << QByteArray()
+                                   << QByteArray("Usage: gridcraft [MODEL | --help | --version]\n");
+        QTest::newRow("-session ID and --version") << QStringList{"-session", "1a2b", "--version"} << 0
+                                                   << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n") << QByteArray();
     }
     void theProgramAnswersWithoutADisplay() {
         QFETCH(QStringList, arguments);
@@ -111,27 +150,92 @@ private slots:
     }
 
     // X11 when the user has not chosen and an X server answers (tested under Xvfb elsewhere);
-    // the user's choice stands; Wayland alone gets one note.
+    // the user's choice stands; Wayland alone gets one note; with nothing to show the windows
+    // on, one line that says why, and the program does not start.
     void windowSystem_data() {
-        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("xAnswers");
+        QTest::addColumn<bool>("waylandAnswers");
+        QTest::addColumn<bool>("waylandPlatform");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::addColumn<bool>("note");
-        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                           << false;
-        QTest::newRow("Wayland without X") << QByteArray() << QByteArray("wayland-0") << QByteArray() << true;
-        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray() << false;
+        QTest::addColumn<QString>("note");   // a part of it; empty for none
+        QTest::addColumn<QString>("error");  // a part of it; empty for none
+        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray() << QByteArray("wayland-0") << false
+                                           << false << false << QByteArray() << QString() << QString();
+        QTest::newRow("an X server") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << true << true
+                                     << true << QByteArray("xcb") << QString() << QString();
+        QTest::newRow("Wayland without X") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-0") << false
+                                           << true << true << QByteArray("wayland")
+                                           << "palette may not stay on top" << QString();
+        QTest::newRow("Wayland without its Qt platform")
+            << QByteArray() << QByteArray() << QByteArray("wayland-0") << false << true << false << QByteArray()
+            << QString() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+        QTest::newRow("no display set") << QByteArray() << QByteArray() << QByteArray() << false << false << false
+                                        << QByteArray() << QString() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        QTest::newRow("nothing answers") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-9") << false
+                                         << false << true << QByteArray() << QString()
+                                         << "neither an X server (DISPLAY=:4093) nor a Wayland compositor "
+                                            "(WAYLAND_DISPLAY=wayland-9) answers";
     }
     void windowSystem() {
-        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
+        QFETCH(bool, xAnswers);
+        QFETCH(bool, waylandAnswers);
+        QFETCH(bool, waylandPlatform);
         QFETCH(QByteArray, chosen);
-        QFETCH(bool, note);
-        // A display where no X server listens.
-        testing::ScopedEnvironment env{{"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}, {"DISPLAY", ":4093"}};
-        const QString said = chooseWindowSystem();
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
-        QCOMPARE(said.contains(QStringLiteral("palette may not stay on top")), note);
+        QFETCH(QString, note);
+        QFETCH(QString, error);
+        const WindowSystemChoice choice =
+            decideWindowSystem({user, display, wayland, xAnswers, waylandAnswers, waylandPlatform});
+        QCOMPARE(choice.platform, chosen);
+        QCOMPARE(choice.note.isEmpty(), note.isEmpty());
+        QVERIFY2(choice.note.contains(note), qPrintable(choice.note));
+        QCOMPARE(choice.error.isEmpty(), error.isEmpty());
+        QVERIFY2(choice.error.contains(error), qPrintable(choice.error));
+        // Each says it in one line.
+        for (const QString& said : {choice.note, choice.error})
+            QVERIFY(said.isEmpty() || (said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1));
+    }
+
+    // The program itself, where nothing answers: one line on standard error and exit 1, where
+    // Qt would abort.
+    void theProgramSaysWhyItCannotStart_data() {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("no display set") << QByteArray() << QByteArray()
+                                        << QByteArray("gridcraft: no display to show the windows on (neither DISPLAY "
+                                                      "nor WAYLAND_DISPLAY is set).\n");
+        QTest::newRow("nothing answers") << QByteArray(":4093") << QByteArray("gridcraft-none")
+                                         << QByteArray("gridcraft: neither an X server (DISPLAY=:4093) nor a Wayland "
+                                                       "compositor (WAYLAND_DISPLAY=gridcraft-none) answers.\n");
+    }
+    void theProgramSaysWhyItCannotStart() {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, said);
+        testing::ScratchFolder runtime;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.root);
+        for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}}) {
+            if (value.isEmpty())
+                env.remove(QString::fromLatin1(name));
+            else
+                env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        }
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), QStringList());
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), said);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
     // First start in a fresh home: the models folder is made with the samples, the main menu
@@ -146,7 +250,7 @@ private slots:
         const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
         const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples.path());
             QCOMPARE(program.platform().programFolder(), models);
             QCOMPARE(QDir(models).entryList(QDir::Files), samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
@@ -222,7 +326,7 @@ private slots:
             if (home.isEmpty()) qputenv("HOME", "");  // set, and empty
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(why) +
                                                                   " There is no home folder, so no models folder is made"));
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples);
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(program.platform().programFolder(), samples);
@@ -244,13 +348,97 @@ private slots:
                         {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(QDir::current().canonicalPath(), QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());
             QVERIFY(program.platform().messages().isEmpty());
         }
         QDir::setCurrent(previous);
+    }
+
+    // A model named on the command line: the program starts as always, the work area opens as
+    // "&Create" opens it, and the model opens as Open File opens a file chosen in the dialog.
+    // One that cannot be read gets message 13 with its reason, and the work area stays empty.
+    void aModelNamedOnTheCommandLine_data() {
+        QTest::addColumn<QByteArray>("text");  // empty: a sample
+        QTest::addColumn<QString>("kind");     // "file", "unreadable", "folder", "missing"
+        QTest::addColumn<QString>("reason");   // of message 13, %P the file; empty: it opens
+        QTest::newRow("a good model") << QByteArray() << "file" << "";
+        QTest::newRow("a model without its extension") << QByteArray() << "file" << "";
+        QTest::newRow("a broken model") << QByteArray("12,7,0\r\n") << "file" << "-";
+        QTest::newRow("an unreadable model") << QByteArray() << "unreadable" << "The program is not allowed to read %P.";
+        QTest::newRow("a folder") << QByteArray() << "folder" << "%P is a folder, not a file.";
+        QTest::newRow("a missing file") << QByteArray() << "missing" << "There is no file %P.";
+    }
+    void aModelNamedOnTheCommandLine() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir home, elsewhere;
+        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
+                                       {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        testing::KeepCurrentDir keep;
+        const QString sample = QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/Tubes.pic");
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("extension"))
+                                 ? QStringLiteral("tubes")
+                                 : QStringLiteral("My Tubes.pic");
+        const QString path = elsewhere.filePath(name);
+        if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
+            QVERIFY(testing::writeBytes(path, text.isEmpty() ? testing::contents(sample) : text));
+        if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        // Named relative to the folder the program was started in, which start-up leaves.
+        QDir::setCurrent(elsewhere.path());
+        const CommandLine line = readCommandLine({QStringLiteral("gridcraft"), name});
+        QVERIFY(!line.answer);
+        QCOMPARE(line.model, path);
+
+        Program program{programWindows()};
+        startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+        QString shown;
+        std::optional<testing::ObeyPermissions> obey;
+        if (kind == QLatin1String("unreadable")) obey.emplace();  // root reads every file
+        std::vector<ModalAnswers::Step> steps;
+        if (!reason.isEmpty())
+            steps.push_back({[&](QWidget* box) {
+                obey.reset();
+                if (QWidget* t = box->findChild<QWidget*>(QStringLiteral("TextMsg"))) shown = t->property("plainText").toString();
+                testing::clickButton(box, QStringLiteral("AMsgExit"));
+            }});
+        ModalAnswers answers(steps);
+        openModelAtStart(program, line.model);
+        obey.reset();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+
+        const ProgramState& s = program.state();
+        QVERIFY(program.isOpen(WindowId::Display));
+        QTRY_VERIFY(!program.isOpen(WindowId::MainMenu));
+        QCOMPARE(s.GridMode, GridShown);
+        QVERIFY(program.get<Shapes>().isVisible());
+        QCOMPARE(s.ModelChanged, 0);
+        QCOMPARE(s.SkipNextRelease, 1);
+        QCOMPARE(s.FileDialogMode, 0);
+        QCOMPARE(s.ChosenDir, elsewhere.path() + u'/');
+        QCOMPARE(s.ChosenFile, name);
+        const QString title = QStringLiteral("Gridcraft Win3 ");
+        if (reason.isEmpty()) {
+            QCOMPARE(s.ModelGrid, modelfile::readModelFile(sample).value());
+            QCOMPARE(s.ModelFileName, name);
+            QCOMPARE(program.container()->windowTitle(), title + QStringLiteral(" [") + name + u']');
+            // On the screen too.
+            int shownParts = 0;
+            for (int box = 0; box < BoxCount; ++box)
+                shownParts += !program.get<gridcraft::Display>().layerPicture(box, BackLayer).isNull();
+            QVERIFY(shownParts > 20);
+        } else {
+            const QString message = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+            QCOMPARE(s.MessageNumber, MessageCannotOpen);
+            QCOMPARE(shown, reason == QLatin1String("-") ? message : message + u'\n' + QString(reason).replace("%P", path));
+            QCOMPARE(s.ModelGrid, std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}));
+            QCOMPARE(s.ModelFileName, QString());
+            QCOMPARE(program.container()->windowTitle(), title);
+        }
     }
 };
 

@@ -36,6 +36,15 @@ QString ModalAnswers::error() const {
 
 void ModalAnswers::poll() {
     QWidget* modal = QApplication::activeModalWidget();
+    // A check that failed inside an answer returns from it with the window still up, and the code
+    // under test would wait in it for ever: once the test has failed, every modal window goes.
+    if (modal && modal->isVisible() && QTest::currentTestFailed()) {
+        if (error_.isEmpty()) error_ = QStringLiteral("the test failed while a modal window was up");
+        errorRead_ = true;  // the failure is the test's own, already reported
+        last_ = modal;
+        modal->hide();  // ends the wait of the code that opened it
+        return;
+    }
     if (!waiting()) {
         if (modal && modal->isVisible()) unexpected(modal);
         return;

@@ -23,7 +23,9 @@ namespace gridcraft::testing {
 // that does not come within the time bound fails the answers and closes whatever modal window
 // is up, so the test ends instead of hanging. Once every answer is used, the answers keep
 // watching: a modal window that no live ModalAnswers is waiting for or has just answered fails
-// them at once, naming the window, and is hidden so that the code waiting in it goes on.
+// them at once, naming the window, and is hidden so that the code waiting in it goes on. Once
+// the test has failed (a check inside an answer, say), every modal window that is up is hidden
+// too, so that the failure ends the test at once instead of leaving it waiting.
 class ModalAnswers : public QObject {
     Q_OBJECT
 public:

@@ -2,15 +2,15 @@
 
 #include "core/process.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/sessionend.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -27,6 +27,9 @@ namespace {
 
 constexpr char ChildVariable[] = "GRIDCRAFT_PROGRAM_CHILD";  // the model: "unsaved" or "saved"
 constexpr char AnswerVariable[] = "GRIDCRAFT_PROGRAM_CHILD_ANSWER";
+constexpr char SamplesVariable[] = "GRIDCRAFT_PROGRAM_CHILD_SAMPLES";  // the samples' folder, if not the source's
+constexpr char ChosenDirVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR";
+constexpr char CloseVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CLOSE";  // set: the container is closed once ready
 
 void say(const QString& line) {
     std::fputs((line + u'\n').toLocal8Bit().constData(), stdout);
@@ -52,15 +55,17 @@ int runProgramChild(int argc, char** argv) {
     prepareProcess();
     setProgramIdentity();
     QApplication app(argc, argv);
-    Program program;
-    startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
-    SessionEnd sessionEnd(program);
+    Program program{programWindows()};
+    const QString samples = qEnvironmentVariable(SamplesVariable, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+    const ModelsFolder folder = startProgram(program, samples);
+    SessionEnd sessionEnd(program, folder);
 
     // Create, as the user presses it; then the parts, placed and not saved.
     program.existing<MainMenu>()->DisplayOpen->click();
     auto& display = program.get<gridcraft::Display>();
     program.state().ModelGrid = childModel();
     program.state().ModelChanged = unsaved ? 1 : 0;
+    program.state().ChosenDir = qEnvironmentVariable(ChosenDirVariable);  // as the file dialog leaves it
     display.showModel();
 
     // Every question is reported and answered; the box is the program's own yes/no box.
@@ -76,6 +81,9 @@ int runProgramChild(int argc, char** argv) {
     });
     watch.start(20);
     QTimer::singleShot(0, [] { say(QStringLiteral("ready")); });
+    // Closed from its frame, as the window manager does when the user closes it.
+    if (qEnvironmentVariableIsSet(CloseVariable))
+        QTimer::singleShot(0, [&program] { program.containerWindow()->close(); });
     const int code = app.exec();
     say(QStringLiteral("ended: %1").arg(code));
     say(QStringLiteral("changed: %1").arg(program.state().ModelChanged));
@@ -122,16 +130,14 @@ bool ProgramChild::start() {
         error_ = process_.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(30000);
-    while (!output().contains(QStringLiteral("ready\n"))) {
-        if (process_.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            collect();
-            error_ = QStringLiteral("the program did not get ready:\n%1%2").arg(output(), errors());
-            return false;
-        }
-        process_.waitForReadyRead(100);
-    }
-    return true;
+    // The event loop runs meanwhile: what the child talks to at its start (a session manager of
+    // the suite's own, say) may run in it.
+    const bool ready = QTest::qWaitFor(
+        [this] { return output().contains(QStringLiteral("ready\n")) || process_.state() == QProcess::NotRunning; },
+        30000);
+    if (ready && output().contains(QStringLiteral("ready\n"))) return true;
+    error_ = QStringLiteral("the program did not get ready:\n%1%2").arg(output(), errors());
+    return false;
 }
 
 bool ProgramChild::waitForEnd(int ms) {

@@ -39,6 +39,29 @@ QList<std::uint32_t> X11::property(WId window, const char* name) {
     return values;
 }
 
+QByteArray X11::text(WId window, const char* name) {
+    const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), atom(name),
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
+    QByteArray bytes;
+    if (reply && reply->format == 8)
+        bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return bytes;
+}
+
+QList<WId> X11::children(WId window) {
+    xcb_query_tree_reply_t* reply =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);
+    QList<WId> windows;
+    if (reply) {
+        const xcb_window_t* list = xcb_query_tree_children(reply);
+        for (int i = 0; i < xcb_query_tree_children_length(reply); ++i) windows << list[i];
+    }
+    std::free(reply);
+    return windows;
+}
+
 WId X11::rootOf(WId window) {
     xcb_query_tree_reply_t* reply =
         xcb_query_tree_reply(connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);

@@ -23,6 +23,12 @@ public:
     std::uint32_t atom(const char* name);
     // A property of 32-bit values (atoms, cardinals); empty when the window has none.
     QList<std::uint32_t> property(WId window, const char* name);
+    // A property of 8-bit text (STRING, UTF8_STRING): its bytes, NULs and all; empty when the
+    // window has none.
+    QByteArray text(WId window, const char* name);
+    // The windows directly below `window` (on a screen without a window manager, the top-level
+    // windows of every program), bottom first.
+    QList<WId> children(WId window);
     // The root window of the screen that holds the window.
     WId rootOf(WId window);
     // What a window manager sends when the user closes a window from its frame or system menu.

@@ -1,19 +1,30 @@
 // gridcraft-thumbnailer run as a file manager runs it, with no display: its picture of a model is
-// the work area's own drawing of it, pixel for pixel; it fits the sizes asked for; a bad model
-// or command line gets a message and no output file.
+// the work area's own drawing of it, pixel for pixel, and the picture the work area copies; it
+// fits the sizes asked for; a bad model or command line gets a message and no output file.
 #include "core/colours.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
+#include "shell/mdicontainer.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
-#include "workarea/composition.h"
+#include "workarea/gridgeometry.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
+#include "workarea/modelpicture.h"
+#include "palette/partpictures.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace gridcraft;
 using testing::contents;
@@ -58,7 +69,7 @@ QByteArray layeredModelText() {
 // The work area's own surface showing the model, cut to its boxes, with the grid lines gone
 // (a change of background clears what was drawn, as printing does).
 QImage workAreaPicture(const QString& path) {
-    Program program;
+    Program program{programWindows()};
     QTemporaryDir folder;
     program.platform().setProgramFolder(folder.path());
     program.start();
@@ -70,7 +81,14 @@ QImage workAreaPicture(const QString& path) {
     display.showModel();
     display.setBackgroundColour(bgrColour(Black));
     const QImage surface = display.clientArea()->grab().toImage();
-    return surface.copy(boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
+    return surface.copy(grid::boxesPixelRect()).convertToFormat(QImage::Format_RGB32);
+}
+
+// The model of a row: a sample, or one of the two written for the test into `folder`.
+QString modelFile(const QString& model, const QTemporaryDir& folder) {
+    if (model != "layered" && model != "empty") return model;
+    const QString path = folder.filePath(model + QStringLiteral(".pic"));
+    return writeBytes(path, model == "layered" ? layeredModelText() : emptyModelText()) ? path : QString();
 }
 
 QImage readPng(const QString& path) { return QImage(path, "PNG").convertToFormat(QImage::Format_RGB32); }
@@ -101,11 +119,8 @@ private slots:
     void theWorkAreasOwnPicture() {
         QFETCH(QString, model);
         QTemporaryDir tmp;
-        if (model == "layered" || model == "empty") {
-            const QString path = tmp.filePath(model + QStringLiteral(".pic"));
-            QVERIFY(writeBytes(path, model == "layered" ? layeredModelText() : emptyModelText()));
-            model = path;
-        }
+        model = modelFile(model, tmp);
+        QVERIFY(!model.isEmpty());
         const QImage shown = workAreaPicture(model);
         QCOMPARE(shown.size(), QSize(608, 416));
 
@@ -116,6 +131,40 @@ private slots:
         const QString difference = firstDifference(readPng(full), shown);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(contents(zero), contents(full));
+    }
+
+    // Ctrl+C in the work area puts on the clipboard the picture the thumbnailer exports of the
+    // same model, pixel for pixel, with the grid lines shown on the screen.
+    void theClipboardPicture_data() { theWorkAreasOwnPicture_data(); }
+    void theClipboardPicture() {
+        QFETCH(QString, model);
+        QTemporaryDir tmp;
+        model = modelFile(model, tmp);
+        QVERIFY(!model.isEmpty());
+        const QString exported = tmp.filePath(QStringLiteral("exported.png"));
+        QCOMPARE(thumbnailer({model, exported}).exitCode, 0);
+
+        Program program{programWindows()};
+        program.platform().setProgramFolder(tmp.path());
+        program.start();
+        program.show(WindowId::Display);
+        gridcraft::Display& display = program.get<gridcraft::Display>();
+        modelfile::ReadResult read = modelfile::readModelFile(model);
+        QVERIFY(read.ok());
+        program.state().ModelGrid = std::move(read).value();
+        display.showModel();
+        QCOMPARE(program.state().GridMode, GridShown);
+        program.container()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.container()));
+        display.HideShowGrids->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a picture"));
+        QTest::keyClick(display.HideShowGrids, Qt::Key_C, Qt::ControlModifier);
+
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        const QString difference =
+            firstDifference(readPng(exported), copied.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The longest side is the size asked for, or the largest whole multiple of the picture that
@@ -150,21 +199,76 @@ private slots:
         }
     }
 
+    // Made smaller, a preview is what Qt's smooth scaling makes of the model's picture, as
+    // previews have always been made, at every size and whatever the parts' colours.
+    void smallerPreviewsAreSmoothedAsAlways_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {1, 2, 3, 31, 64, 100, 127, 128, 256, 300, 407, 416, 512, 600, 607})
+            QTest::newRow(qPrintable(QString::number(side))) << side;
+    }
+    void smallerPreviewsAreSmoothedAsAlways() {
+        QFETCH(int, side);
+        QTemporaryDir tmp;
+        const QString layered = tmp.filePath(QStringLiteral("layered.pic"));
+        QVERIFY(writeBytes(layered, layeredModelText()));
+        for (const QString& model : {sample("Panels.pic"), sample("Garden.pic"), layered}) {
+            const modelfile::ReadResult read = modelfile::readModelFile(model);
+            QVERIFY(read.ok());
+            const PartPictures parts;
+            const RgbPicture picture = composeModel(read.value(), parts);
+            const QImage whole = QImage(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                                        QImage::Format_RGB888)
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(whole, workAreaPicture(model));
+            const QSize size = whole.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const RgbPicture small = reduced(picture, size.width(), size.height());
+            const QImage made = QImage(small.rgb.data(), small.width, small.height, small.width * 3,
+                                       QImage::Format_RGB888)
+                                    .convertToFormat(QImage::Format_RGB32);
+            QString difference = firstDifference(made, expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(model + QStringLiteral(": ") + difference));
+            // And so the thumbnailer writes it.
+            const QString out = tmp.filePath(QStringLiteral("t.png"));
+            QCOMPARE(thumbnailer({QStringLiteral("-s"), QString::number(side), model, out}).exitCode, 0);
+            difference = firstDifference(readPng(out), expected);
+            QVERIFY2(difference.isEmpty(), qPrintable(model + QStringLiteral(", written: ") + difference));
+        }
+    }
+
+    // A file manager starts the thumbnailer once for every file: it loads Qt Core and libpng,
+    // not Qt Gui and the window system's libraries behind it, which cost more than the preview.
+    void linksNoWindowSystem() {
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(THUMBNAILER_EXECUTABLE)});
+        QVERIFY(readelf.waitForFinished(20000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QByteArray needed = readelf.readAllStandardOutput();
+        QVERIFY2(needed.contains("libQt6Core.so"), needed.constData());
+        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libEGL", "libGL", "libX11", "libxcb", "libfontconfig"})
+            QVERIFY2(!needed.contains(library), library);
+    }
+
     void refusesABadModel_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << QByteArray() << "missing";
-        QTest::newRow("a folder") << QByteArray() << "folder";
-        QTest::newRow("empty file") << QByteArray() << "file";
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file";
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file";
-        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file";
+        QTest::addColumn<QString>("problem");  // what the message says of the file
+        const QString notAModel = QStringLiteral("is not a Gridcraft model (");
+        const QString tooShort = QStringLiteral("is not a Gridcraft model: it ends before its last box (");
+        QTest::newRow("missing") << QByteArray() << "missing" << "cannot be read (";
+        QTest::newRow("a folder") << QByteArray() << "folder" << "is not a file (";
+        QTest::newRow("empty file") << QByteArray() << "file" << tooShort;
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file" << tooShort;
+        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file"
+                                                    << "is not a Gridcraft model: it names a part there is none of (";
+        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file" << notAModel;
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file" << notAModel;
+        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file" << notAModel;
     }
     void refusesABadModel() {
         QFETCH(QByteArray, text);
         QFETCH(QString, kind);
+        QFETCH(QString, problem);
         QTemporaryDir tmp;
         const QString input = tmp.filePath(QStringLiteral("bad.pic"));
         if (kind == "file") QVERIFY(writeBytes(input, text));
@@ -173,7 +277,8 @@ private slots:
         const QString fresh = tmp.filePath(QStringLiteral("fresh.png"));
         Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), input, fresh});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: ") && run.err.contains("bad.pic"), run.err.constData());
+        QVERIFY2(run.err.startsWith(("gridcraft-thumbnailer: " + input + u' ' + problem).toLocal8Bit()),
+                 run.err.constData());
         QVERIFY(!QFileInfo::exists(fresh));
 
         // An older preview of the name stays whole.
@@ -207,25 +312,118 @@ private slots:
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("no"))));
     }
 
-    // The output is never a model: not the input itself, nor another model file.
-    void neverWritesOverAModel_data() {
-        QTest::addColumn<QString>("output");
-        QTest::newRow("the input") << "model.pic";
-        QTest::newRow("the input through a link") << "link.png";
-        QTest::newRow("another model") << "other.PIC";
-    }
-    void neverWritesOverAModel() {
-        QFETCH(QString, output);
+    // File managers open the file they hand over and read the picture from that descriptor
+    // once the thumbnailer has ended: the picture must be in that very file, not in a new file
+    // put in its place.
+    void writesIntoTheFileItIsGiven() {
         QTemporaryDir tmp;
+        const QString out = tmp.filePath(QStringLiteral("tumbler-AbC123.png"));
+        QVERIFY(writeBytes(out, QByteArray()));
+        QFile held(out);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        const QString exported = tmp.filePath(QStringLiteral("exported.png"));
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), exported}).exitCode, 0);
+
+        const Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QByteArray seen = held.readAll();
+        QVERIFY(seen.startsWith("\x89PNG\r\n"));
+        QCOMPARE(seen, contents(exported));
+        QCOMPARE(QImage::fromData(seen, "PNG").size(), QSize(128, 87));
+        // An older, longer file of the name leaves nothing of itself behind.
+        QVERIFY(writeBytes(out, QByteArray(100000, 'x')));
+        QVERIFY(held.seek(0));
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out}).exitCode, 0);
+        QCOMPARE(held.readAll(), contents(exported));
+    }
+
+    // What the output may be: a regular file of its own, written in place, or a new name. Anything
+    // else is refused with exit 2 and left exactly as it was: a link (whatever it points at), a
+    // pipe, a device, a folder, a model by any name or link, a file with other names.
+    void outputs_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QString refused = QStringLiteral("will not write");
+        QTest::newRow("regular file") << "old.png" << 0 << "";
+        QTest::newRow("new name") << "new.png" << 0 << "";
+        QTest::newRow("link to the model") << "link.png" << 2 << "it is a symbolic link";
+        QTest::newRow("link to a picture") << "picture-link.png" << 2 << "it is a symbolic link";
+        QTest::newRow("link to nothing") << "dangling.png" << 2 << "it is a symbolic link";
+        QTest::newRow("pipe") << "pipe.png" << 2 << "it is not a regular file";
+        QTest::newRow("device") << "/dev/null" << 2 << "it is not a regular file";
+        QTest::newRow("folder") << "folder.png" << 2 << "it is a folder";
+        QTest::newRow("the input") << "model.pic" << 2 << "the name of a model file";
+        QTest::newRow("another model") << "other.PIC" << 2 << "the name of a model file";
+        QTest::newRow("the input by another name") << "hard.png" << 2 << "the model file itself";
+        QTest::newRow("a model under a picture's name") << "model-copy.png" << 2 << "it holds a model";
+        QTest::newRow("a file with other names") << "shared.png" << 2 << "other names";
+    }
+    void outputs() {
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir tmp;
+        const auto at = [&](const char* name) { return tmp.filePath(QString::fromLatin1(name)); };
         const QByteArray model = contents(sample("House.pic"));
-        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("model.pic")), model));
-        QVERIFY(writeBytes(tmp.filePath(QStringLiteral("other.PIC")), model));
-        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(QStringLiteral("link.png"))));
-        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), tmp.filePath(output)});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("will not write a picture over the model file"), run.err.constData());
-        QCOMPARE(contents(tmp.filePath(QStringLiteral("model.pic"))), model);
-        QCOMPARE(contents(tmp.filePath(QStringLiteral("other.PIC"))), model);
+        QVERIFY(writeBytes(at("model.pic"), model));
+        QVERIFY(writeBytes(at("other.PIC"), model));
+        QVERIFY(writeBytes(at("model-copy.png"), model));
+        QVERIFY(writeBytes(at("old.png"), "an older preview"));
+        QVERIFY(writeBytes(at("notes.txt"), "notes"));
+        QVERIFY(QFile::link(at("model.pic"), at("link.png")));
+        QVERIFY(QFile::link(at("old.png"), at("picture-link.png")));
+        QVERIFY(QFile::link(at("nothing.png"), at("dangling.png")));
+        QCOMPARE(::mkfifo(QFile::encodeName(at("pipe.png")).constData(), 0644), 0);
+        QVERIFY(QDir().mkpath(at("folder.png")));
+        QCOMPARE(::link(QFile::encodeName(at("model.pic")).constData(), QFile::encodeName(at("hard.png")).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(at("notes.txt")).constData(), QFile::encodeName(at("shared.png")).constData()), 0);
+
+        // Every entry of the folder and /dev/null as they are: kind, identity, size and bytes.
+        const auto snapshot = [&] {
+            QStringList lines;
+            QStringList names = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            names << QStringLiteral("/dev/null");
+            for (const QString& name : names) {
+                const QString path = name.startsWith(u'/') ? name : tmp.filePath(name);
+                struct stat st {};
+                if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+                    lines << name + QStringLiteral(" missing");
+                    continue;
+                }
+                QString line = QStringLiteral("%1 mode %2 inode %3 size %4 rdev %5")
+                                   .arg(name).arg(st.st_mode, 0, 8).arg(st.st_ino).arg(st.st_size).arg(st.st_rdev);
+                if (S_ISLNK(st.st_mode)) line += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+                if (S_ISREG(st.st_mode)) line += QStringLiteral(" ") + QString::fromLatin1(contents(path).toHex());
+                lines << line;
+            }
+            return lines;
+        };
+        const QStringList before = snapshot();
+        const QString target = output.startsWith(u'/') ? output : tmp.filePath(output);
+        struct stat was {};
+        const bool existed = ::lstat(QFile::encodeName(target).constData(), &was) == 0;
+
+        const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), target});
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: will not write ") && run.err.contains(said.toUtf8()),
+                     run.err.constData());
+            QCOMPARE(snapshot(), before);
+            return;
+        }
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(readPng(target).size(), QSize(608, 416));
+        struct stat now {};
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &now), 0);
+        QVERIFY(S_ISREG(now.st_mode));
+        if (existed) QCOMPARE(now.st_ino, was.st_ino);
+        // Nothing else changed.
+        QStringList after = snapshot(), expected = before;
+        const QString name = QFileInfo(target).fileName() + u' ';
+        after.removeIf([&](const QString& line) { return line.startsWith(name); });
+        expected.removeIf([&](const QString& line) { return line.startsWith(name); });
+        QCOMPARE(after, expected);
     }
 
     void commandLine_data() {

@@ -3,9 +3,11 @@
 #include "core/placement.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
+#include "workarea/composition.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,14 +82,72 @@ int countColour(const QImage& image, QRgb colour, QRect area) {
 
 bool opaque(const QImage& picture, int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; }
 
+// The client area painted the plain way, layer by layer: background, the lines drawn so far, then
+// every box's back and front picture.
+QImage layerByLayer(const WorkArea& display) {
+    QImage image(display.drawing().size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), display.backgroundColour());
+    painter.drawImage(0, 0, display.drawing());
+    paintBoxes(painter, image.rect(),
+               [&](int box, std::size_t layer) -> const QImage& { return display.layerPicture(box, layer); });
+    return image;
+}
+
+// The composed picture and the client area on screen both show what layer-by-layer painting does.
+QString composedAsPainted(WorkArea& display) {
+    const QImage painted = layerByLayer(display);
+    if (display.composedPicture().image() != painted) return QStringLiteral("the composed picture differs");
+    // Above the band the buttons stand on.
+    const QImage shown = clientImage(display).convertToFormat(QImage::Format_RGB32);
+    const QRect above(0, 0, shown.width(), display.Label1->y());
+    if (shown.copy(above) != painted.copy(above)) return QStringLiteral("the screen differs");
+    return {};
+}
+
 }  // namespace
 
 class TestDisplay : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every change of a box, of the lines and of the background shows in the picture a repaint
+    // copies, as painting the layers one by one would draw it, and nowhere else changes.
+    void theRepaintShowsWhatEveryChangeDraws() {
+        Program program{programWindows()};
+        WorkArea& display = openWorkArea(program);
+        QVERIFY(QTest::qWaitForWindowExposed(display.clientArea()));
+        QCOMPARE(composedAsPainted(display), QString());
+        const struct {
+            const char* step;
+            std::function<void()> act;
+        } steps[] = {
+            {"an opaque tile placed", [&] { choose(program, 168); clickBox(display, 0); }},
+            {"a letter in front of it", [&] { choose(program, 121); clickBox(display, 0); }},
+            {"a letter in an empty box", [&] { clickBox(display, 20); }},
+            {"the front part erased", [&] { clickBox(display, 0, Qt::RightButton); }},
+            {"a whole model shown", [&] {
+                 for (int b = 0; b < BoxCount; ++b)
+                     program.state().ModelGrid[static_cast<std::size_t>(b)] = {
+                         static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>(b % 3 ? (b * 7) % 240 + 1 : 0), 0};
+                 display.showModel();
+             }},
+            {"the grid hidden", [&] { display.HideShowGrids->click(); }},
+            {"the grid shown", [&] { display.HideShowGrids->click(); }},
+            {"a white background", [&] { display.setBackgroundColour(QColor(255, 255, 255)); }},
+            {"black again, lines drawn", [&] { display.setBackgroundColour(QColor(0, 0, 0)); display.DrawGrid(); }},
+            {"shrunk and grown", [&] { display.setWindowSize(9530, 6360); display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height()); }},
+            {"emptied", [&] { display.emptyWorkArea(); }},
+        };
+        for (const auto& step : steps) {
+            step.act();
+            QApplication::processEvents();
+            QVERIFY2(composedAsPainted(display).isEmpty(), step.step);
+        }
+    }
+
     void opening() {
-        Program program;
+        Program program{programWindows()};
         testing::ScratchFolder folder;
         program.platform().setProgramFolder(folder.root);
         program.state().CurrentPart = 42;  // chosen on an earlier visit
@@ -121,7 +182,7 @@ private slots:
 
     // Leaving and coming back builds the work area and the palette afresh.
     void reopening() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& first = openWorkArea(program);
         choose(program, 9);
         clickBox(first, 0);
@@ -144,13 +205,13 @@ private slots:
     }
 
     void windowLayout() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         // WorkAreaSize, inside the container, without a frame of its own there.
         QCOMPARE(display.size(), QSize(634, 455));
         auto* sub = qobject_cast<QMdiSubWindow*>(display.parentWidget());
         QVERIFY(sub);
-        QCOMPARE(sub->mdiArea(), program.container()->mdiArea());
+        QCOMPARE(sub->mdiArea(), program.existing<MDIContainer>()->mdiArea());
         QVERIFY(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
         // The client area is the window less its single-line border.
         QCOMPARE(display.clientArea()->geometry(), QRect(1, 1, 632, 453));
@@ -178,7 +239,7 @@ private slots:
     }
     void buttons() {
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         auto* button = display.findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -191,7 +252,7 @@ private slots:
     }
 
     void focusAndTabOrder() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.container()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
@@ -219,10 +280,10 @@ private slots:
     void placedOnActivation() {
         QFETCH(int, layoutHeight);
         QFETCH(QPoint, place);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().LayoutHeight = layoutHeight;
-        QMdiArea* area = program.container()->mdiArea();
+        QMdiArea* area = program.existing<MDIContainer>()->mdiArea();
         area->setActiveSubWindow(nullptr);
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(display.parentWidget()));
         QCOMPARE(display.parentWidget()->pos(), place);
@@ -281,7 +342,7 @@ private slots:
     }
 
     void gridLinesAsDrawn() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         // Mode 1 when the work area opens: dark green, the palette shown.
@@ -320,7 +381,7 @@ private slots:
     void usualModeTwoLinesVanish() {
         if (QApplication::palette().color(QPalette::WindowText) != QColor(0, 0, 0))
             QSKIP("the desktop's window-text colour is not black");
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().GridMode = GridHidden;
         display.DrawGrid();
@@ -331,7 +392,7 @@ private slots:
 
     // What is drawn stays through repaints and resizing until the background changes.
     void theDrawingStays() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         display.clientArea()->repaint();
         QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
@@ -367,7 +428,7 @@ private slots:
     // A box with a front part over a back part, as drawn: the front where it is opaque, the
     // back through its clear pixels, and where both are clear, the grid line or the background.
     void composedBox() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         int back = 0, front = 0;
@@ -418,7 +479,7 @@ private slots:
     }
 
     void showingAndEmptyingTheModel() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         auto& grid = program.state().ModelGrid;
@@ -475,7 +536,7 @@ private slots:
         QFETCH(QPoint, release);
         QFETCH(ModelRow, before);
         QFETCH(ModelRow, after);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = before;
         display.showModel();
@@ -505,7 +566,7 @@ private slots:
         QFETCH(bool, pressBeforeDoubleClick);
         QFETCH(int, button);
         QFETCH(ModelRow, after);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = {3, 4, 0};
         display.showModel();
@@ -527,7 +588,7 @@ private slots:
     // the question: the work area never sees that release, and the next click places the part
     // where it is clicked, not in the box where the erase began.
     void aReleaseLostToTheQuestionBox() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = {3, 4, 0};
         display.showModel();
@@ -555,7 +616,7 @@ private slots:
 
     // The first release after opening is swallowed unless a part was chosen first.
     void firstReleaseAfterOpening() {
-        Program program;
+        Program program{programWindows()};
         program.state().CurrentPart = 7;
         WorkArea& display = openWorkArea(program);
         clickBox(display, 30);
@@ -597,7 +658,7 @@ private slots:
             {"Alt", Qt::AltModifier}, {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}};
 
         struct Run {
-            Program program;
+            Program program{programWindows()};
             WorkArea* display = nullptr;
         } byKeys, byMouse;
         for (Run* run : {&byMouse, &byKeys}) {  // the keys' window active last
@@ -649,7 +710,7 @@ private slots:
     // The keyboard's highlight: a white line and a magenta one inside it around the keyboard's
     // box, on the grid lines and on black alike, drawn only while the boxes have the focus.
     void keyboardHighlight() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.container()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
@@ -707,7 +768,7 @@ private slots:
     // F6 takes the keyboard from the work area to the palette's page on view, with the
     // palette's highlight shown, and F6 there brings it back to where it was.
     void paletteKey() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         program.container()->activateWindow();
@@ -752,7 +813,7 @@ private slots:
     }
     void containerCaption() {
         QFETCH(QString, fileName);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelFileName = fileName;
         display.updateContainerCaption();
@@ -762,7 +823,7 @@ private slots:
     // A screen reader reads the model box by box: row and column from 1, then the back and the
     // front part as the box shows them, whether placed by the mouse or opened from a file.
     void boxesAreNamedForAScreenReader() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(display.clientArea());
         QVERIFY(surface);

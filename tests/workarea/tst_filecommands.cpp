@@ -3,7 +3,7 @@
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
 #include "tests/support/filerights.h"
 #include "tests/support/filesizelimit.h"
@@ -12,7 +12,13 @@
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
@@ -177,6 +183,7 @@ private slots:
             acceptCaption = static_cast<FileInfo*>(d)->DlgButton(0)->text();
             typeAndEnter(QStringLiteral("Model1.PIC"))(d);
         });
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileSave->click();
         QVERIFY2(saving.done(), qPrintable(saving.error()));
         QVERIFY(paletteHiddenDuringDialog);
@@ -198,9 +205,11 @@ private slots:
             proposed = static_cast<FileInfo*>(d)->TextBox->text();
             QTest::keyClick(static_cast<FileInfo*>(d)->TextBox, Qt::Key_Return);
         });
+        w.state().SkipNextRelease = 0;
         w.display().FileOpen->click();
         QVERIFY2(opening.done(), qPrintable(opening.error()));
         QCOMPARE(opening.windows(), QStringList{"gridcraft::FileInfo"});  // nothing was unsaved: no question
+        QCOMPARE(w.state().SkipNextRelease, 1);
         QCOMPARE(proposed, QStringLiteral("model1.pic"));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelFileName, QStringLiteral("model1.pic"));
@@ -256,6 +265,7 @@ private slots:
         else  // a file dialog that should not come is cancelled, so that the test ends
             steps.push_back({cancel()});
         ModalAnswers answers(steps);
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         if (yes)
             QCOMPARE(answers.windows(), QStringList{"gridcraft::AllYesNo"});
@@ -363,6 +373,7 @@ private slots:
                                   exitMessage (&shown)(box);
                               }}});
         LogWatch log;
+        w.state().SkipNextRelease = 0;  // a part picked since the work area opened
         w.display().FileOpen->click();
         obey.reset();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -432,6 +443,11 @@ private slots:
                                             << "models"
                                             << "read-only"
                                             << "The folder %F is not writable.";
+        QTest::newRow("a read-only file") << "old.pic"
+                                          << "old.pic"
+                                          << ""
+                                          << "read-only file"
+                                          << "The file %P is read-only.";
         QTest::newRow("a folder that has vanished") << "old.pic"
                                                     << "old.pic"
                                                     << "models"
@@ -495,6 +511,8 @@ private slots:
         QVERIFY(writeBytes(target + QStringLiteral("/old.pic"), old));
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("sub"))));
         if (fault == QLatin1String("directory")) QVERIFY(QDir().mkdir(w.path(QStringLiteral("folder.pic"))));
+        if (fault == QLatin1String("read-only file"))
+            QVERIFY(QFile::setPermissions(target + QStringLiteral("/old.pic"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
         if (fault == QLatin1String("full")) QVERIFY(disk->fill());
         if (fault == QLatin1String("read-only disk")) QVERIFY(disk->makeReadOnly());
         const QStringList before = entries(target);
@@ -512,6 +530,7 @@ private slots:
                 QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                 obey.emplace();
             }
+            if (fault == QLatin1String("read-only file")) obey.emplace();
         });
         QString shown;
         ModalAnswers answers({{[&](QWidget* d) {
@@ -590,6 +609,150 @@ private slots:
         w.display().FileSave->click();
         QVERIFY2(saving.done(), qPrintable(saving.error()));
         QVERIFY(QFile::exists(w.path(QStringLiteral("models/tower2.pic"))));
+    }
+
+    // A model dragged from a file manager and dropped on the work area opens as Open File opens
+    // it: question 7 first over unsaved changes (Yes keeps them, as does a box closed without an
+    // answer), then the model, its name in the caption, and the dialog's next opening in its
+    // folder.
+    void aDroppedModelOpensAsOpenFile_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("answer");  // to question 7; empty: none is asked
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no unsaved changes") << false << "" << true;
+        QTest::newRow("unsaved changes, No: open anyway") << true << "AllNo" << true;
+        QTest::newRow("unsaved changes, Yes: save first") << true << "AllYes" << false;
+        QTest::newRow("unsaved changes, the box closed") << true << "close" << false;
+    }
+    void aDroppedModelOpensAsOpenFile() {
+        QFETCH(bool, unsaved);
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        WorkArea w;
+        QVERIFY(QDir().mkdir(w.path(QStringLiteral("elsewhere"))));
+        const QString dropped = w.path(QStringLiteral("elsewhere/Tower.pic"));
+        QVERIFY(writeBytes(dropped, emptyModelText().replace(0, 5, "31,0,0")));
+        w.build(sampleGrid());
+        w.state().ModelFileName = QStringLiteral("before.pic");
+        if (!unsaved) w.state().ModelChanged = 0;
+
+        int question = 0;
+        bool paletteHidden = false;
+        std::vector<ModalAnswers::Step> steps;
+        if (!answer.isEmpty())
+            steps.push_back({[&](QWidget* box) {
+                question = w.state().YesNoCode;
+                paletteHidden = !w.paletteShown();
+                if (answer == QLatin1String("close"))
+                    box->close();
+                else
+                    testing::clickButton(box, answer);
+            }});
+        ModalAnswers answers(steps);
+        QVERIFY(drop(w.display(), {QUrl::fromLocalFile(dropped)}));
+        // The drop ends at once; the open follows from the event loop.
+        QTRY_VERIFY2(answers.done(), qPrintable(answers.error()));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (opened) QTRY_COMPARE(w.state().ModelFileName, QStringLiteral("Tower.pic"));
+        QCOMPARE(w.state().SkipNextRelease, 1);
+        QVERIFY(w.paletteShown());
+        if (!answer.isEmpty()) {
+            QCOMPARE(question, QuestionSaveBeforeOpen);
+            QVERIFY(paletteHidden);
+        }
+        if (opened) {
+            QCOMPARE(w.state().ModelGrid[0], (ModelRow{31, 0, 0}));
+            QCOMPARE(w.state().ModelGrid[20], (ModelRow{0, 0, 0}));
+            QCOMPARE(w.state().ModelFileName, QStringLiteral("Tower.pic"));
+            QCOMPARE(w.state().ModelChanged, 0);
+            QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [Tower.pic]"));
+            QCOMPARE(w.state().ChosenDir, w.path(QStringLiteral("elsewhere/")));
+            QCOMPARE(w.state().ChosenFile, QStringLiteral("Tower.pic"));
+            QCOMPARE(w.state().FileDialogMode, 0);
+            // Save File then proposes the name, in the dropped file's folder.
+            QString startedIn, proposed;
+            ModalAnswers saving([&](QWidget* d) {
+                auto* dialog = static_cast<FileInfo*>(d);
+                startedIn = dialog->rules().path();
+                proposed = dialog->TextBox->text();
+                cancel()(d);
+            });
+            w.display().FileSave->click();
+            QVERIFY2(saving.done(), qPrintable(saving.error()));
+            QCOMPARE(QDir(startedIn).canonicalPath(), QDir(w.path(QStringLiteral("elsewhere"))).canonicalPath());
+            QCOMPARE(proposed, QStringLiteral("Tower.pic"));
+        } else {
+            QCOMPARE(w.state().ModelGrid, sampleGrid());
+            QCOMPARE(w.state().ModelFileName, QStringLiteral("before.pic"));
+            QCOMPARE(w.state().ModelChanged, 1);
+            QCOMPARE(w.caption(), ProgramTitle);  // the caption was not touched
+        }
+    }
+
+    // A dropped file that is not a model: message 13 with its reason, the model as it was.
+    void aDroppedFileThatIsNoModel() {
+        WorkArea w;
+        const QString folder = w.path(QStringLiteral("a folder.pic"));
+        QVERIFY(QDir().mkdir(folder));
+        w.build(sampleGrid());
+        w.state().ModelChanged = 0;
+        QString shown;
+        ModalAnswers answers(exitMessage(&shown));
+        QVERIFY(drop(w.display(), {QUrl::fromLocalFile(folder)}));
+        QTRY_VERIFY2(answers.done(), qPrintable(answers.error()));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(shown, Message13 + u'\n' + QStringLiteral("%1 is a folder, not a file.").arg(folder));
+        QCOMPARE(w.state().ModelGrid, sampleGrid());
+        QCOMPARE(w.state().ModelFileName, QString());
+        QTRY_VERIFY(w.paletteShown());
+    }
+
+    // What the work area does not take: several files, a file on another computer, text.
+    void dropsItRefuses_data() {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::addColumn<QString>("text");
+        const QUrl model = QUrl::fromLocalFile(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/House.pic"));
+        QTest::newRow("two files") << QList<QUrl>{model, model} << "";
+        QTest::newRow("a remote file") << QList<QUrl>{QUrl(QStringLiteral("sftp://example.org/House.pic"))} << "";
+        QTest::newRow("text") << QList<QUrl>{} << "12,7,0";
+    }
+    void dropsItRefuses() {
+        QFETCH(QList<QUrl>, urls);
+        QFETCH(QString, text);
+        WorkArea w;
+        QMimeData data;
+        if (!urls.isEmpty()) data.setUrls(urls);
+        if (!text.isEmpty()) data.setText(text);
+        QVERIFY(!drop(w.display(), data));
+        QTest::qWait(0);
+        QCOMPARE(w.state().ModelFileName, QString());
+        QCOMPARE(w.state().ModelGrid, std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}));
+    }
+
+private:
+    // Drags the data over a box of the work area and drops it there, as a file manager's drag
+    // ends: the events go to the program's window on the desktop, which hands them to the widget
+    // under the pointer that takes drops. Whether the work area took it.
+    static bool drop(gridcraft::Display& display, const QMimeData& data) {
+        QWidget* top = display.window();
+        QWindow* window = top->windowHandle();
+        if (!window) return false;
+        const QPoint at = display.clientArea()->mapTo(top, QPoint(100, 100));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted()) return false;
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &move);
+        if (!move.isAccepted()) return false;
+        QDropEvent dropped(at, actions, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window, &dropped);
+        return dropped.isAccepted() && dropped.dropAction() == Qt::CopyAction;
+    }
+    static bool drop(gridcraft::Display& display, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        return drop(display, data);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/support/filerights.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"
 
@@ -152,6 +153,17 @@ private slots:
         const QByteArray last = mixed.chopped(2);
         good("a model ending at the last byte allowed",
              QByteArray(modelfile::MaxReadBytes - last.size(), ' ') + last, mixed);
+        // The file is read 4096 bytes at a time: what one read leaves unfinished the next ends.
+        constexpr int ReadSize = 4096;
+        const QByteArray firstRecord = mixed.left(mixed.indexOf('\n') + 1);
+        good("a CR LF split between two reads",
+             QByteArray(ReadSize - firstRecord.size() + 1, ' ') + mixed, mixed);
+        const QByteArray allButLast = mixed.left(mixed.lastIndexOf("200,"));
+        good("a number split between two reads",
+             allButLast + QByteArray(ReadSize - 2 - allButLast.size(), ' ') + mixed.mid(allButLast.size()), mixed);
+        good("the last digit alone in the second read", QByteArray(ReadSize + 1 - last.size(), ' ') + last, mixed);
+        bad("a field too long to be a number across two reads", QByteArray(ReadSize - 10, ' ') + QByteArray(40, '7') + mixed,
+            ReadError::TooLong);
         bad("a model ending one byte past it", QByteArray(modelfile::MaxReadBytes - last.size() + 1, ' ') + last,
             ReadError::TooLong);
     }
@@ -207,6 +219,43 @@ private slots:
         const modelfile::ReadResult r = modelfile::readModelFile(path);
         QVERIFY2(r.kind() == error, qPrintable(r.detail()));
         QVERIFY(!r.ok());  // a failed read hands back no model
+    }
+
+    // Why a file cannot be read, by its cause, in the words the user sees below message 13; a
+    // fault in the contents has none (the message says it all).
+    void whyAFileCannotBeRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");    // under the scratch folder
+        QTest::addColumn<QString>("reason");  // %P the file, %F the folder it names
+        QTest::newRow("a missing file") << "" << "x.pic" << "There is no file %P.";
+        QTest::newRow("a missing folder") << "" << "gone/x.pic" << "The folder %F is not there.";
+        QTest::newRow("a file where the folder should be") << "plain" << "plain/x.pic" << "The folder %F is not there.";
+        QTest::newRow("not allowed to read it") << "unreadable" << "x.pic" << "The program is not allowed to read %P.";
+        QTest::newRow("a folder") << "directory" << "x.pic" << "%P is a folder, not a file.";
+        QTest::newRow("a pipe") << "fifo" << "x.pic" << "%P is not an ordinary file.";
+        QTest::newRow("a name too long for the system") << "" << QString(300, u'n') + ".pic" << "The name is too long.";
+        QTest::newRow("246 records: the contents are at fault") << "short" << "x.pic" << "";
+    }
+    void whyAFileCannotBeRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (kind == QLatin1String("plain")) QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "a file"));
+        if (kind == QLatin1String("unreadable") || kind == QLatin1String("short"))
+            QVERIFY(writeBytes(path, records(kind == QLatin1String("short") ? 246 : BoxCount)));
+        if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const modelfile::ReadResult r = [&] {
+            const testing::ObeyPermissions obey;  // root would read it anyway
+            return modelfile::readModelFile(path);
+        }();
+        QVERIFY(!r.ok());
+        QCOMPARE(r.reason(), QString(reason)
+                                 .replace(QStringLiteral("%P"), path)
+                                 .replace(QStringLiteral("%F"), QFileInfo(path).absolutePath()));
     }
 
     // A file's bytes quoted in a detail, and a hostile name in a detail or a reason, reach the
@@ -402,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModelFile)
+QTEST_GUILESS_MAIN(TestModelFile)
 #include "tst_modelfile.moc"

@@ -1,6 +1,9 @@
 // The rules of the work area's boxes, driven without a window: sequences of presses, releases
-// and palette choices, with the model table, the shared values and what every layer shows.
+// and palette choices, with the model table, the shared values and what every layer shows; the
+// undo and redo of the steps among them, and the history's bounds.
 #include "core/programstate.h"
+#include "palette/catalogue.h"
+#include "workarea/history.h"
 #include "workarea/modeltable.h"
 
 #include <QRegularExpression>
@@ -23,6 +26,11 @@ struct Rig {
     }
 };
 
+// The model that "open" reads, and the same as the boxes a row expects.
+const std::map<int, std::pair<std::int16_t, std::int16_t>> OpenedModel = {
+    {3, {4, 5}}, {7, {1000, 0}}, {200, {0, 9}}};
+const char* const Opened = "3=4,5 7=1000,0 200=0,9";
+
 int buttonOf(QChar c) {
     switch (c.toLatin1()) {
         case 'L': return LeftButton;
@@ -42,6 +50,12 @@ int buttonOf(QChar c) {
 //   gridB=X,Y    ModelGrid row B set to back X, front Y, then the model shown (as after Open)
 //   Left Right Up Down Home End Place Erase
 //                a key on the boxes; Right*5 is the key five times
+//   undo  redo   the undo or redo key, undoN and redoN the key N times
+//   clear        Clear All answered No: the changes given up, then the boxes emptied
+//   save         a complete Save: the changes saved
+//   skip         the next release to be swallowed, as after Open and Save
+//   open         Open File reading OpenedModel, the changes given up first
+//   exit         Exit to Menu answered No, and the work area opened again
 QString run(Rig& rig, const QString& events) {
     static const std::map<QString, BoxKey> keys{
         {QStringLiteral("Left"), BoxKey::Left},   {QStringLiteral("Right"), BoxKey::Right},
@@ -51,6 +65,7 @@ QString run(Rig& rig, const QString& events) {
     };
     static const QRegularExpression keyEvent(QStringLiteral("^([A-Za-z]+)(?:\\*(\\d+))?$"));
     static const QRegularExpression pointer(QStringLiteral("^([+-]?)([LRM])(\\d+|-)$"));
+    static const QRegularExpression history(QStringLiteral("^(undo|redo)(\\d*)$"));
     static const QRegularExpression lost(QStringLiteral("^~([LRM])$"));
     static const QRegularExpression pick(QStringLiteral("^pick(\\d+)$"));
     static const QRegularExpression row(QStringLiteral("^grid(\\d+)=(\\d+),(\\d+)$"));
@@ -74,6 +89,26 @@ QString run(Rig& rig, const QString& events) {
             target[BackLayer] = static_cast<std::int16_t>(r.captured(2).toInt());
             target[FrontLayer] = static_cast<std::int16_t>(r.captured(3).toInt());
             rig.table.showModel();
+        } else if (const auto h = history.match(event); h.hasMatch()) {
+            const int times = h.captured(2).isEmpty() ? 1 : h.captured(2).toInt();
+            const bool undo = h.captured(1) == QLatin1String("undo");
+            for (int i = 0; i < times; ++i) undo ? rig.table.undo() : rig.table.redo();
+        } else if (event == QLatin1String("clear")) {
+            rig.state.ModelChanged = 0;
+            rig.table.empty();
+        } else if (event == QLatin1String("save")) {
+            rig.state.ModelChanged = 0;
+        } else if (event == QLatin1String("skip")) {
+            rig.state.SkipNextRelease = 1;
+        } else if (event == QLatin1String("open")) {
+            rig.state.ModelGrid.assign(BoxCount, ModelRow{0, 0, 0});
+            for (const auto& [box, layers] : OpenedModel)
+                rig.state.ModelGrid[static_cast<std::size_t>(box)] = {layers.first, layers.second, 0};
+            rig.table.showModel();
+            rig.state.ModelChanged = 0;
+        } else if (event == QLatin1String("exit")) {
+            rig.state.ModelChanged = 0;
+            rig.table.open();
         } else {
             return QStringLiteral("bad event '%1'").arg(event);
         }
@@ -255,6 +290,196 @@ private slots:
         QTEST(rig.state.ModelChanged, "changed");
     }
 
+    // Undo and redo among the other events: the boxes, the chosen part and the marker, the
+    // swallowing and the changed flag they leave.
+    void history_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<int>("currentPart");
+        QTest::addColumn<int>("savedPart");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("changed");
+
+        QTest::newRow("nothing to undo or redo in a new work area") << "undo redo" << "" << 0 << 0 << 1 << 0;
+        QTest::newRow("undo a placement") << "pick7 L5 undo" << "" << 7 << 0 << 0 << 1;
+        QTest::newRow("redo it") << "pick7 L5 undo redo" << "5=7,0" << 7 << 0 << 0 << 1;
+        QTest::newRow("undo the front, the back stays") << "pick7 L5 pick8 L5 undo" << "5=7,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("undo a replaced front brings the old front back")
+            << "pick1 L5 pick2 L5 pick3 L5 undo" << "5=1,2" << 3 << 0 << 0 << 1;
+        QTest::newRow("one step per box, undone last first")
+            << "pick1 L5 pick2 L6 pick3 L5 undo2" << "5=1,0" << 3 << 0 << 0 << 1;
+        QTest::newRow("undo past the first step stops there") << "pick1 L5 undo3 redo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("redo past the last step stops there")
+            << "pick1 L5 L6 undo2 redo5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("a new step forgets the undone ones")
+            << "pick1 L5 L6 undo2 pick2 L7 redo" << "7=2,0" << 2 << 0 << 0 << 1;
+
+        // What is not a step: a release that was swallowed or ended an erase, a change that
+        // changed nothing.
+        QTest::newRow("a swallowed release is no step") << "pick1 L5 skip L6 undo" << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("the same part again in front is no step")
+            << "pick1 L5 L5 L5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("a right click on an empty box is no step") << "pick1 L5 R6 undo" << "" << 1 << 1 << 0 << 1;
+        QTest::newRow("undo does not swallow or stop swallowing")
+            << "pick1 L5 L6 skip undo" << "5=1,0" << 1 << 0 << 1 << 1;
+
+        // Erases.
+        QTest::newRow("undo an erase brings the front back")
+            << "pick1 L5 pick2 L5 R5 undo" << "5=1,2" << 2 << 2 << 0 << 1;
+        QTest::newRow("undo two erases") << "pick1 L5 pick2 L5 R5 R5 undo2" << "5=1,2" << 2 << 2 << 0 << 1;
+        QTest::newRow("redo an erase") << "pick1 L5 pick2 L5 R5 undo redo" << "5=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("the end of an erase is no step: undo brings back the back part")
+            << "pick1 L5 R5 undo" << "5=1,0" << 1 << 1 << 0 << 1;
+
+        // An undo in the middle of an erase: the marker and the chosen part stay parked, and the
+        // release ends the erase as it would have.
+        QTest::newRow("undo with the right button down") << "pick2 L5 pick3 L5 +R5 undo"
+                                                         << "5=2,3" << 1000 << 3 << 0 << 1;
+        QTest::newRow("its release places nothing and brings the part back")
+            << "pick2 L5 pick3 L5 +R5 undo -R5" << "5=2,3" << 3 << 3 << 0 << 1;
+        QTest::newRow("the next click places the chosen part")
+            << "pick2 L5 pick3 L5 +R5 undo -R5 L6" << "5=2,3 6=3,0" << 3 << 3 << 0 << 1;
+        QTest::newRow("undo and redo with the button down") << "pick2 L5 pick3 L5 +R5 undo redo -R5"
+                                                            << "5=2,0" << 3 << 3 << 0 << 1;
+        QTest::newRow("undo, then a second erase with the button still down")
+            << "pick2 L5 pick3 L5 +R5 undo +R5 -R5" << "5=2,0" << 3 << 3 << 0 << 1;
+        QTest::newRow("undo with the left button down, then its release places")
+            << "pick2 L5 +L6 undo -L6 redo" << "6=2,0" << 2 << 0 << 0 << 1;
+
+        // The keyboard's placing and erasing are steps like the mouse's.
+        QTest::newRow("keys: undo an erase") << "pick1 Place Right Place Left Erase undo"
+                                             << "0=1,0 1=1,0" << 1 << 1 << 0 << 1;
+        QTest::newRow("keys: undo all three steps") << "pick1 Place Right Place Left Erase undo3"
+                                                    << "" << 1 << 1 << 0 << 1;
+        QTest::newRow("keys: and redo them") << "pick1 Place Right Place Left Erase undo3 redo3"
+                                             << "1=1,0" << 1 << 1 << 0 << 1;
+
+        // Clear All.
+        QTest::newRow("clear all answered No: changes given up")
+            << "pick1 L5 L6 clear" << "" << 1 << 0 << 0 << 0;
+        QTest::newRow("clear all is one step") << "pick1 L5 L6 L6 clear undo" << "5=1,0 6=1,1" << 1 << 0 << 0 << 1;
+        QTest::newRow("and its redo empties again") << "pick1 L5 L6 clear undo redo" << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("clear all of empty boxes is no step")
+            << "pick1 L5 undo clear undo" << "" << 1 << 0 << 0 << 0;
+        QTest::newRow("nor does it forget what was undone")
+            << "pick1 L5 undo clear redo" << "5=1,0" << 1 << 0 << 0 << 1;
+
+        // Five parts, two erased, Clear All: eight steps back to the empty work area and again.
+        const QString eight = QStringLiteral("pick1 L0 L1 pick2 L2 L3 L4 R3 R4 clear");
+        QTest::newRow("eight steps: one undo") << eight + " undo" << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: three undos")
+            << eight + " undo3" << "0=1,0 1=1,0 2=2,0 3=2,0 4=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: eight undos") << eight + " undo8" << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: a ninth undo does nothing")
+            << eight + " undo9 redo" << "0=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: seven redos")
+            << eight + " undo8 redo7" << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: eight redos") << eight + " undo8 redo8" << "" << 2 << 2 << 0 << 1;
+
+        // Save keeps the history; Open and a new work area end it.
+        QTest::newRow("save") << "pick1 L5 save" << "5=1,0" << 1 << 0 << 0 << 0;
+        QTest::newRow("undo after save: changed again") << "pick1 L5 save undo" << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("redo after save") << "pick1 L5 undo save redo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("open") << "pick1 L5 open" << Opened << 1 << 0 << 0 << 0;
+        QTest::newRow("no undo after open") << "pick1 L5 open undo" << Opened << 1 << 0 << 0 << 0;
+        QTest::newRow("no redo after open") << "pick1 L5 undo open redo" << Opened << 1 << 0 << 0 << 0;
+        QTest::newRow("steps after open undo to the model read")
+            << "open pick2 L7 L200 R3 undo3" << Opened << 2 << 2 << 0 << 1;
+        QTest::newRow("steps after open, undone and redone")
+            << "open pick2 L7 L200 R3 undo3 redo3" << "3=4,0 7=1000,2 200=2,9" << 2 << 2 << 0 << 1;
+        QTest::newRow("no undo after exit and reopening") << "pick1 L5 exit undo" << "" << 1 << 0 << 1 << 0;
+        QTest::newRow("no redo after exit and reopening") << "pick1 L5 undo exit redo" << "" << 1 << 0 << 1 << 0;
+    }
+    void history() {
+        QFETCH(QString, events);
+        QFETCH(QString, boxes);
+        Rig rig;
+        rig.table.open();
+        QCOMPARE(run(rig, events), QString());
+        QCOMPARE(checkBoxes(rig, boxesOf(boxes)), QString());
+        QTEST(rig.state.CurrentPart, "currentPart");
+        QTEST(rig.state.SavedPart, "savedPart");
+        QTEST(rig.state.SkipNextRelease, "skip");
+        QTEST(rig.state.ModelChanged, "changed");
+    }
+
+    // Undo and redo give each layer back exactly, parts that show nothing included, and leave
+    // the reserved column as the model file brought it.
+    void historyKeepsWhatShowsNothingAndTheReservedColumn() {
+        Rig rig;
+        rig.table.open();
+        rig.state.ModelGrid[5] = {1000, 0, 7};
+        rig.state.ModelGrid[6] = {3, 1000, -2};
+        rig.table.showModel();
+        QCOMPARE(run(rig, QStringLiteral("pick4 L5 R6 R6 clear L6")), QString());
+        const std::vector<ModelRow> done = rig.state.ModelGrid;
+        QCOMPARE(run(rig, QStringLiteral("undo5")), QString());
+        QCOMPARE(rig.state.ModelGrid[5], (ModelRow{1000, 0, 7}));
+        QCOMPARE(rig.state.ModelGrid[6], (ModelRow{3, 1000, -2}));
+        QCOMPARE(rig.table.shown(6, BackLayer), 3);
+        QCOMPARE(rig.table.shown(6, FrontLayer), 0);
+        QVERIFY(!rig.table.undo());
+        QCOMPARE(run(rig, QStringLiteral("redo5")), QString());
+        QVERIFY(rig.state.ModelGrid == done);
+        QCOMPARE(rig.state.ModelGrid[5][Reserved], std::int16_t(7));
+        QCOMPARE(rig.state.ModelGrid[6][Reserved], std::int16_t(-2));
+        QVERIFY(!rig.table.redo());
+    }
+
+    // The history holds the last StepLimit steps, each with only the boxes it changed, however
+    // many steps are taken; the older ones are gone.
+    void historyStaysBounded_data() {
+        QTest::addColumn<bool>("clearing");  // every 248th step a Clear All of every box
+        QTest::newRow("placements") << false;
+        QTest::newRow("placements and clear all") << true;
+    }
+    void historyStaysBounded() {
+        QFETCH(bool, clearing);
+        constexpr int Steps = 10000;
+        constexpr std::size_t Limit = History::StepLimit;
+        QVERIFY(Limit >= 1000);
+        // Each placement changes its box: the front part it replaces is another.
+        auto step = [clearing](Rig& rig, int i) {
+            if (clearing && i % 248 == 247) {
+                rig.table.empty();
+                return;
+            }
+            rig.state.CurrentPart = 1 + i % Catalogue::PartCount;
+            rig.table.releaseOnBox(i % BoxCount);
+        };
+        Rig rig, earlier;
+        for (Rig* r : {&rig, &earlier}) {
+            r->table.open();
+            r->state.SkipNextRelease = 0;
+        }
+        std::size_t mostBytes = 0;
+        for (int i = 0; i < Steps; ++i) {
+            step(rig, i);
+            mostBytes = std::max(mostBytes, rig.table.history().bytes());
+            if (i < Steps - int(Limit)) step(earlier, i);
+        }
+        const History& history = rig.table.history();
+        QCOMPARE(history.stepCount(), Limit);
+        // A step of one box keeps one box; a Clear All only the boxes it emptied.
+        const std::size_t clears = clearing ? Limit / 248 + 1 : 0;
+        QVERIFY2(history.boxCount() <= Limit + clears * BoxCount, qPrintable(QString::number(history.boxCount())));
+        if (!clearing) QCOMPARE(history.boxCount(), Limit);
+        const std::size_t bound =
+            sizeof(History) + Limit * sizeof(History::Step) + history.boxCount() * sizeof(BoxChange);
+        QVERIFY2(history.bytes() <= bound, qPrintable(QStringLiteral("%1 > %2").arg(history.bytes()).arg(bound)));
+        QVERIFY(mostBytes <= sizeof(History) + (Limit + 1) * sizeof(History::Step) +
+                                 (Limit + 1 + clears * BoxCount) * sizeof(BoxChange));
+        // Every kept step undoes, back to the model as it was before them; no further.
+        for (std::size_t i = 0; i < Limit; ++i) QVERIFY(rig.table.undo());
+        QVERIFY(!rig.table.undo());
+        QVERIFY(rig.state.ModelGrid == earlier.state.ModelGrid);
+        // Open forgets them all.
+        rig.table.showModel();
+        QCOMPARE(rig.table.history().stepCount(), std::size_t(0));
+        QCOMPARE(rig.table.history().boxCount(), std::size_t(0));
+        QCOMPARE(rig.table.history().bytes(), sizeof(History));
+    }
+
     // The keyboard builds as the mouse does: each row is a sequence of keys and the clicks that
     // do the same, which must leave the same model, shown alike, and the same shared values.
     void keysAsTheMouse_data() {
@@ -376,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModelTable)
+QTEST_GUILESS_MAIN(TestModelTable)
 #include "tst_modeltable.moc"

@@ -4,7 +4,8 @@
 // where a window manager is at hand, the palette really stays on top while the work area is used.
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
@@ -108,7 +109,7 @@ private slots:
     // What the program asks of the desktop for the palette: above all others, and not given
     // the input by being shown.
     void paletteAsksToStayOnTop() {
-        Program program;
+        Program program{programWindows()};
         openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         testing::X11 x;
@@ -126,7 +127,7 @@ private slots:
     }
 
     void openingLeavesTheInputWithTheWorkArea() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         QCOMPARE(QApplication::activeWindow(), program.container());
@@ -147,7 +148,7 @@ private slots:
     }
 
     void closingFromTheDesktopIsRefused() {
-        Program program;
+        Program program{programWindows()};
         openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         Probe probe;
@@ -164,10 +165,10 @@ private slots:
 
     // Boxes and palette cells where they belong on the screen, pixel for pixel.
     void onTheScreen() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
 
         // The work area's border is just outside the container's client area.
         const QPoint client = container->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
@@ -231,9 +232,9 @@ private slots:
             // What the test needs of the manager, and no more: the container in its hands and
             // given the input, then the palette in its hands. (Exposure and activation on their
             // own are the manager's to grant, and openbox may take its time with either.)
-            Program program;
+            Program program{programWindows()};
             program.start();
-            MDIContainer* container = program.container();
+            MDIContainer* container = program.existing<MDIContainer>();
             QVERIFY2(waitUntilManaged(x, root, container), "the manager did not take the container");
             container->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), container);

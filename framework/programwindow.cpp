@@ -1,6 +1,6 @@
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 
-#include "shell/program.h"
+#include "framework/program.h"
 
 #include <QEvent>
 

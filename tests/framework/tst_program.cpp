@@ -1,13 +1,15 @@
-// The program object: shared state, the window registry and the placement table.
-#include "core/placement.h"
+// The program object: shared state and the window registry, with stand-in windows alone (the
+// framework knows no window of the program, and this suite links none).
 #include "core/twips.h"
-#include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/containerwindow.h"
+#include "framework/program.h"
 #include "tests/support/modal.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace gridcraft;
@@ -30,6 +32,55 @@ protected:
     }
 };
 
+// What a caller may ask of a window without knowing its class.
+class Greeting {
+public:
+    virtual QString greet() const = 0;
+
+protected:
+    ~Greeting() = default;
+};
+
+class GreetingWindow : public ProgramWindow, public Greeting {
+public:
+    GreetingWindow(Program& program, WindowId id) : ProgramWindow(program, id) {}
+    QString greet() const override { return QStringLiteral("hello from ") + objectName(); }
+};
+
+// The container as the program needs it: a frame whose client area holds the child windows.
+class StandInContainer : public ContainerWindow {
+    Q_OBJECT
+public:
+    explicit StandInContainer(Program& program)
+        : ContainerWindow(program, WindowId::MDIContainer), area(new QMdiArea(this)) {
+        resize(640, 480);
+        area->resize(size());
+    }
+    void showChild(ProgramWindow* child) override {
+        auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        if (!sub) sub = area->addSubWindow(child, Qt::FramelessWindowHint);
+        child->show();
+        sub->show();
+        area->setActiveSubWindow(sub);
+        ++childrenShown;
+    }
+    QMdiArea* const area;
+    int childrenShown = 0;
+};
+
+// Every window of the program as a stand-in: the container above, a probe for each other one.
+struct StandIns {
+    int loads = 0;  // of the probes
+    std::vector<Program::WindowFactory> factories() {
+        std::vector<Program::WindowFactory> all{
+            {WindowId::MDIContainer, [](Program& p) -> ProgramWindow* { return new StandInContainer(p); }}};
+        for (int i = 0; i < WindowCount; ++i)
+            if (const auto id = static_cast<WindowId>(i); id != WindowId::MDIContainer)
+                all.push_back({id, [this, id](Program& p) -> ProgramWindow* { return new ProbeWindow(p, id, loads); }});
+        return all;
+    }
+};
+
 }  // namespace
 
 class TestProgram : public QObject {
@@ -37,7 +88,8 @@ class TestProgram : public QObject {
 
 private slots:
     void initialState() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         const ProgramState& s = program.state();
         QCOMPARE(s.LayoutHeight, 0);
         QCOMPARE(s.GridMode, GridNoWorkArea);
@@ -59,7 +111,8 @@ private slots:
     }
 
     void windowsAreCreatedOnceAndRebuiltAfterClose() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::Licence, [&](Program& p) { return new ProbeWindow(p, WindowId::Licence, loads); });
         QCOMPARE(program.find(WindowId::Licence), nullptr);
@@ -90,7 +143,8 @@ private slots:
     }
 
     void aWindowClosedByTheWindowManagerIsRebuiltNextTime() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.show(WindowId::AllYesNo);
@@ -101,7 +155,8 @@ private slots:
     }
 
     void aRefusedCloseKeepsTheWindow() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::HelpAll, [&](Program& p) { return new ProbeWindow(p, WindowId::HelpAll, loads); });
         auto* w = static_cast<ProbeWindow*>(program.window(WindowId::HelpAll));
@@ -116,7 +171,8 @@ private slots:
     }
 
     void showModalWaitsUntilTheWindowCloses() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AMsgbox, [&](Program& p) { return new ProbeWindow(p, WindowId::AMsgbox, loads); });
         bool sawModal = false;
@@ -140,7 +196,8 @@ private slots:
 
     void anUnexpectedModalWindowFailsTheAnswersAtOnce() {
         QFETCH(bool, messageBox);
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo})
             program.setFactory(id, [&loads, id](Program& p) { return new ProbeWindow(p, id, loads); });
@@ -163,7 +220,8 @@ private slots:
     }
 
     void showModalEndsWhenTheWindowIsHidden() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::FileInfo, [&](Program& p) { return new ProbeWindow(p, WindowId::FileInfo, loads); });
         testing::ModalAnswers answers([&](QWidget*) { program.hide(WindowId::FileInfo); });
@@ -173,68 +231,14 @@ private slots:
         QVERIFY(program.close(WindowId::FileInfo));
     }
 
-    void placementTable_data() {
-        QTest::addColumn<int>("window");
-        QTest::addColumn<int>("layoutHeight");
-        QTest::addColumn<QPoint>("expected");
-        const QPoint c(600, 900);  // the container's Left and Top
-        QTest::newRow("main menu before the first resize") << int(WindowId::MainMenu) << 0 << QPoint(-25, -15);
-        QTest::newRow("main menu small") << int(WindowId::MainMenu) << 6810 << QPoint(-25, -15);
-        QTest::newRow("main menu large") << int(WindowId::MainMenu) << 8670 << QPoint(1000, 1000);
-        QTest::newRow("work area small") << int(WindowId::Display) << 6810 << QPoint(-15, -15);
-        QTest::newRow("work area large") << int(WindowId::Display) << 8670 << QPoint(0, 600);
-        QTest::newRow("file dialog small") << int(WindowId::FileInfo) << 6810 << c + QPoint(1200, 1200);
-        QTest::newRow("file dialog large") << int(WindowId::FileInfo) << 8670 << c + QPoint(1200, 2000);
-        QTest::newRow("help small") << int(WindowId::HelpAll) << 6810 << c + QPoint(1300, 600);
-        QTest::newRow("help large") << int(WindowId::HelpAll) << 8670 << c + QPoint(2400, 1600);
-        QTest::newRow("notice small") << int(WindowId::Licence) << 6810 << c + QPoint(2100, 1450);
-        QTest::newRow("notice large") << int(WindowId::Licence) << 8670 << c + QPoint(3200, 2500);
-        QTest::newRow("yes/no small") << int(WindowId::AllYesNo) << 6810 << c + QPoint(3500, 2000);
-        QTest::newRow("yes/no at exactly 8500") << int(WindowId::AllYesNo) << 8500 << c + QPoint(3500, 2000);
-        QTest::newRow("yes/no just above 8500") << int(WindowId::AllYesNo) << 8501 << c + QPoint(4500, 3000);
-        QTest::newRow("message small") << int(WindowId::AMsgbox) << 6810 << c + QPoint(3600, 2000);
-        QTest::newRow("message large") << int(WindowId::AMsgbox) << 8670 << c + QPoint(4650, 3000);
-    }
-
-    void placementTable() {
-        QFETCH(int, window);
-        QFETCH(int, layoutHeight);
-        QFETCH(QPoint, expected);
-        QCOMPARE(placeFor(static_cast<WindowId>(window), layoutHeight, QPoint(600, 900)), expected);
-    }
-
-    void theContainerAndThePalettePlaceThemselves() {
-        QVERIFY(!placeFor(WindowId::MDIContainer, 8670, {}).has_value());
-        QVERIFY(!placeFor(WindowId::Shapes, 8670, {}).has_value());
-    }
-
-    void twipsToPixels_data() {
-        QTest::addColumn<int>("twips");
-        QTest::addColumn<int>("pixels");
-        QTest::newRow("zero") << 0 << 0;
-        QTest::newRow("one pixel") << 15 << 1;
-        QTest::newRow("rounds down below half") << 22 << 1;
-        QTest::newRow("rounds up from half") << 23 << 2;  // 1.53
-        QTest::newRow("box") << 480 << 32;
-        QTest::newRow("palette cell") << 510 << 34;
-        QTest::newRow("container width") << WorkAreaSize.width() << 634;
-        QTest::newRow("container height") << WorkAreaSize.height() << 455;
-        QTest::newRow("small layout child") << -15 << -1;
-        QTest::newRow("main menu left") << -25 << -2;
-    }
-
-    void twipsToPixels() {
-        QFETCH(int, twips);
-        QFETCH(int, pixels);
-        QCOMPARE(px(twips), pixels);
-    }
-
     void aPlacedTopLevelWindowFollowsTheContainer() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.start();
-        MDIContainer* container = program.container();
+        ProgramWindow* container = program.container();
+        QVERIFY(container);
         container->move(90, 120);
         program.show(WindowId::AllYesNo);
         program.state().LayoutHeight = 6810;
@@ -242,6 +246,40 @@ private slots:
         const QPoint frame = program.find(WindowId::AllYesNo)->frameGeometry().topLeft();
         const QPoint c = container->frameGeometry().topLeft();
         QCOMPARE(frame, c + QPoint(px(3500), px(2000)));
+    }
+
+    // A child window is shown by the container, in a frame of its own there; moving it moves
+    // the frame, within the container's client area.
+    void childWindowsAreShownByTheContainer() {
+        StandIns standIns;
+        Program program{standIns.factories()};
+        program.start();
+        auto* container = qobject_cast<StandInContainer*>(program.container());
+        QVERIFY(container);
+        program.show(WindowId::Display);
+        QCOMPARE(container->childrenShown, 1);
+        ProgramWindow* child = program.find(WindowId::Display);
+        QVERIFY(child && child->isVisible());
+        auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->mdiArea(), container->area);
+        QCOMPARE(container->area->activeSubWindow(), frame);
+        program.move(WindowId::Display, 150, 300);
+        QCOMPARE(frame->pos(), QPoint(px(150), px(300)));
+        QCOMPARE(program.geometry(WindowId::Display).topLeft(), QPoint(150, 300));
+        // A top-level window is shown by itself.
+        program.show(WindowId::HelpAll);
+        QCOMPARE(container->childrenShown, 1);
+        QVERIFY(program.find(WindowId::HelpAll)->isWindow());
+    }
+
+    // A window is asked for what it offers, by name, without its class being known.
+    void aWindowIsReachedThroughWhatItOffers() {
+        Program program{{{WindowId::AMsgbox,
+                          [](Program& p) -> ProgramWindow* { return new GreetingWindow(p, WindowId::AMsgbox); }}}};
+        QCOMPARE(program.windowAs<Greeting>(WindowId::AMsgbox).greet(), QStringLiteral("hello from AMsgbox"));
+        QCOMPARE(&dynamic_cast<QWidget&>(program.windowAs<Greeting>(WindowId::AMsgbox)),
+                 static_cast<QWidget*>(program.find(WindowId::AMsgbox)));
     }
 };
 

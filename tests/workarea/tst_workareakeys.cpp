@@ -1,0 +1,232 @@
+// The work area's keys as a user presses them: undo and redo wherever the work area or the
+// palette has the focus, the model's picture put on the clipboard, and none of them in the main
+// menu or the dialogs, where the keys stay the controls' own.
+#include "filedialog/fileinfo.h"
+#include "palette/shapes.h"
+#include "shell/mainmenu.h"
+#include "shell/mdicontainer.h"
+#include "framework/program.h"
+#include "tests/support/modal.h"
+#include "tests/support/workarea.h"
+#include "workarea/display.h"
+#include "workarea/gridgeometry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using namespace gridcraft;
+using gridcraft::testing::ModalAnswers;
+
+namespace {
+
+enum class Focus { Boxes, WorkAreaButton, PalettePage, PaletteButton, PaletteHelp };
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const Key CtrlZ{Qt::Key_Z, Qt::ControlModifier};
+const Key CtrlShiftZ{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier};
+const Key CtrlY{Qt::Key_Y, Qt::ControlModifier};
+const Key CtrlC{Qt::Key_C, Qt::ControlModifier};
+
+void press(QWidget* widget, Key key) { QTest::keyClick(widget, key.key, key.modifiers); }
+
+struct Fixture : testing::OpenWorkArea {
+    ProgramState& s() { return program.state(); }
+    Shapes& palette() { return program.get<Shapes>(); }
+
+    // The part chosen in the palette and clicked into the box, as the mouse does it.
+    void place(int box, int part) {
+        palette().PicSource_Click(part);
+        QTest::mouseClick(display().clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(box).center());
+    }
+    int back(int box) const { return program.state().ModelGrid[static_cast<std::size_t>(box)][BackLayer]; }
+    bool shows(int box) { return !display().layerPicture(box, BackLayer).isNull(); }
+
+    // The widget that has the keyboard, in its window made active.
+    QWidget* focus(Focus where) {
+        QWidget* widget = nullptr;
+        switch (where) {
+            case Focus::Boxes: widget = display().clientArea(); break;
+            case Focus::WorkAreaButton: widget = display().HideShowGrids; break;
+            case Focus::PalettePage: widget = palette().IconFrame(0); break;
+            case Focus::PaletteButton: widget = palette().PrevFrame; break;
+            case Focus::PaletteHelp:
+                palette().Help1->click();
+                widget = palette().HelpText;
+                break;
+        }
+        widget->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(widget->window())) return nullptr;
+        widget->setFocus(Qt::TabFocusReason);
+        return QApplication::focusWidget() == widget ? widget : nullptr;
+    }
+};
+
+const QString Untouched = QStringLiteral("what the user copied before");
+
+}  // namespace
+
+class TestWorkAreaKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoAndRedo_data() {
+        QTest::addColumn<Focus>("focus");
+        QTest::addColumn<bool>("ctrlY");  // the redo key Ctrl+Y, else Ctrl+Shift+Z
+        const std::pair<const char*, Focus> places[] = {
+            {"boxes", Focus::Boxes},
+            {"work-area button", Focus::WorkAreaButton},
+            {"palette page", Focus::PalettePage},
+            {"palette button", Focus::PaletteButton},
+            {"palette help text", Focus::PaletteHelp},
+        };
+        for (const auto& [name, focus] : places) {
+            QTest::addRow("%s, Ctrl+Shift+Z", name) << focus << false;
+            QTest::addRow("%s, Ctrl+Y", name) << focus << true;
+        }
+    }
+    void undoAndRedo() {
+        QFETCH(Focus, focus);
+        QFETCH(bool, ctrlY);
+        Fixture f;
+        f.place(5, 7);  // the first release after opening is swallowed: the part is chosen first
+        f.place(6, 8);
+        QCOMPARE(f.back(6), 8);
+        f.s().ModelChanged = 0;  // as after a Save, which keeps the history
+        QWidget* keys = f.focus(focus);
+        QVERIFY(keys);
+        const int beeps = f.program.platform().beepCount();
+
+        press(keys, CtrlZ);
+        QCOMPARE(f.back(6), 0);
+        QVERIFY(!f.shows(6));
+        QCOMPARE(f.back(5), 7);
+        QCOMPARE(f.s().ModelChanged, 1);
+        press(keys, CtrlZ);
+        QCOMPARE(f.back(5), 0);
+        QVERIFY(!f.shows(5));
+
+        f.s().ModelChanged = 0;
+        press(keys, ctrlY ? CtrlY : CtrlShiftZ);
+        QCOMPARE(f.back(5), 7);
+        QVERIFY(f.shows(5));
+        QCOMPARE(f.back(6), 0);
+        QCOMPARE(f.s().ModelChanged, 1);
+        press(keys, ctrlY ? CtrlY : CtrlShiftZ);
+        QCOMPARE(f.back(6), 8);
+        QVERIFY(f.shows(6));
+        // The keys are no typing: the read-only help text does not refuse them with a beep.
+        QCOMPARE(f.program.platform().beepCount(), beeps);
+        QCOMPARE(QApplication::focusWidget(), keys);
+    }
+
+    // Ctrl+C puts the picture of the boxes on the clipboard, from the work area or the palette,
+    // and changes nothing else (tst_thumbnailer compares it with the thumbnailer's, pixel for
+    // pixel).
+    void copy_data() {
+        QTest::addColumn<Focus>("focus");
+        QTest::newRow("boxes") << Focus::Boxes;
+        QTest::newRow("work-area button") << Focus::WorkAreaButton;
+        QTest::newRow("palette page") << Focus::PalettePage;
+        QTest::newRow("palette help text") << Focus::PaletteHelp;
+    }
+    void copy() {
+        QFETCH(Focus, focus);
+        Fixture f;
+        f.place(0, 120);
+        f.s().ModelChanged = 0;
+        const std::vector<ModelRow> model = f.s().ModelGrid;
+        QWidget* keys = f.focus(focus);
+        QVERIFY(keys);
+        QGuiApplication::clipboard()->setText(Untouched);
+        press(keys, CtrlC);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(608, 416));
+        // Part 120 in the top-left box, the black of the work area elsewhere, no grid lines.
+        QVERIFY(copied.pixel(16, 16) != qRgb(0, 0, 0));
+        QCOMPARE(copied.pixel(32, 16), qRgb(0, 0, 0));
+        QCOMPARE(copied.pixel(300, 200), qRgb(0, 0, 0));
+        QVERIFY(f.s().ModelGrid == model);
+        QCOMPARE(f.s().ModelChanged, 0);
+        QVERIFY(!f.display().table().history().canRedo());
+        QCOMPARE(f.display().table().history().stepCount(), std::size_t(1));
+    }
+
+    // After Exit to Menu the keys do nothing in the main menu: no work area comes back, the
+    // clipboard keeps what it had.
+    void noKeysInTheMainMenu() {
+        Fixture f;
+        f.place(5, 7);
+        f.place(5, 7);
+        f.s().ModelChanged = 0;
+        f.display().Exit1->click();
+        QVERIFY(!f.program.isOpen(WindowId::Display));
+        MainMenu& menu = f.program.get<MainMenu>();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu.window()));
+        menu.DisplayOpen->setFocus();
+        QGuiApplication::clipboard()->setText(Untouched);
+        for (const Key& key : {CtrlZ, CtrlShiftZ, CtrlY, CtrlC}) press(menu.DisplayOpen, key);
+        QVERIFY(!f.program.isOpen(WindowId::Display));
+        QVERIFY(!f.program.isOpen(WindowId::Shapes));
+        QCOMPARE(QGuiApplication::clipboard()->text(), Untouched);
+        QCOMPARE(f.s().ModelChanged, 0);
+    }
+
+    // While Clear All asks its question, the keys pressed in the box change nothing; Yes then
+    // leaves the model as it was.
+    void noKeysInTheQuestionBox() {
+        Fixture f;
+        f.place(5, 7);
+        f.place(6, 8);
+        QGuiApplication::clipboard()->setText(Untouched);
+        int duringQuestion = -1;
+        ModalAnswers answers([&](QWidget* box) {
+            for (const Key& key : {CtrlZ, CtrlZ, CtrlShiftZ, CtrlY, CtrlC})
+                press(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+            duringQuestion = f.back(6);
+            testing::clickButton(box, "AllYes");
+        });
+        f.display().ClearAll->click();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(duringQuestion, 8);
+        QCOMPARE(f.back(5), 7);
+        QCOMPARE(f.back(6), 8);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Untouched);
+        // And the history is as it was: one undo takes back the last placement only.
+        f.display().table().undo();
+        QCOMPARE(f.back(6), 0);
+        QCOMPARE(f.back(5), 7);
+    }
+
+    // In the file dialog's name box Ctrl+Z is the box's own: it takes back the typing, and the
+    // model keeps its parts.
+    void theFileDialogsNameBoxKeepsItsOwnUndo() {
+        Fixture f;
+        f.place(5, 7);
+        QString afterUndo;
+        ModalAnswers answers([&](QWidget* w) {
+            auto* dialog = static_cast<FileInfo*>(w);
+            dialog->TextBox->setFocus();
+            dialog->TextBox->clear();
+            QTest::keyClicks(dialog->TextBox, QStringLiteral("boat.pic"));
+            press(dialog->TextBox, CtrlZ);
+            afterUndo = dialog->TextBox->text();
+            dialog->DlgButton(1)->click();
+        });
+        f.display().FileSave->click();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QVERIFY2(afterUndo != QStringLiteral("boat.pic"), qPrintable(afterUndo));
+        QCOMPARE(f.back(5), 7);
+        QCOMPARE(f.s().ModelChanged, 1);
+    }
+};
+
+QTEST_MAIN(TestWorkAreaKeys)
+#include "tst_workareakeys.moc"
