@@ -10,6 +10,7 @@
 #include "palette/catalogue.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
+#include "shell/windows.h"
 #include "framework/program.h"
 #include "tests/support/atspi.h"
 #include "tests/support/files.h"
@@ -134,7 +135,7 @@ private slots:
     // The main menu: the container is an active frame, the main menu's own frame inside it is
     // active and focused, and its four buttons are there by their captions with their action.
     void mainMenu() {
-        Program program;
+        Program program{programWindows()};
         startProgram(program);
         const QJsonObject container = client->describe(containerPath());
         QCOMPARE(role(container), Frame);
@@ -181,7 +182,7 @@ private slots:
     // The work area: its frame active and focused; the boxes, then the grey band and the six
     // buttons by their captions, each at its own index in their parent.
     void workArea() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         const QJsonObject frame = client->describe(childFramePath());
         QCOMPARE(name(frame), testing::ProgramTitle);
@@ -232,7 +233,7 @@ private slots:
     // what clicks on them do, and part 52 is then the selected one; pressing "Hide Grid -
     // Shapes" hides the grid and the palette.
     void paletteAndCommands() {
-        Program program;
+        Program program{programWindows()};
         program.state().CurrentPart = 7;  // chosen on an earlier visit
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
@@ -304,7 +305,7 @@ private slots:
         QFETCH(int, window);
         QFETCH(QString, caption);
         QFETCH(QString, description);
-        Program program;
+        Program program{programWindows()};
         startProgram(program);
         program.state().YesNoCode = QuestionSaveBeforeExit;
         program.state().MessageNumber = MessageCannotOpen;
@@ -335,7 +336,7 @@ private slots:
     // Exit to Menu: the focus goes from the work area's button to the main menu's Create, and no
     // focus event on the way comes from the work area going away.
     void exitToMenu() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         display.FileSave->setFocus(Qt::TabFocusReason);
         QTest::qWait(200);
