@@ -3,6 +3,7 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "framework/program.h"
+#include "platform/accessiblewindows.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -16,12 +17,17 @@ MDIContainer::MDIContainer(Program& program)
     : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(QStringLiteral("Gridcraft Menu"));
+    setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // A screen reader hears which child window is the active one now.
+        notifyChildActivation(activeChild_);
+        activeChild_ = sub;
+        notifyChildActivation(sub);
         if (!sub) return;
         if (auto* child = qobject_cast<ProgramWindow*>(sub->widget())) child->activateStep();
     });
@@ -95,6 +101,8 @@ void MDIContainer::resizeEvent(QResizeEvent* event) {
 
 void MDIContainer::changeEvent(QEvent* event) {
     ContainerWindow::changeEvent(event);
+    // The active child window is active with the container, and no longer when it is not.
+    if (event->type() == QEvent::ActivationChange) notifyChildActivation(area_->activeSubWindow());
     if (event->type() == QEvent::WindowStateChange && isVisible()) resizeStep();
 }
 

@@ -3,6 +3,8 @@
 #include "shell/rules/containerrules.h"
 #include "framework/containerwindow.h"
 
+#include <QPointer>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -33,6 +35,7 @@ private:
     void failed();
 
     QMdiArea* area_;
+    QPointer<QMdiSubWindow> activeChild_;  // the active child window as last told
 };
 
 }  // namespace gridcraft

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace gridcraft {
 
@@ -131,7 +132,10 @@ void WorkSurface::keyPressEvent(QKeyEvent* event) {
 void WorkSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(highlightRect(display_.table_.keyboardBox()));
-    notifyCellFocus(this, display_.table_.keyboardBox());
+    // After Qt has told of the surface taking the focus, the box that has it within.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) notifyCellFocus(this, display_.table_.keyboardBox());
+    });
 }
 
 void WorkSurface::focusOutEvent(QFocusEvent* event) {

@@ -77,9 +77,9 @@ private slots:
         QVERIFY(shapes.testAttribute(Qt::WA_ShowWithoutActivating));
         // Left 7300, Top 500 twips by the frame; Width 2160, Height 6060 twips, frame included
         // where a window manager says what frame it draws (on X; tested there): here none
-        // does, and there is no frame to take from the client area.
+        // does, and the client area is the one the design's own frame leaves.
         QCOMPARE(shapes.frameGeometry().topLeft(), QPoint(487, 33));
-        QCOMPARE(shapes.size(), QSize(144, 404));
+        QCOMPARE(shapes.size(), QSize(142, 383));
         QCOMPARE(shapes.minimumSize(), shapes.maximumSize());
         QCOMPARE(shapes.palette().color(QPalette::Window), QColor(0, 0, 0));
         // Every creation starts on page 1; the chosen part is the program's, not the palette's.
@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(Shapes::pageCaption(page), caption);
         QWidget* frame = shapes.IconFrame(page);
         QVERIFY(frame);
-        QCOMPARE(frame->accessibleName(), caption);
+        // Named without the run of spaces, which is for the eye alone.
+        QCOMPARE(frame->accessibleName(), caption.simplified());
         // 0, 20, 2100, 5380 twips, all six in the same place.
         QCOMPARE(frame->geometry(), QRect(0, 1, 140, 359));
         QCOMPARE(frame->isVisible(), page == 0);

@@ -75,15 +75,16 @@ private slots:
                      qPrintable(QStringLiteral("%1 is missing (make test installs it)").arg(QLatin1String(tool))));
     }
 
-    // 2160 x 6060 twips are 144 x 404 pixels; openbox's frame on Debian takes 2 x 21 of them.
+    // 2160 x 6060 twips are 144 x 404 pixels; openbox's frame on Debian takes 2 x 21 of them, as
+    // the design's own frame does where no window manager says what frame it draws.
     void clientArea_data() {
         QTest::addColumn<int>("server");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("framed");  // the window manager says what frame it draws
         QTest::addColumn<QSize>("client");
         QTest::newRow("openbox") << int(Server::Openbox) << "xcb" << true << QSize(142, 383);
-        QTest::newRow("Weston with XWayland") << int(Server::XWayland) << "xcb" << false << QSize(144, 404);
-        QTest::newRow("Weston, Wayland alone") << int(Server::Wayland) << "wayland" << false << QSize(144, 404);
+        QTest::newRow("Weston with XWayland") << int(Server::XWayland) << "xcb" << false << QSize(142, 383);
+        QTest::newRow("Weston, Wayland alone") << int(Server::Wayland) << "wayland" << false << QSize(142, 383);
     }
     void clientArea() {
         QFETCH(int, server);

@@ -181,6 +181,9 @@ private slots:
         QVERIFY(program.platform().messages().size() > 1);
         QCOMPARE(program.platform().messages().last().text, QStringLiteral(" error "));
         QTRY_VERIFY(program.find(WindowId::Shapes)->isVisible());
+        // The broken child goes before the container: left to the container's end, the child
+        // area reads the child's freed memory as it goes (valgrind shows it).
+        delete broken;
     }
 
     void closingAsksTheChildrenAndAChildMayRefuse() {

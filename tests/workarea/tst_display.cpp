@@ -827,7 +827,16 @@ private slots:
         WorkArea& display = openWorkArea(program);
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(display.clientArea());
         QVERIFY(surface);
-        QCOMPARE(surface->childCount(), BoxCount);
+        // The boxes, then the grey band and the six buttons, each at its own place.
+        QCOMPARE(surface->childCount(), BoxCount + 7);
+        for (QPushButton* b : {display.HideShowGrids, display.FileSave, display.FileOpen, display.PrintAll,
+                               display.ClearAll, display.Exit1}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(b);
+            const int index = surface->indexOfChild(button);
+            QVERIFY2(index >= BoxCount, qPrintable(b->objectName()));
+            QCOMPARE(surface->child(index), button);
+            QCOMPARE(button->parent(), surface);
+        }
         auto name = [&](int box) { return surface->child(box)->text(QAccessible::Name); };
         QCOMPARE(name(0), QStringLiteral("Row 1, column 1, back: empty; front: empty"));
 
