@@ -517,16 +517,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         program.state().YesNoCode = QuestionSaveBeforeExit;
         bool helpHadIt = false, helpHasItAgain = false;
+        // The help window opens the box; once the box is answered the help window is the modal
+        // window again, and the third answer finds it there.
         ModalAnswers answers({{[&](QWidget* help) {
                                    helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
                                    program.showModal(WindowId::AllYesNo);
+                               }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
+                              {[&](QWidget* help) {
                                    helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
                                    program.close(WindowId::HelpAll);
-                               }},
-                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}});
+                               }}});
         program.showModal(WindowId::HelpAll);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo"}));
+        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo", "gridcraft::HelpAll"}));
         QVERIFY(helpHadIt);
         QVERIFY(helpHasItAgain);
         QTRY_VERIFY(program.container()->isActiveWindow());

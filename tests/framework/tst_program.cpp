@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QTest>
 
 using namespace gridcraft;
@@ -280,6 +281,34 @@ private slots:
         QCOMPARE(program.windowAs<Greeting>(WindowId::AMsgbox).greet(), QStringLiteral("hello from AMsgbox"));
         QCOMPARE(&dynamic_cast<QWidget&>(program.windowAs<Greeting>(WindowId::AMsgbox)),
                  static_cast<QWidget*>(program.find(WindowId::AMsgbox)));
+    }
+
+    // A check that fails inside an answer ends the test at once: the window it left up is hidden,
+    // so the code waiting in it goes on and the failure is reported (a suite once waited for its
+    // whole time bound instead). Seen from outside, in a run of this suite of its own.
+    void aFailedCheckInsideAnAnswerEndsTheTestAtOnce() {
+        if (qEnvironmentVariableIsSet("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER")) {
+            StandIns standIns;
+            Program program{standIns.factories()};
+            testing::ModalAnswers answers([](QWidget*) { QCOMPARE(QStringLiteral("asked"), QStringLiteral("answered")); });
+            program.showModal(WindowId::AllYesNo);
+            return;
+        }
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFailedCheckInsideAnAnswerEndsTheTestAtOnce")});
+        // Far beyond what the run takes; a run that waits in the window never ends by itself.
+        const bool ended = run.waitForFinished(60000);
+        if (!ended) run.kill();
+        const QString said = QString::fromLocal8Bit(run.readAll());
+        QVERIFY2(ended, "the run waited in the window the failed check left up");
+        QCOMPARE(run.exitCode(), 1);  // one test failed: the one that was meant to
+        QVERIFY2(said.contains(QStringLiteral("FAIL!  : TestProgram::aFailedCheckInsideAnAnswerEndsTheTestAtOnce() "
+                                              "Compared values are not the same")),
+                 qPrintable(said));
     }
 };
 
