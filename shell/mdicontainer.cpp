@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace gridcraft {
@@ -25,9 +26,15 @@ MDIContainer::MDIContainer(Program& program)
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         // A screen reader hears which child window is the active one now.
-        notifyChildActivation(activeChild_);
+        // Told once the change is over, when the new child is shown and the old one may be gone:
+        // a child window being closed goes at once, and an event from it would come from an
+        // object that is gone.
+        for (QPointer<QMdiSubWindow> frame : {activeChild_, QPointer<QMdiSubWindow>(sub)})
+            if (frame)
+                QTimer::singleShot(0, this, [frame] {
+                    if (frame && frame->isVisible()) notifyChildActivation(frame);
+                });
         activeChild_ = sub;
-        notifyChildActivation(sub);
         if (!sub) return;
         if (auto* child = qobject_cast<ProgramWindow*>(sub->widget())) child->activateStep();
     });

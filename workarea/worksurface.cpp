@@ -4,9 +4,11 @@
 #include "workarea/display.h"
 #include "workarea/rules/gridgeometry.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QTimer>
 
@@ -136,6 +138,22 @@ void WorkSurface::focusInEvent(QFocusEvent* event) {
     QTimer::singleShot(0, this, [this] {
         if (hasFocus()) notifyCellFocus(this, display_.table_.keyboardBox());
     });
+}
+
+// Tab from the last button comes straight to the boxes, and Shift+Tab from the boxes straight
+// back to it: going round through the window's frame would first give the frame the focus, which
+// a screen reader would speak on the way.
+bool WorkSurface::focusNextPrevChild(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    if (next && focus == display_.Exit1) {
+        setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!next && focus == this) {
+        display_.Exit1->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void WorkSurface::focusOutEvent(QFocusEvent* event) {

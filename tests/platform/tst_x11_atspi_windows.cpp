@@ -60,20 +60,19 @@ QString describeFailure(const QJsonObject& answer) { return answer.value(QString
 QString name(const QJsonValue& v) { return v.toObject().value(QStringLiteral("name")).toString(); }
 QString role(const QJsonValue& v) { return v.toObject().value(QStringLiteral("role")).toString(); }
 
-// The names of the focus events (focus: and focused 1) heard, in order; a fault when one came
-// from an object that was gone when it was heard.
+// The names of the objects that took the focus (focus: events) heard, in order, and of the
+// windows that became active ("window NAME"); a fault when any event, focus or window, came from
+// an object that was gone when it was heard.
 QStringList focusEvents(const QJsonArray& events, QString* fault) {
     QStringList names;
     for (const QJsonValue& v : events) {
         const QJsonObject e = v.toObject();
-        const bool gained = e.value(QStringLiteral("type")).toString().startsWith(QLatin1String("focus"))
-                            || e.value(QStringLiteral("detail")).toInt() == 1;
-        if (!gained) continue;
+        const QString type = e.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("window:activate")) names << QStringLiteral("window ") + e.value(QStringLiteral("name")).toString();
         if (!e.value(QStringLiteral("alive")).toBool())
             *fault = QStringLiteral("%1 from an object that is gone (%2)")
                          .arg(e.value(QStringLiteral("type")).toString(), e.value(QStringLiteral("error")).toString());
-        if (e.value(QStringLiteral("type")).toString().startsWith(QLatin1String("focus")))
-            names << e.value(QStringLiteral("name")).toString();
+        if (type.startsWith(QLatin1String("focus"))) names << e.value(QStringLiteral("name")).toString();
     }
     return names;
 }
@@ -169,13 +168,14 @@ private slots:
         QCOMPARE(heardFocus(2, &fault), (QStringList{"Help", "About.."}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
-        // Pressed over the bus, Create opens the work area as a click does; the focus events of the
-        // change come from the work area's grid button alone, which is there.
+        // Pressed over the bus, Create opens the work area as a click does; the focus goes to the
+        // work area's grid button and its frame becomes the active one, and nothing is heard from
+        // the main menu going away.
         client->events();
         QVERIFY(client->act(with(childWindowPath(), step(Button, "Create"))));
         QTRY_VERIFY(program.isOpen(WindowId::Display));
         QTRY_VERIFY(!program.isOpen(WindowId::MainMenu));
-        QCOMPARE(heardFocus(1, &fault), QStringList{"Hide Grid - Shapes"});
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"Hide Grid - Shapes", "window " + testing::ProgramTitle}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -226,6 +226,15 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(hasState(client->describe(with(surfacePath(), 20)), QStringLiteral("focused")));
         QVERIFY(!hasState(client->describe(with(surfacePath(), 1)), QStringLiteral("focused")));
+
+        // Tab from the last button comes to the boxes, Shift+Tab goes back, nothing between.
+        display.Exit1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(heardFocus(1, &fault), QStringList{"Exit to Menu"});
+        QTest::keyClick(display.Exit1, Qt::Key_Tab);
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"", "Row 2, column 2, back: empty; front: empty"}));
+        QTest::keyClick(display.clientArea(), Qt::Key_Backtab);
+        QCOMPARE(heardFocus(1, &fault), QStringList{"Exit to Menu"});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The palette: a frame of its own, its pages named by their captions without the padding,
@@ -346,7 +355,7 @@ private slots:
         QTRY_VERIFY(program.isOpen(WindowId::MainMenu));
         QTRY_VERIFY(!program.isOpen(WindowId::Display));
         QString fault;
-        QCOMPARE(heardFocus(1, &fault), QStringList{"Create"});
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"Create", "window "}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QJsonObject frame = client->describe(childFramePath());
         QVERIFY(hasState(frame, QStringLiteral("active")));

@@ -5,8 +5,8 @@
 #
 #   {"op": "describe", "path": [STEP, ...], "children": true}
 #   {"op": "do", "path": [...], "action": "Press"}
-#   {"op": "events"}     the focus events heard since the last time, each with whether its
-#                        object was still there when the event came
+#   {"op": "events"}     the focus and window events heard since the last time, each with
+#                        whether its object was still there when the event came
 #
 # A STEP is a child's index, or {"role": ROLE, "name": NAME} for the first child that has them
 # (either may be left out). The path starts at the application.
@@ -129,7 +129,8 @@ def on_input(source, condition):
     return True
 
 
-pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused")
+pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused", "window:activate",
+                                       "window:deactivate")
 GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
 sys.stdout.write(json.dumps({"ready": True}) + "\n")
 sys.stdout.flush()

@@ -147,6 +147,32 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), program.container());
     }
 
+    // F6 gives the palette the input on a real X server (it never takes it by being shown),
+    // with the keyboard on its page, and F6 there gives it back to the work area's boxes.
+    void paletteKeyTakesTheInputThereAndBack() {
+        Program program{programWindows()};
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
+        display.Exit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(display.Exit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), display.clientArea());
+
+        QTest::keyClick(display.clientArea(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &shapes);
+        QTRY_COMPARE(QApplication::focusWidget(), shapes.IconFrame(0));
+        QVERIFY(shapes.highlightShown());
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_Right);
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_Return);
+        QCOMPARE(program.state().CurrentPart, 11);
+
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), program.container());
+        QTRY_COMPARE(QApplication::focusWidget(), display.clientArea());
+        QTest::keyClick(display.clientArea(), Qt::Key_Return);
+        QCOMPARE(program.state().ModelGrid[0][BackLayer], std::int16_t(11));
+    }
+
     void closingFromTheDesktopIsRefused() {
         Program program{programWindows()};
         openWorkArea(program);
