@@ -6,7 +6,8 @@
 RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
                  reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev python3-gi gir1.2-gnomedesktop-3.0 \
-                 bubblewrap weston xwayland qt6-wayland
+                 bubblewrap weston xwayland qt6-wayland \
+                 dbus-bin at-spi2-core python3-pyatspi
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -38,7 +39,8 @@ deps:
 
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
-# They are run by hand, never by `make test`.
+# They are run by hand, never by `make test`. Qt's warnings about what the offscreen platform
+# cannot do (raise a window, and the like) are left out of the tables.
 BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
@@ -46,7 +48,8 @@ PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 bench: build
 	@for b in $(BENCHES); do \
 		echo "== $$b"; \
-		QT_QPA_PLATFORM=offscreen $(PIN) $(BUILD)/bench/$$b || exit 1; \
+		QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
+			$(PIN) $(BUILD)/bench/$$b || exit 1; \
 	done
 
 clean:

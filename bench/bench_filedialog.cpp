@@ -10,7 +10,8 @@
 #include "bench/benchtable.h"
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -80,7 +81,7 @@ void openFor(Program& program, const QString& dir) {
 
 // The dialog built as the work area builds it, shown and painted once.
 double openDialog(const QString& dir, qsizetype* listed, bool folders) {
-    Program program;
+    Program program{programWindows()};
     openFor(program, dir);
     QElapsedTimer clock;
     clock.start();
@@ -98,7 +99,7 @@ double openDialog(const QString& dir, qsizetype* listed, bool folders) {
 
 // One Down key in the long list of an open dialog, with its repaint; the median of many.
 double downKey(const QString& dir, bool folders) {
-    Program program;
+    Program program{programWindows()};
     openFor(program, dir);
     FileInfo& dialog = program.get<FileInfo>();
     dialog.setWindowTitle(QStringLiteral("Open"));

@@ -6,7 +6,7 @@
 #include "bench/benchtable.h"
 #include "bench/firstpaint.h"
 #include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"

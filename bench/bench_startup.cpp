@@ -3,7 +3,7 @@
 // memory once it is idle half a second later; the floor is a bare 634 x 455 Qt window that links
 // Qt Widgets alone, shown and painted once. The program runs in a scratch home folder (its
 // models folder is made by a first run that is not counted). Run by hand or by `make bench`, e.g.
-//   QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/bench_startup
+//   QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/bench_startup [PROGRAM [FLOOR]]
 #include "bench/benchtable.h"
 
 #include <QCoreApplication>
@@ -67,8 +67,9 @@ Start start(const QByteArray& program) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QByteArray ours = QByteArrayLiteral(STARTUP_GRIDCRAFT);
-    const QByteArray bare = QByteArrayLiteral(STARTUP_BARE);
+    // Other programs that print the same two lines may stand in for either, to compare.
+    const QByteArray ours = argc > 1 ? QByteArray(argv[1]) : QByteArrayLiteral(STARTUP_GRIDCRAFT);
+    const QByteArray bare = argc > 2 ? QByteArray(argv[2]) : QByteArrayLiteral(STARTUP_BARE);
     QTemporaryDir home;
     if (!home.isValid()) return 1;
     qputenv("HOME", QFile::encodeName(home.path()));

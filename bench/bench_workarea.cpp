@@ -8,7 +8,8 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/bench_workarea
 #include "bench/benchtable.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
@@ -40,7 +41,7 @@ double microsecondsEach(Work work) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Program program;
+    Program program{programWindows()};
     program.start();
     program.show(WindowId::Display);
     WorkArea& display = program.get<WorkArea>();

@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "dialogs/texts.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -23,6 +23,8 @@ AllYesNo::AllYesNo(Program& program)
     connect(AllNo, &QPushButton::clicked, this, [this] { answer(No); });
 
     Label1->setText(texts::questionText(program.state().YesNoCode));
+    // A screen reader reads the question with the window, before the button that has the focus.
+    setAccessibleDescription(Label1->text());
 }
 
 void AllYesNo::answer(int code) {

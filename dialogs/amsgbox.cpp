@@ -3,7 +3,7 @@
 #include "core/colours.h"
 #include "core/twips.h"
 #include "dialogs/texts.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "core/colours.h"
 #include "dialogs/texts.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QLabel>

@@ -2,8 +2,9 @@
 
 #include "core/colours.h"
 #include "core/twips.h"
+#include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 namespace gridcraft {
@@ -12,6 +13,7 @@ SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, i
     : ProgramWindow(program, id, program.containerWindow(), flags) {
     setFixedSize(pxSize(widthTwips, heightTwips));
     fillBackground(this, bgrColour(LightGrey));
+    setAccessibleRole(this, QAccessible::Dialog);
     if (flags == smallwindowflags::CaptionOnly) offerNoTitleBarButtons(this);
 }
 

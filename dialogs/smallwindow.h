@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 
 namespace gridcraft {
 

@@ -3,8 +3,9 @@
 #include "core/colours.h"
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
+#include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ FileInfo::FileInfo(Program& program)
     offerNoTitleBarButtons(this);
     setFixedSize(pxSize(7260, 3795));
     fillWindow(this, bgrColour(LightGrey));
+    setAccessibleRole(this, QAccessible::Dialog);
 
     Label1 = captionLabel(this, QStringLiteral("Label1"), QStringLiteral("File Name:"), 270, 135, 1230, 240);
     TextBox = new QLineEdit(this);
@@ -73,6 +75,14 @@ FileInfo::FileInfo(Program& program)
     DriveDropDown = new QComboBox(this);
     DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
     DriveDropDown->setGeometry(pxRect(2790, 3285, 2760, 315));
+
+    // The name box and the lists are named by the labels over them, for a screen reader: the
+    // name on the view itself, whatever model it shows.
+    TextBox->setAccessibleName(Label1->text());
+    FileListBox->setAccessibleName(Label1->text());
+    DirsBox->setAccessibleName(Label2->text());
+    // A drop-down is read by what it shows; its label names it through the buddy relation.
+    Label3->setBuddy(DriveDropDown);
 
     // Enter is the window's: it presses the accept button, or Cancel while that has the focus.
     dlgButton_[0] = commandButton(this, QStringLiteral("DlgButton(0)"), QStringLiteral("&Open"), 5805, 90, 1185, 420,
@@ -200,6 +210,10 @@ void FileInfo::DlgButtonClick(int index) {
     else
         act([&] { return rules_.cancelPressed(); });
 }
+
+void FileInfo::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void FileInfo::setAcceptCaption(const QString& caption) { DlgButton(0)->setText(caption); }
 
 void FileInfo::changeEvent(QEvent* event) {
     // The caption tells the dialog whether it opens or saves.

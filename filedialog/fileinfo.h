@@ -1,7 +1,8 @@
 #pragma once
 
 #include "filedialog/acceptrules.h"
-#include "shell/programwindow.h"
+#include "filedialog/filedialog.h"
+#include "framework/programwindow.h"
 
 #include <array>
 
@@ -20,12 +21,15 @@ class DirectoryList;
 // ChosenFile, creates the window (its load step runs then), sets the caption ("Open" or
 // "Save As") and, for saving, the accept button's caption "&Save", shows it modally and closes
 // it afterwards; the results are in ChosenDir, ChosenFile and FileDialogMode (6 = cancelled).
-class FileInfo : public ProgramWindow {
+class FileInfo : public ProgramWindow, public FileDialog {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::FileInfo;
     explicit FileInfo(Program& program);
     ~FileInfo() override;
+
+    void setCaption(const QString& caption) override;
+    void setAcceptCaption(const QString& caption) override;
 
     // Element 0 accepts, element 1 cancels.
     QPushButton* DlgButton(int index) const { return dlgButton_[static_cast<std::size_t>(index)]; }

@@ -29,7 +29,8 @@ constexpr unsigned HighlightColour = 0x0000FFFF;
 IconFramePage::IconFramePage(Shapes& shapes, int page, QWidget* parent)
     : QWidget(parent), shapes_(shapes), page_(page) {
     setObjectName(QStringLiteral("IconFrame%1").arg(page));
-    setAccessibleName(Shapes::pageCaption(page));
+    // The caption's run of spaces before the digit is for the eye alone.
+    setAccessibleName(Shapes::pageCaption(page).simplified());
     setGeometry(pxRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -43,6 +44,15 @@ int IconFramePage::accessibleCellCount() const { return Catalogue::Columns * Cat
 QString IconFramePage::accessibleCellName(int cell) const { return Catalogue::partName(partOfCell(cell)); }
 
 QRect IconFramePage::accessibleCellRect(int cell) const { return Shapes::picSourceRect(partOfCell(cell)); }
+
+void IconFramePage::accessibleCellPress(int cell) { shapes_.PicSource_Click(partOfCell(cell)); }
+
+bool IconFramePage::accessibleCellSelected(int cell) const { return shapes_.chosenPart() == partOfCell(cell); }
+
+int IconFramePage::cellOfPart(int part) const {
+    const int cell = part - partOfCell(0);
+    return cell >= 0 && cell < accessibleCellCount() ? cell : -1;
+}
 
 void IconFramePage::paintEvent(QPaintEvent*) {
     QPainter p(this);

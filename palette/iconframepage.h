@@ -35,6 +35,13 @@ public:
     QRect accessibleCellRect(int cell) const override;
     int accessibleFocusCell() const override { return highlightedPart() - partOfCell(0); }
     QAccessible::Role accessibleCellRole() const override { return QAccessible::Button; }
+    // Pressed, a cell picks its part as a click on it does; the chosen part's cell is selected.
+    bool accessibleCellsPressable() const override { return true; }
+    void accessibleCellPress(int cell) override;
+    bool accessibleCellsSelectable() const override { return true; }
+    bool accessibleCellSelected(int cell) const override;
+    // The cell of a part of this page, -1 for a part of another page.
+    int cellOfPart(int part) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,9 +4,10 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/iconframepage.h"
+#include "platform/accessiblewindows.h"
 #include "platform/windowbuttons.h"
+#include "framework/program.h"
 #include "platform/windowframe.h"
-#include "shell/program.h"
 #include "widgets/controls.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,11 @@ namespace {
 // The window's size, twips, frame included.
 constexpr int WindowWidth = 2160;
 constexpr int WindowHeight = 6060;
+// The frame that size was drawn for, a one-pixel border round a 19-pixel title bar: the client
+// area it leaves (142 x 383 pixels) is the one the pages and buttons were laid out in, and the
+// one to keep where no window manager says what frame it draws.
+constexpr int DesignFrameWidth = 30;
+constexpr int DesignFrameHeight = 315;
 
 // The grid of cells in a page frame (twips in the frame).
 constexpr int CellSide = IconFramePage::CellSide;
@@ -83,6 +89,7 @@ Shapes::Shapes(Program& program)
     : ProgramWindow(program, Id, program.containerWindow(),
                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Shapes"));
+    setAccessibleRole(this, QAccessible::Window);
     // A utility window of the container's: window managers keep it with the program.
     // The palette floats above the work area (the work area makes it topmost each time it shows
     // it; it is so from the start) and never takes the activation by being shown.
@@ -102,6 +109,9 @@ Shapes::Shapes(Program& program)
                               EnterKey::Passes);
     Help1 = commandButton(this, QStringLiteral("Help1"), QStringLiteral("&Help"), 540, 5410, 1065, 300,
                           EnterKey::Passes);
+    // A screen reader says what the page buttons do; their captions are arrows.
+    PrevFrame->setAccessibleName(QStringLiteral("Previous page"));
+    NextFrame->setAccessibleName(QStringLiteral("Next page"));
     // The middle button lies over the ends of its neighbours.
     Help1->raise();
     connect(PrevFrame, &QPushButton::clicked, this, &Shapes::PrevFrame_Click);
@@ -143,10 +153,11 @@ QWidget* Shapes::IconFrame(int page) const {
 void Shapes::keepOuterSize() {
     // The design size is the outer size; the client area is what the frame leaves of it, where
     // the window manager says what frame it draws. Where none says so (Wayland, whose title
-    // bar lies outside the client area; an X window manager that sets no frame extents) there
-    // is no frame to subtract. While the window is being shown again its extents may read
-    // empty: those seen last still hold. However large a frame, the pages and the bottom row
-    // of buttons keep their room.
+    // bar lies outside the client area; an X window manager that sets no frame extents) no
+    // frame can be measured, and the client area is the one the design's own frame left: a
+    // frame guessed from the window's geometry would be subtracted from a size that never held
+    // it. While the window is being shown again its extents may read empty: those seen last
+    // still hold. However large a frame, the pages and the bottom row of buttons keep their room.
     if (const auto extents = reportedFrameExtents(this)) {
         const QSize frame(extents->left() + extents->right(), extents->top() + extents->bottom());
         if (!frame.isNull()) frame_ = frame;
@@ -154,7 +165,8 @@ void Shapes::keepOuterSize() {
     const int bottomRow = std::max({PrevFrame->geometry().bottom(), Help1->geometry().bottom(),
                                     NextFrame->geometry().bottom()}) + 1;
     const QSize room(frames_[0]->geometry().right() + 1, bottomRow);
-    const QSize client = (pxSize(WindowWidth, WindowHeight) - frame_).expandedTo(room);
+    const QSize frame = frame_.isNull() ? pxSize(DesignFrameWidth, DesignFrameHeight) : frame_;
+    const QSize client = (pxSize(WindowWidth, WindowHeight) - frame).expandedTo(room);
     if (minimumSize() != client || maximumSize() != client) setFixedSize(client);
 }
 
@@ -249,8 +261,18 @@ void Shapes::fitHelpText() {
 
 void Shapes::PicSource_Click(int n) {
     if (n < 1 || n > Catalogue::PartCount) return;
+    const int before = chosenPart();
     program().state().CurrentPart = n;
     program().state().SkipNextRelease = 0;
+    // Assistive technology hears which part is the chosen one now.
+    if (before != n)
+        for (IconFramePage* page : frames_)
+            for (int part : {before, n}) notifyCellSelectionChanged(page, page->cellOfPart(part));
+}
+
+int Shapes::chosenPart() const {
+    const ProgramState& s = program().state();
+    return s.CurrentPart == EraseMarker ? s.SavedPart : s.CurrentPart;
 }
 
 }  // namespace gridcraft

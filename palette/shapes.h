@@ -1,7 +1,7 @@
 #pragma once
 
 #include "palette/catalogue.h"
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "widgets/controls.h"
 
 #include <QRect>
@@ -54,6 +54,9 @@ public:
     // A click on PicSource(n), n = 1..240: the chosen part, and the next release on a box is
     // no longer swallowed.
     void PicSource_Click(int n);
+    // The part the user chose last: CurrentPart, or the part kept aside while an erase is under
+    // way in the work area.
+    int chosenPart() const;
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).
@@ -77,7 +80,7 @@ private:
 
     Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
-    QSize frame_{0, 0};  // what the frame the window manager says it draws adds to the client area
+    QSize frame_{0, 0};  // what the window manager's frame adds to the client area; none said yet
     bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way
 };
 

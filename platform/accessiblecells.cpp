@@ -13,7 +13,7 @@ namespace {
 AccessibleCells* cellsOf(QWidget* widget) { return dynamic_cast<AccessibleCells*>(widget); }
 
 // One cell: no object of its own, it answers for its widget.
-class CellInterface : public QAccessibleInterface {
+class CellInterface : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CellInterface(QWidget* widget, int cell) : widget_(widget), cell_(cell) {}
 
@@ -43,8 +43,24 @@ public:
         s.invisible = !widget_->isVisible();
         s.focusable = widget_->focusPolicy() != Qt::NoFocus;
         s.focused = widget_->hasFocus() && cellsOf(widget_)->accessibleFocusCell() == cell_;
+        s.selectable = cellsOf(widget_)->accessibleCellsSelectable();
+        s.selected = s.selectable && cellsOf(widget_)->accessibleCellSelected(cell_);
         return s;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface && isValid() && cellsOf(widget_)->accessibleCellsPressable()
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+    QStringList actionNames() const override {
+        return isValid() && cellsOf(widget_)->accessibleCellsPressable() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid() && cellsOf(widget_)->accessibleCellsPressable())
+            cellsOf(widget_)->accessibleCellPress(cell_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     int cell() const { return cell_; }
 
@@ -53,8 +69,8 @@ private:
     int cell_;
 };
 
-// The widget with its cells as children; the cells' interfaces are made when first asked for
-// and go with the widget's.
+// The widget with its cells as children, then its own child widgets; the cells' interfaces are
+// made when first asked for and go with the widget's.
 class CellsWidgetInterface : public QAccessibleWidget {
 public:
     explicit CellsWidgetInterface(QWidget* widget) : QAccessibleWidget(widget) {}
@@ -63,30 +79,40 @@ public:
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return cells()->accessibleCellCount(); }
+    int childCount() const override { return cellCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) return nullptr;
+        if (index < 0) return nullptr;
+        if (index >= cellCount()) return QAccessibleWidget::child(index - cellCount());
+        return cell(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (const auto* c = dynamic_cast<const CellInterface*>(child)) return c->parent() == this ? c->cell() : -1;
+        const int i = QAccessibleWidget::indexOfChild(child);
+        return i < 0 ? -1 : cellCount() + i;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* w = QAccessibleWidget::childAt(x, y)) return w;
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < cellCount(); ++i)
+            if (cells()->accessibleCellRect(i).contains(at)) return cell(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (widget()->hasFocus()) return cell(cells()->accessibleFocusCell());
+        return QAccessibleWidget::focusChild();
+    }
+
+    QAccessibleInterface* cell(int index) const {
+        if (index < 0 || index >= cellCount()) return nullptr;
         if (ids_.size() <= static_cast<std::size_t>(index)) ids_.resize(static_cast<std::size_t>(index) + 1, 0);
         QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
         if (!id) id = QAccessible::registerAccessibleInterface(new CellInterface(widget(), index));
         return QAccessible::accessibleInterface(id);
     }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto* cell = dynamic_cast<const CellInterface*>(child);
-        return cell && cell->parent() == this ? cell->cell() : -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-        for (int i = 0; i < childCount(); ++i)
-            if (cells()->accessibleCellRect(i).contains(at)) return child(i);
-        return nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        return widget()->hasFocus() ? child(cells()->accessibleFocusCell()) : nullptr;
-    }
 
 private:
     AccessibleCells* cells() const { return cellsOf(widget()); }
+    int cellCount() const { return cells() ? cells()->accessibleCellCount() : 0; }
     mutable std::vector<QAccessible::Id> ids_;
 };
 
@@ -102,6 +128,22 @@ void installAccessibleCells() { QAccessible::installFactory(cellsFactory); }
 void notifyCellFocus(QWidget* widget, int cell) {
     if (!QAccessible::isActive() || cell < 0) return;
     QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyCellNameChanged(QWidget* widget, int cell) {
+    if (!QAccessible::isActive() || cell < 0) return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    event.setChild(cell);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyCellSelectionChanged(QWidget* widget, int cell) {
+    if (!QAccessible::isActive() || cell < 0) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
 }

@@ -4,7 +4,7 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/catalogue.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

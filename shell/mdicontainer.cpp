@@ -2,26 +2,39 @@
 
 #include "core/placement.h"
 #include "core/twips.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "platform/accessiblewindows.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace gridcraft {
 
 
 MDIContainer::MDIContainer(Program& program)
-    : ProgramWindow(program, Id), area_(new QMdiArea(this)) {
+    : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(QStringLiteral("Gridcraft Menu"));
+    setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area_);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // A screen reader hears which child window is the active one now.
+        // Told once the change is over, when the new child is shown and the old one may be gone:
+        // a child window being closed goes at once, and an event from it would come from an
+        // object that is gone.
+        for (QPointer<QMdiSubWindow> frame : {activeChild_, QPointer<QMdiSubWindow>(sub)})
+            if (frame)
+                QTimer::singleShot(0, this, [frame] {
+                    if (frame && frame->isVisible()) notifyChildActivation(frame);
+                });
+        activeChild_ = sub;
         if (!sub) return;
         if (auto* child = qobject_cast<ProgramWindow*>(sub->widget())) child->activateStep();
     });
@@ -43,6 +56,13 @@ QMdiSubWindow* MDIContainer::holdChild(ProgramWindow* child) {
     area_->addSubWindow(sub, Qt::FramelessWindowHint);
     sub->resize(child->size());
     return sub;
+}
+
+void MDIContainer::showChild(ProgramWindow* child) {
+    QMdiSubWindow* sub = holdChild(child);
+    child->show();
+    sub->show();
+    area_->setActiveSubWindow(sub);
 }
 
 void MDIContainer::failed() {
@@ -82,17 +102,19 @@ void MDIContainer::resizeStep() {
 }
 
 void MDIContainer::resizeEvent(QResizeEvent* event) {
-    ProgramWindow::resizeEvent(event);
+    ContainerWindow::resizeEvent(event);
     if (isVisible()) resizeStep();
 }
 
 void MDIContainer::changeEvent(QEvent* event) {
-    ProgramWindow::changeEvent(event);
+    ContainerWindow::changeEvent(event);
+    // The active child window is active with the container, and no longer when it is not.
+    if (event->type() == QEvent::ActivationChange) notifyChildActivation(area_->activeSubWindow());
     if (event->type() == QEvent::WindowStateChange && isVisible()) resizeStep();
 }
 
 void MDIContainer::showEvent(QShowEvent* event) {
-    ProgramWindow::showEvent(event);
+    ContainerWindow::showEvent(event);
     resizeStep();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/containerrules.h"
-#include "shell/programwindow.h"
+#include "framework/containerwindow.h"
+
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -9,7 +11,7 @@ class QMdiSubWindow;
 namespace gridcraft {
 
 // The frame of the whole program: the main menu and the work area live inside it, in turns.
-class MDIContainer : public ProgramWindow {
+class MDIContainer : public ContainerWindow {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::MDIContainer;
@@ -18,6 +20,7 @@ public:
     QMdiArea* mdiArea() const { return area_; }
     // The sub-window that holds the child window, made on first use.
     QMdiSubWindow* holdChild(ProgramWindow* child);
+    void showChild(ProgramWindow* child) override;
 
     // Recomputes LayoutHeight, hides or shows the palette and moves the active child window.
     void resizeStep();
@@ -32,6 +35,7 @@ private:
     void failed();
 
     QMdiArea* area_;
+    QPointer<QMdiSubWindow> activeChild_;  // the active child window as last told
 };
 
 }  // namespace gridcraft

@@ -1,7 +1,7 @@
 #include "shell/sessionend.h"
 
 #include "core/logging.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "workarea/commands.h"
 
 #include <QGuiApplication>

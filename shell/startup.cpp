@@ -1,10 +1,11 @@
 #include "shell/startup.h"
 
+#include "framework/program.h"
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
 #include "shell/sessionend.h"
+#include "shell/windows.h"
 #include "workarea/commands.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
-    Program program;
+    // The program assembled: the registry given the program's own windows.
+    Program program(programWindows());
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);

@@ -8,7 +8,6 @@
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
 #include "workarea/display.h"
 
 namespace gridcraft {
@@ -16,22 +15,15 @@ namespace gridcraft {
 namespace {
 
 template <class W>
-void install(Program& program) {
-    program.setFactory(W::Id, [](Program& p) -> ProgramWindow* { return new W(p); });
+Program::WindowFactory factory() {
+    return {W::Id, [](Program& p) -> ProgramWindow* { return new W(p); }};
 }
 
 }  // namespace
 
-void installWindowFactories(Program& program) {
-    install<MDIContainer>(program);
-    install<MainMenu>(program);
-    install<Display>(program);
-    install<Shapes>(program);
-    install<FileInfo>(program);
-    install<AllYesNo>(program);
-    install<AMsgbox>(program);
-    install<HelpAll>(program);
-    install<Licence>(program);
+std::vector<Program::WindowFactory> programWindows() {
+    return {factory<MDIContainer>(), factory<MainMenu>(), factory<Display>(), factory<Shapes>(), factory<FileInfo>(),
+            factory<AllYesNo>(),     factory<AMsgbox>(),  factory<HelpAll>(), factory<Licence>()};
 }
 
 }  // namespace gridcraft

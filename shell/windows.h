@@ -1,10 +1,14 @@
 #pragma once
 
+#include "framework/program.h"
+
+#include <vector>
+
 namespace gridcraft {
 
-class Program;
-
-// Tells the program how to build each of its windows.
-void installWindowFactories(Program& program);
+// The program assembled: a factory for each of its own windows, made by its class. main hands
+// them to the program, and so does every test of the windows; this is the one place that knows
+// every window.
+std::vector<Program::WindowFactory> programWindows();
 
 }  // namespace gridcraft

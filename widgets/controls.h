@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/typing.h"
+#include "widgets/typing.h"
 
 #include <QColor>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
-#include "shell/programwindow.h"
+#include "framework/program.h"
+#include "framework/programwindow.h"
 #include "workarea/composition.h"
 #include "workarea/display.h"
 

@@ -4,8 +4,9 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/shapes.h"
+#include "platform/accessiblecells.h"
 #include "platform/setwindowpos.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "widgets/controls.h"
 #include "workarea/commands.h"
 #include "workarea/composition.h"
@@ -101,7 +102,7 @@ Display::Display(Program& program)
     setTabOrder(ClearAll, Exit1);
     // The boxes follow the buttons and lead back to the first: Tab goes round from their
     // surface, which holds the buttons, to the grid button. The grid button has the focus at
-    // first (showEvent), though the surface comes first in the chain.
+    // first (firstControl), though the surface comes first in the chain.
 
     // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
     // picked without the window manager. No access key uses it.
@@ -142,6 +143,7 @@ void Display::showLayer(int box, std::size_t layer, int part) {
     picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
+    notifyCellNameChanged(client_, box);
 }
 
 QAction* Display::addKey(QList<QKeySequence> keys, void (*command)(Program&)) {
@@ -218,13 +220,7 @@ void Display::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Display::showEvent(QShowEvent* event) {
-    ProgramWindow::showEvent(event);
-    // Given here, once the window is in the container: the focus given before would be lost
-    // as the container takes the window in.
-    if (!shownBefore_) HideShowGrids->setFocus();
-    shownBefore_ = true;
-}
+QWidget* Display::firstControl() const { return HideShowGrids; }
 
 void Display::resizeEvent(QResizeEvent* event) {
     ProgramWindow::resizeEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programwindow.h"
+#include "framework/programwindow.h"
 #include "workarea/composition.h"
 #include "workarea/modeltable.h"
 
@@ -75,6 +75,8 @@ public:
     QAction* redoKey() const { return redoKey_; }
     QAction* copyKey() const { return copyKey_; }
 
+    QWidget* firstControl() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -82,7 +84,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     friend class WorkSurface;
@@ -97,7 +98,6 @@ private:
     WorkSurface* client_;
     QColor background_;
     QImage drawing_;
-    bool shownBefore_ = false;
     std::array<std::array<QImage, 2>, BoxCount> pictures_;
     ComposedPicture composed_;
     QAction* undoKey_ = nullptr;

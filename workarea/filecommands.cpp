@@ -1,14 +1,13 @@
 #include "core/inert.h"
 #include "core/logging.h"
-#include "dialogs/amsgbox.h"
-#include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "dialogs/messagereason.h"
+#include "filedialog/filedialog.h"
+#include "framework/program.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace gridcraft::commands {
 
@@ -17,7 +16,7 @@ namespace {
 // The message of that number, with the reason below it when there is one.
 void showMessage(Program& program, Message number, const QString& reason) {
     program.state().MessageNumber = number;
-    program.get<AMsgbox>().setReason(reason);  // its load step has chosen the message
+    program.windowAs<MessageReason>(WindowId::AMsgbox).setReason(reason);  // its load step has chosen the message
     program.showModal(WindowId::AMsgbox);
     program.close(WindowId::AMsgbox);
 }
@@ -27,9 +26,9 @@ void askForFile(Program& program, const QString& caption, const QString* acceptC
     ProgramState& s = program.state();
     s.FileDialogMode = DialogModelFiles;
     s.ChosenFile = s.ModelFileName;
-    FileInfo& dialog = program.get<FileInfo>();  // its load step runs here, with the values above
-    dialog.setWindowTitle(caption);
-    if (acceptCaption) dialog.DlgButton(0)->setText(*acceptCaption);
+    FileDialog& dialog = program.windowAs<FileDialog>(WindowId::FileInfo);  // its load step runs here, with the values above
+    dialog.setCaption(caption);
+    if (acceptCaption) dialog.setAcceptCaption(*acceptCaption);
     program.showModal(WindowId::FileInfo);
     program.close(WindowId::FileInfo);
 }

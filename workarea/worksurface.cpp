@@ -4,10 +4,13 @@
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
+#include <QTimer>
 
 namespace gridcraft {
 
@@ -131,7 +134,26 @@ void WorkSurface::keyPressEvent(QKeyEvent* event) {
 void WorkSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(highlightRect(display_.table_.keyboardBox()));
-    notifyCellFocus(this, display_.table_.keyboardBox());
+    // After Qt has told of the surface taking the focus, the box that has it within.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) notifyCellFocus(this, display_.table_.keyboardBox());
+    });
+}
+
+// Tab from the last button comes straight to the boxes, and Shift+Tab from the boxes straight
+// back to it: going round through the window's frame would first give the frame the focus, which
+// a screen reader would speak on the way.
+bool WorkSurface::focusNextPrevChild(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    if (next && focus == display_.Exit1) {
+        setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!next && focus == this) {
+        display_.Exit1->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void WorkSurface::focusOutEvent(QFocusEvent* event) {

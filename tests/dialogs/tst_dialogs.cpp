@@ -7,7 +7,8 @@
 #include "dialogs/licence.h"
 #include "dialogs/texts.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "widgets/controls.h"
 
@@ -92,7 +93,7 @@ private slots:
     void messageBoxShowsTheMessageByNumber() {
         QFETCH(int, number);
         QFETCH(QString, chosenFile);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = number;
         program.state().ChosenFile = chosenFile;
         QString shown, title;
@@ -133,7 +134,7 @@ private slots:
     void messageBoxShowsTheReasonUnderTheMessage() {
         QFETCH(int, number);
         QFETCH(QString, reason);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = number;
         program.state().ChosenFile = QStringLiteral("house.pic");
         program.get<AMsgbox>().setReason(reason);
@@ -152,7 +153,7 @@ private slots:
     }
 
     void eachOpeningShowsItsOwnMessage() {
-        Program program;
+        Program program{programWindows()};
         program.state().ChosenFile = QStringLiteral("A.PIC");
         for (int number : {MessageCannotOpen, MessageCannotSave, MessageCannotOpen}) {
             program.state().MessageNumber = number;
@@ -173,7 +174,7 @@ private slots:
     }
     void messageBoxClosesByKeys() {
         QFETCH(int, act);
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = MessageCannotOpen;
         QVERIFY(openAndAct(program, WindowId::AMsgbox, {}, Act(act)));
     }
@@ -189,7 +190,7 @@ private slots:
     void escapeDoesNothing() {
         QFETCH(int, window);
         QFETCH(QString, button);
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionSaveBeforeExit;
         bool stillUp = false;
         ModalAnswers answers([&](QWidget* w) {
@@ -205,7 +206,7 @@ private slots:
     }
 
     void typingIntoTheMessageBeeps() {
-        Program program;
+        Program program{programWindows()};
         program.state().MessageNumber = MessageCannotOpen;
         const QString message = texts::messageText(MessageCannotOpen, {});
         QString after;
@@ -255,7 +256,7 @@ private slots:
         QFETCH(int, question);
         QFETCH(int, act);
         QFETCH(int, answer);
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = question;
         QString asked;
         bool yesHasFocus = false;
@@ -270,7 +271,7 @@ private slots:
     }
 
     void yesNoAfterTabToNo() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionWhiteBackground;
         QVERIFY(openAndAct(program, WindowId::AllYesNo, [](QWidget* w) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -280,7 +281,7 @@ private slots:
     }
 
     void yesNoKeepsItsSystemMenu() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionPrint;
         Qt::WindowFlags flags;
         QString title;
@@ -297,7 +298,7 @@ private slots:
 
     // Two questions in a row, as printing asks them: each opening asks its own question.
     void twoQuestionsInARow() {
-        Program program;
+        Program program{programWindows()};
         program.state().YesNoCode = QuestionPrint;
         QStringList asked;
         ModalAnswers answers(std::vector<ModalAnswers::Step>{
@@ -323,7 +324,7 @@ private slots:
     // --- help window ---
 
     void helpShowsItsTextFromTheFirstLine() {
-        Program program;
+        Program program{programWindows()};
         QString shown;
         int firstScroll = -1, firstCaret = -1, secondScroll = -1, secondCaret = -1;
         bool exitHasFocus = false;
@@ -359,7 +360,7 @@ private slots:
     }
 
     void typingIntoTheHelpBeeps() {
-        Program program;
+        Program program{programWindows()};
         QString after;
         int caretAfterDown = -1;
         ModalAnswers answers([&](QWidget* w) {
@@ -391,7 +392,7 @@ private slots:
     }
     void noticeShowsItsTextAndClosesByOk() {
         QFETCH(int, act);
-        Program program;
+        Program program{programWindows()};
         QString shown;
         bool okHasFocus = false;
         Qt::WindowFlags flags;
@@ -439,9 +440,9 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, layoutHeight);
         QFETCH(QPoint, offset);
-        Program program;
+        Program program{programWindows()};
         program.start();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
         QVERIFY(QTest::qWaitForWindowExposed(container));
         container->move(px(900), px(1200));
         program.state().LayoutHeight = layoutHeight;
@@ -481,7 +482,7 @@ private slots:
     void sizesAreFixed() {
         QFETCH(int, window);
         QFETCH(QSize, size);
-        Program program;
+        Program program{programWindows()};
         ProgramWindow* w = program.window(WindowId(window));
         const QSize expected = pxSize(size.width(), size.height());
         QCOMPARE(w->size(), expected);
@@ -495,7 +496,7 @@ private slots:
 
     // Closing a small window hands the input back to the container it belongs to.
     void theContainerIsActiveAgainAfterwards() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         program.state().YesNoCode = QuestionSaveBeforeExit;
@@ -511,21 +512,25 @@ private slots:
     // A box opened while another of the program's windows has the keyboard hands it back to that
     // window, not to the container.
     void theWindowThatHadTheKeyboardHasItAgain() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         program.state().YesNoCode = QuestionSaveBeforeExit;
         bool helpHadIt = false, helpHasItAgain = false;
+        // The help window opens the box; once the box is answered the help window is the modal
+        // window again, and the third answer finds it there.
         ModalAnswers answers({{[&](QWidget* help) {
                                    helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
                                    program.showModal(WindowId::AllYesNo);
+                               }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
+                              {[&](QWidget* help) {
                                    helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
                                    program.close(WindowId::HelpAll);
-                               }},
-                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}});
+                               }}});
         program.showModal(WindowId::HelpAll);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo"}));
+        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo", "gridcraft::HelpAll"}));
         QVERIFY(helpHadIt);
         QVERIFY(helpHasItAgain);
         QTRY_VERIFY(program.container()->isActiveWindow());

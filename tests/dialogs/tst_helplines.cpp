@@ -4,7 +4,8 @@
 // desktop is fixed when the program starts).
 #include "dialogs/helpall.h"
 #include "dialogs/texts.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "widgets/controls.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -23,7 +24,7 @@ class TestHelpLines : public QObject {
 
 private slots:
     void everyLineFitsAtThisScale() {
-        Program program;
+        Program program{programWindows()};
         HelpAll& help = program.get<HelpAll>();
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));

@@ -2,7 +2,7 @@
 // the notice with its runs of spaces, and which key presses count as typing.
 #include "core/colours.h"
 #include "dialogs/texts.h"
-#include "dialogs/typing.h"
+#include "widgets/typing.h"
 
 #include <QTest>
 

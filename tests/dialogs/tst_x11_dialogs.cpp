@@ -4,7 +4,8 @@
 #include "core/twips.h"
 #include "dialogs/allyesno.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
 
@@ -81,10 +82,10 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, layoutHeight);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         prepare(program);
         program.start();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
         QVERIFY(QTest::qWaitForWindowExposed(container));
         container->move(40, 30);
         QTRY_COMPARE(container->frameGeometry().topLeft(), QPoint(40, 30));
@@ -120,7 +121,7 @@ private slots:
     void backAtItsPlaceWhenActiveAgain() {
         QFETCH(int, window);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         prepare(program);
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
@@ -152,7 +153,7 @@ private slots:
     // screen, answered with its OK button, and then the keyboard is back with the window that
     // owns it.
     void theDesktopsMessageBoxHandsTheKeyboardBack() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         ProgramWindow* container = program.container();
         QVERIFY(QTest::qWaitForWindowExposed(container));
@@ -191,7 +192,7 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, question);
         const WindowId id = WindowId(window);
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
         program.state().YesNoCode = question;

@@ -3,7 +3,8 @@
 #include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 
@@ -73,7 +74,7 @@ QString current(QAbstractItemView* list) { return list->currentIndex().data().to
 // Opens the dialog the way the work area does, lets `user` act on it while it is up, and closes it
 // afterwards. A dialog the user leaves open is cancelled so the test goes on; `leftOpen` says so.
 struct Session {
-    Program program;
+    Program program{programWindows()};
     bool leftOpen = false;
 
     Session() {
@@ -139,7 +140,7 @@ private slots:
         QFETCH(QRect, twips);
         QFETCH(QString, text);
         Folder folder;
-        Program program;
+        Program program{programWindows()};
         FileInfo& dialog = program.get<FileInfo>();
         QWidget* control = dialog.findChild<QWidget*>(name);
         QVERIFY(control);
@@ -152,7 +153,7 @@ private slots:
 
     void theWindowItself() {
         Folder folder;
-        Program program;
+        Program program{programWindows()};
         FileInfo& dialog = program.get<FileInfo>();
         QCOMPARE(dialog.size(), pxSize(7260, 3795));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());

@@ -5,7 +5,8 @@
 // bottom row of buttons need). The palette size suite runs it under each window system.
 #include "palette/shapes.h"
 #include "platform/windowframe.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "workarea/display.h"
 
@@ -22,7 +23,7 @@ using namespace gridcraft;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testing::ScratchFolder folder;
-    Program program;
+    Program program{programWindows()};
     program.platform().setProgramFolder(folder.root);
     program.start();
     program.show(WindowId::Display);

@@ -2,7 +2,8 @@
 // by clicking its picture.
 #include "palette/catalogue.h"
 #include "palette/shapes.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,7 +59,7 @@ class TestShapes : public QObject {
 
 private slots:
     void window() {
-        Program program;
+        Program program{programWindows()};
         program.state().CurrentPage = 3;
         program.state().CurrentPart = 33;
         Shapes& shapes = openPalette(program);
@@ -76,9 +77,9 @@ private slots:
         QVERIFY(shapes.testAttribute(Qt::WA_ShowWithoutActivating));
         // Left 7300, Top 500 twips by the frame; Width 2160, Height 6060 twips, frame included
         // where a window manager says what frame it draws (on X; tested there): here none
-        // does, and there is no frame to take from the client area.
+        // does, and the client area is the one the design's own frame leaves.
         QCOMPARE(shapes.frameGeometry().topLeft(), QPoint(487, 33));
-        QCOMPARE(shapes.size(), QSize(144, 404));
+        QCOMPARE(shapes.size(), QSize(142, 383));
         QCOMPARE(shapes.minimumSize(), shapes.maximumSize());
         QCOMPARE(shapes.palette().color(QPalette::Window), QColor(0, 0, 0));
         // Every creation starts on page 1; the chosen part is the program's, not the palette's.
@@ -102,12 +103,13 @@ private slots:
     void pageFrames() {
         QFETCH(int, page);
         QFETCH(QString, caption);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         QCOMPARE(Shapes::pageCaption(page), caption);
         QWidget* frame = shapes.IconFrame(page);
         QVERIFY(frame);
-        QCOMPARE(frame->accessibleName(), caption);
+        // Named without the run of spaces, which is for the eye alone.
+        QCOMPARE(frame->accessibleName(), caption.simplified());
         // 0, 20, 2100, 5380 twips, all six in the same place.
         QCOMPARE(frame->geometry(), QRect(0, 1, 140, 359));
         QCOMPARE(frame->isVisible(), page == 0);
@@ -123,7 +125,7 @@ private slots:
     }
     void buttons() {
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         auto* button = shapes.findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -142,7 +144,7 @@ private slots:
     }
     void tabOrder() {
         QFETCH(int, page);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         shapes.activateWindow();
@@ -181,14 +183,14 @@ private slots:
         QFETCH(int, part);
 
         // The same part clicked, for the state a click leaves.
-        Program clicked;
+        Program clicked{programWindows()};
         clicked.state().SkipNextRelease = 1;
         clicked.state().SavedPart = 7;
         Shapes& byMouse = openPalette(clicked);
         turnTo(byMouse, page);
         clickPicture(byMouse, part);
 
-        Program program;
+        Program program{programWindows()};
         program.state().SkipNextRelease = 1;
         program.state().SavedPart = 7;
         Shapes& shapes = openPalette(program);
@@ -223,7 +225,7 @@ private slots:
     // The highlight shows only while the page has the focus from the keyboard: before, after,
     // and when a click gives the page the focus, the page looks as it always has.
     void theHighlightShowsOnlyWithTheKeyboardFocus() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shapes));
@@ -273,7 +275,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, cell);
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         QWidget* frame = shapes.IconFrame(page);
@@ -301,7 +303,7 @@ private slots:
     }
 
     void pageTurning() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         Platform& platform = program.platform();
         shapes.PrevFrame->click();
@@ -328,7 +330,7 @@ private slots:
 
     // An access key clicks its button (after the button has shown itself pressed for a moment).
     void accessKeys() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shapes));
@@ -343,7 +345,7 @@ private slots:
     }
 
     void helpText() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         QPlainTextEdit* help = shapes.HelpText;
         QCOMPARE(help->geometry(), QRect(3, 48, 135, 309));
@@ -379,7 +381,7 @@ private slots:
     // The first row of pictures stays in view above the help text and can be clicked; the rows
     // under it cannot.
     void helpCoversAllButTheFirstRow() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QWidget* frame = shapes.IconFrame(0);
@@ -411,7 +413,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(bool, beeps);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QPlainTextEdit* help = shapes.HelpText;
@@ -443,7 +445,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         shapes.Help1->click();
         QPlainTextEdit* help = shapes.HelpText;
@@ -475,7 +477,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         QFETCH(int, part);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         program.state().SkipNextRelease = 1;
         turnTo(shapes, page - 1);
@@ -512,7 +514,7 @@ private slots:
         QFETCH(QPoint, press);
         QFETCH(QPoint, release);
         QFETCH(int, button);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         program.state().CurrentPart = 77;
         program.state().SkipNextRelease = 1;
@@ -524,7 +526,7 @@ private slots:
     }
 
     void theChoiceStaysUntilTheNextClick() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         clickPicture(shapes, 5);
         program.state().SkipNextRelease = 0;
@@ -540,7 +542,7 @@ private slots:
     }
 
     void picturesAreTheCatalogues() {
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         const Catalogue catalogue;
         for (int n = 0; n <= Catalogue::PartCount; ++n) QCOMPARE(shapes.picture(n), catalogue.picture(n));
@@ -556,7 +558,7 @@ private slots:
     }
     void pageAsDrawn() {
         QFETCH(int, page);
-        Program program;
+        Program program{programWindows()};
         Shapes& shapes = openPalette(program);
         turnTo(shapes, page);
         const QImage image = shapes.IconFrame(page)->grab().toImage();
@@ -601,7 +603,7 @@ private slots:
     }
 
     void closedByTheProgram() {
-        Program program;
+        Program program{programWindows()};
         openPalette(program);
         QVERIFY(program.close(WindowId::Shapes));
         QVERIFY(!program.isOpen(WindowId::Shapes));

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,15 +75,16 @@ private slots:
                      qPrintable(QStringLiteral("%1 is missing (make test installs it)").arg(QLatin1String(tool))));
     }
 
-    // 2160 x 6060 twips are 144 x 404 pixels; openbox's frame on Debian takes 2 x 21 of them.
+    // 2160 x 6060 twips are 144 x 404 pixels; openbox's frame on Debian takes 2 x 21 of them, as
+    // the design's own frame does where no window manager says what frame it draws.
     void clientArea_data() {
         QTest::addColumn<int>("server");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("framed");  // the window manager says what frame it draws
         QTest::addColumn<QSize>("client");
         QTest::newRow("openbox") << int(Server::Openbox) << "xcb" << true << QSize(142, 383);
-        QTest::newRow("Weston with XWayland") << int(Server::XWayland) << "xcb" << false << QSize(144, 404);
-        QTest::newRow("Weston, Wayland alone") << int(Server::Wayland) << "wayland" << false << QSize(144, 404);
+        QTest::newRow("Weston with XWayland") << int(Server::XWayland) << "xcb" << false << QSize(142, 383);
+        QTest::newRow("Weston, Wayland alone") << int(Server::Wayland) << "wayland" << false << QSize(142, 383);
     }
     void clientArea() {
         QFETCH(int, server);
@@ -110,6 +112,37 @@ private slots:
         // The pages and the bottom row of buttons show whole.
         QVERIFY2(p.client.width() >= p.room.width() && p.client.height() >= p.room.height(),
                  qPrintable(QStringLiteral("room %1x%2").arg(p.room.width()).arg(p.room.height())));
+    }
+
+    // The program itself on Wayland alone, with nothing chosen for it: it finds the compositor
+    // and Qt's Wayland platform, says once that the palette may not stay on top, and starts
+    // there (it makes the models folder of its scratch home once its application is up, which
+    // is where Qt would have aborted).
+    void onWaylandAlone() {
+        testing::Weston weston(testing::Weston::X::Without);
+        QVERIFY2(weston.ready(), qPrintable(weston.error()));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = weston.clientEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto stop = qScopeGuard([&program] {
+            program.terminate();
+            if (!program.waitForFinished(20000)) program.kill();
+            program.waitForFinished();
+        });
+        const QString sample = home.filePath(QStringLiteral("Documents/Gridcraft/House.pic"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sample) || program.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QByteArray said = program.readAllStandardError();
+        QTRY_VERIFY((said += program.readAllStandardError()).contains('\n'));
+        QCOMPARE(said.left(said.indexOf('\n') + 1),
+                 QByteArray("gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top "
+                            "of the work area.\n"));
     }
 
     // The program on Wayland alone where Qt's Wayland platform is not installed: the platform

@@ -3,7 +3,8 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -51,10 +52,10 @@ class TestContainer : public QObject {
 
 private slots:
     void startsWithTheMainMenuInAClientAreaThatHoldsAFullSizeChild() {
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
-        MDIContainer* c = program.container();
+        MDIContainer* c = program.existing<MDIContainer>();
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Gridcraft Menu"));
         QCOMPARE(c->tag(), QStringLiteral("MDIContainer"));
@@ -83,7 +84,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, layout);
         QFETCH(QPoint, place);
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         const auto id = static_cast<WindowId>(child);
@@ -92,21 +93,21 @@ private slots:
             program.close(WindowId::MainMenu);
         }
         const QSize size = program.find(id)->size();
-        QVERIFY(setHeight(program.container(), height));
+        QVERIFY(setHeight(program.existing<MDIContainer>(), height));
         QCOMPARE(program.state().LayoutHeight, layout);
         QCOMPARE(childPos(program, id), QPoint(px(place.x()), px(place.y())));
         QCOMPARE(program.find(id)->size(), size);
     }
 
     void withNoChildOnlyTheLayoutChanges() {
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         QVERIFY(program.close(WindowId::MainMenu));
-        QTRY_VERIFY(program.container()->mdiArea()->subWindowList().isEmpty());
-        QVERIFY(setHeight(program.container(), 9000));
+        QTRY_VERIFY(program.existing<MDIContainer>()->mdiArea()->subWindowList().isEmpty());
+        QVERIFY(setHeight(program.existing<MDIContainer>(), 9000));
         QCOMPARE(program.state().LayoutHeight, LargeLayout);
-        QVERIFY(setHeight(program.container(), 7005));
+        QVERIFY(setHeight(program.existing<MDIContainer>(), 7005));
         QCOMPARE(program.state().LayoutHeight, SmallLayout);
         QVERIFY(program.platform().messages().isEmpty());
     }
@@ -126,13 +127,13 @@ private slots:
         QFETCH(bool, shownAtFirst);
         QFETCH(bool, whileMinimized);
         QFETCH(bool, afterRestore);
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         program.window(WindowId::Shapes);
         if (shownAtFirst) program.show(WindowId::Shapes);
         program.state().GridMode = gridMode;
-        MDIContainer* c = program.container();
+        MDIContainer* c = program.existing<MDIContainer>();
         c->showMinimized();
         QVERIFY(c->isMinimized());
         QCOMPARE(program.find(WindowId::Shapes)->isVisible(), whileMinimized);
@@ -141,7 +142,7 @@ private slots:
     }
 
     void maximizedTallGivesTheLargeLayout() {
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         program.container()->showMaximized();
@@ -152,7 +153,7 @@ private slots:
     }
 
     void aFailedStepShowsErrorAndSkipsTheRest() {
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         program.window(WindowId::Shapes);
@@ -160,7 +161,7 @@ private slots:
         program.state().GridMode = GridShown;
         program.state().LayoutHeight = 1234;  // must stay as it is
         // An active child whose window cannot be read.
-        MDIContainer* c = program.container();
+        MDIContainer* c = program.existing<MDIContainer>();
         QMdiSubWindow* broken = c->mdiArea()->addSubWindow(new QWidget);
         broken->show();
         delete broken->widget();
@@ -180,10 +181,13 @@ private slots:
         QVERIFY(program.platform().messages().size() > 1);
         QCOMPARE(program.platform().messages().last().text, QStringLiteral(" error "));
         QTRY_VERIFY(program.find(WindowId::Shapes)->isVisible());
+        // The broken child goes before the container: left to the container's end, the child
+        // area reads the child's freed memory as it goes (valgrind shows it).
+        delete broken;
     }
 
     void closingAsksTheChildrenAndAChildMayRefuse() {
-        Program program;
+        Program program{programWindows()};
         useProbes(program);
         program.start();
         program.show(WindowId::Display);

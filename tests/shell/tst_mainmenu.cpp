@@ -4,7 +4,8 @@
 #include "core/twips.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 
@@ -37,7 +38,7 @@ QPoint menuPlace(Program& program) { return program.find(WindowId::MainMenu)->pa
 
 // Makes the main menu the container's active child again, as coming back to it does.
 void reactivate(Program& program) {
-    QMdiArea* area = program.container()->mdiArea();
+    QMdiArea* area = program.existing<MDIContainer>()->mdiArea();
     QMdiSubWindow* sub = area->currentSubWindow();
     area->setActiveSubWindow(nullptr);
     area->setActiveSubWindow(sub);
@@ -53,13 +54,13 @@ private slots:
         KeepCurrentDir keep;
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        Program program;
+        Program program{programWindows()};
         program.platform().setProgramFolder(folder.path());
         program.start();
         MainMenu* menu = program.existing<MainMenu>();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(), program.container()->mdiArea());
+        QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(), program.existing<MDIContainer>()->mdiArea());
         QCOMPARE(program.state().ProgramTitle, ProgramTitle);
         QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
@@ -69,7 +70,7 @@ private slots:
     void aFolderThatCannotBeEnteredIsPassedOverSilently() {
         KeepCurrentDir keep;
         const QString before = QDir::currentPath();
-        Program program;
+        Program program{programWindows()};
         program.platform().setProgramFolder(QStringLiteral("/nonexistent/gridcraft-folder"));
         program.start();
         QVERIFY(program.isOpen(WindowId::MainMenu));
@@ -81,7 +82,7 @@ private slots:
     void comingBackRunsTheLoadStepAgain() {
         KeepCurrentDir keep;
         QTemporaryDir folder;
-        Program program;
+        Program program{programWindows()};
         program.setFactory(WindowId::Display, [](Program& p) { return new Probe(p, WindowId::Display); });
         program.platform().setProgramFolder(folder.path());
         program.start();
@@ -113,7 +114,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
-        Program program;
+        Program program{programWindows()};
         auto& menu = program.get<MainMenu>();
         auto* button = menu.findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -122,7 +123,7 @@ private slots:
     }
 
     void theWindow() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         auto* menu = program.existing<MainMenu>();
         QCOMPARE(menu->size(), pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
@@ -136,7 +137,7 @@ private slots:
     }
 
     void tabOrderAndFocus() {
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         auto* menu = program.existing<MainMenu>();
@@ -159,7 +160,7 @@ private slots:
     void placement() {
         QFETCH(int, layoutHeight);
         QFETCH(QPoint, place);
-        Program program;
+        Program program{programWindows()};
         program.start();
         program.find(WindowId::MainMenu)->parentWidget()->move(40, 40);
         program.state().LayoutHeight = layoutHeight;
@@ -185,7 +186,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, window);
         QFETCH(QString, closer);
-        Program program;
+        Program program{programWindows()};
         program.start();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
         auto* menu = program.existing<MainMenu>();
@@ -222,7 +223,7 @@ private slots:
     }
     void createShowsTheWorkAreaThenCloses() {
         QFETCH(int, key);
-        Program program;
+        Program program{programWindows()};
         bool menuOpenAtLoad = false;
         program.setFactory(WindowId::Display,
                            [&](Program& p) { return new Probe(p, WindowId::Display, &menuOpenAtLoad); });
@@ -243,7 +244,7 @@ private slots:
     }
 
     void escapeDoesNothing() {
-        Program program;
+        Program program{programWindows()};
         int ended = 0;
         program.setEndHandler([&] { ++ended; });
         program.start();
@@ -268,7 +269,7 @@ private slots:
     void exitProgram() {
         QFETCH(bool, paletteOpen);
         QFETCH(int, key);
-        Program program;
+        Program program{programWindows()};
         program.setFactory(WindowId::Shapes, [](Program& p) { return new Probe(p, WindowId::Shapes); });
         int ended = 0;
         bool windowsGone = false;

@@ -2,8 +2,9 @@
 // a child process that starts as the program does, with SIGXFSZ at its default and a limit below
 // the size of a model, and saves over an existing model there.
 #include "filedialog/fileinfo.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
@@ -38,7 +39,7 @@ constexpr rlim_t Limit = 1024;  // `ulimit -f 1`: one block of 1024 bytes, less 
 int saveUnderTheLimit(int argc, char** argv, const QString& folder) {
     prepareProcess();
     QApplication app(argc, argv);
-    Program program;
+    Program program{programWindows()};
     program.platform().setProgramFolder(folder);
     program.start();
     program.show(WindowId::Display);

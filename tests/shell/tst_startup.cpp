@@ -5,8 +5,9 @@
 #include "platform/windowsystem.h"
 #include "shell/commandline.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
 #include "tests/support/filerights.h"
@@ -249,7 +250,7 @@ private slots:
         const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
         const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples.path());
             QCOMPARE(program.platform().programFolder(), models);
             QCOMPARE(QDir(models).entryList(QDir::Files), samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
@@ -325,7 +326,7 @@ private slots:
             if (home.isEmpty()) qputenv("HOME", "");  // set, and empty
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(why) +
                                                                   " There is no home folder, so no models folder is made"));
-            Program program;
+            Program program{programWindows()};
             startProgram(program, samples);
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(program.platform().programFolder(), samples);
@@ -347,7 +348,7 @@ private slots:
                         {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         {
-            Program program;
+            Program program{programWindows()};
             startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
             QVERIFY(program.isOpen(WindowId::MainMenu));
             QCOMPARE(QDir::current().canonicalPath(), QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());
@@ -393,7 +394,7 @@ private slots:
         QVERIFY(!line.answer);
         QCOMPARE(line.model, path);
 
-        Program program;
+        Program program{programWindows()};
         startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
         QString shown;
         std::optional<testing::ObeyPermissions> obey;

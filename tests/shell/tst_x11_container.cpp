@@ -3,7 +3,8 @@
 #include "core/placement.h"
 #include "core/twips.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -16,9 +17,9 @@ class TestX11Container : public QObject {
 
 private slots:
     void opensOneWindowAtItsDesignPlace() {
-        Program program;
+        Program program{programWindows()};
         program.start();
-        MDIContainer* c = program.container();
+        MDIContainer* c = program.existing<MDIContainer>();
         QVERIFY(QTest::qWaitForWindowExposed(c));
         QWidgetList shown;
         for (QWidget* w : QApplication::topLevelWidgets())

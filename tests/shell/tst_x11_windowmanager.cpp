@@ -8,7 +8,8 @@
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"
@@ -43,7 +44,7 @@ enum class Command { ClearAll, Exit1, FileOpen, FileSave };
 // The program with its work area open and a part placed by a click: a model not yet saved.
 struct Session {
     testing::ScratchFolder dir;
-    Program program;
+    Program program{programWindows()};
     testing::X11 x;
 
     explicit Session(bool withWorkArea = true) {
@@ -61,7 +62,7 @@ struct Session {
         QTest::mouseClick(display().clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(PlacedBox).center());
     }
 
-    MDIContainer* container() { return program.container(); }
+    MDIContainer* container() { return program.existing<MDIContainer>(); }
     WorkArea& display() { return program.get<WorkArea>(); }
     Shapes& shapes() { return program.get<Shapes>(); }
     ProgramState& s() { return program.state(); }

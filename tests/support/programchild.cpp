@@ -2,9 +2,10 @@
 
 #include "core/process.h"
 #include "shell/mainmenu.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/sessionend.h"
 #include "shell/startup.h"
+#include "shell/windows.h"
 #include "workarea/display.h"
 #include "workarea/modelfile.h"
 
@@ -54,7 +55,7 @@ int runProgramChild(int argc, char** argv) {
     prepareProcess();
     setProgramIdentity();
     QApplication app(argc, argv);
-    Program program;
+    Program program{programWindows()};
     const QString samples = qEnvironmentVariable(SamplesVariable, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
     const ModelsFolder folder = startProgram(program, samples);
     SessionEnd sessionEnd(program, folder);

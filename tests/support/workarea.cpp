@@ -16,7 +16,7 @@ Display& openWorkArea(Program& program) {
 
 Display& openWorkAreaOnScreen(Program& program, const std::function<void(MDIContainer*)>& activate) {
     program.start();
-    MDIContainer* container = program.container();
+    MDIContainer* container = program.existing<MDIContainer>();
     if (!QTest::qWaitForWindowExposed(container)) qWarning("the container was not shown");
     activate(container);
     if (!QTest::qWaitForWindowActive(container)) qWarning("the container did not become active");

@@ -2,7 +2,8 @@
 
 // The program with its work area open, as the suites of the windows start from it.
 
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 
 #include <functional>
@@ -30,7 +31,7 @@ struct OpenWorkArea {
 
     ScratchFolder scratch;
     const QString folder = scratch.root;
-    Program program;
+    Program program{programWindows()};
 
     ProgramState& state() { return program.state(); }
     Display& display();

@@ -4,7 +4,8 @@
 #include "core/colours.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/files.h"
 #include "workarea/gridgeometry.h"
 #include "workarea/display.h"
@@ -68,7 +69,7 @@ QByteArray layeredModelText() {
 // The work area's own surface showing the model, cut to its boxes, with the grid lines gone
 // (a change of background clears what was drawn, as printing does).
 QImage workAreaPicture(const QString& path) {
-    Program program;
+    Program program{programWindows()};
     QTemporaryDir folder;
     program.platform().setProgramFolder(folder.path());
     program.start();
@@ -143,7 +144,7 @@ private slots:
         const QString exported = tmp.filePath(QStringLiteral("exported.png"));
         QCOMPARE(thumbnailer({model, exported}).exitCode, 0);
 
-        Program program;
+        Program program{programWindows()};
         program.platform().setProgramFolder(tmp.path());
         program.start();
         program.show(WindowId::Display);

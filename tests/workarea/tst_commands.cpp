@@ -4,7 +4,7 @@
 #include "core/twips.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/refusingprinter.h"
 #include "tests/support/workarea.h"

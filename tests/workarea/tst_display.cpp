@@ -3,7 +3,8 @@
 #include "core/placement.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/composition.h"
@@ -113,7 +114,7 @@ private slots:
     // Every change of a box, of the lines and of the background shows in the picture a repaint
     // copies, as painting the layers one by one would draw it, and nowhere else changes.
     void theRepaintShowsWhatEveryChangeDraws() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         QVERIFY(QTest::qWaitForWindowExposed(display.clientArea()));
         QCOMPARE(composedAsPainted(display), QString());
@@ -146,7 +147,7 @@ private slots:
     }
 
     void opening() {
-        Program program;
+        Program program{programWindows()};
         testing::ScratchFolder folder;
         program.platform().setProgramFolder(folder.root);
         program.state().CurrentPart = 42;  // chosen on an earlier visit
@@ -181,7 +182,7 @@ private slots:
 
     // Leaving and coming back builds the work area and the palette afresh.
     void reopening() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& first = openWorkArea(program);
         choose(program, 9);
         clickBox(first, 0);
@@ -204,13 +205,13 @@ private slots:
     }
 
     void windowLayout() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         // WorkAreaSize, inside the container, without a frame of its own there.
         QCOMPARE(display.size(), QSize(634, 455));
         auto* sub = qobject_cast<QMdiSubWindow*>(display.parentWidget());
         QVERIFY(sub);
-        QCOMPARE(sub->mdiArea(), program.container()->mdiArea());
+        QCOMPARE(sub->mdiArea(), program.existing<MDIContainer>()->mdiArea());
         QVERIFY(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
         // The client area is the window less its single-line border.
         QCOMPARE(display.clientArea()->geometry(), QRect(1, 1, 632, 453));
@@ -238,7 +239,7 @@ private slots:
     }
     void buttons() {
         QFETCH(QString, name);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         auto* button = display.findChild<QPushButton*>(name);
         QVERIFY(button);
@@ -251,7 +252,7 @@ private slots:
     }
 
     void focusAndTabOrder() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.container()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
@@ -279,10 +280,10 @@ private slots:
     void placedOnActivation() {
         QFETCH(int, layoutHeight);
         QFETCH(QPoint, place);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().LayoutHeight = layoutHeight;
-        QMdiArea* area = program.container()->mdiArea();
+        QMdiArea* area = program.existing<MDIContainer>()->mdiArea();
         area->setActiveSubWindow(nullptr);
         area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(display.parentWidget()));
         QCOMPARE(display.parentWidget()->pos(), place);
@@ -341,7 +342,7 @@ private slots:
     }
 
     void gridLinesAsDrawn() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         // Mode 1 when the work area opens: dark green, the palette shown.
@@ -380,7 +381,7 @@ private slots:
     void usualModeTwoLinesVanish() {
         if (QApplication::palette().color(QPalette::WindowText) != QColor(0, 0, 0))
             QSKIP("the desktop's window-text colour is not black");
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().GridMode = GridHidden;
         display.DrawGrid();
@@ -391,7 +392,7 @@ private slots:
 
     // What is drawn stays through repaints and resizing until the background changes.
     void theDrawingStays() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         display.clientArea()->repaint();
         QCOMPARE(checkLines(clientImage(display), 1, Green), QString());
@@ -427,7 +428,7 @@ private slots:
     // A box with a front part over a back part, as drawn: the front where it is opaque, the
     // back through its clear pixels, and where both are clear, the grid line or the background.
     void composedBox() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         int back = 0, front = 0;
@@ -478,7 +479,7 @@ private slots:
     }
 
     void showingAndEmptyingTheModel() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         auto& grid = program.state().ModelGrid;
@@ -535,7 +536,7 @@ private slots:
         QFETCH(QPoint, release);
         QFETCH(ModelRow, before);
         QFETCH(ModelRow, after);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = before;
         display.showModel();
@@ -565,7 +566,7 @@ private slots:
         QFETCH(bool, pressBeforeDoubleClick);
         QFETCH(int, button);
         QFETCH(ModelRow, after);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = {3, 4, 0};
         display.showModel();
@@ -587,7 +588,7 @@ private slots:
     // the question: the work area never sees that release, and the next click places the part
     // where it is clicked, not in the box where the erase began.
     void aReleaseLostToTheQuestionBox() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelGrid[5] = {3, 4, 0};
         display.showModel();
@@ -615,7 +616,7 @@ private slots:
 
     // The first release after opening is swallowed unless a part was chosen first.
     void firstReleaseAfterOpening() {
-        Program program;
+        Program program{programWindows()};
         program.state().CurrentPart = 7;
         WorkArea& display = openWorkArea(program);
         clickBox(display, 30);
@@ -657,7 +658,7 @@ private slots:
             {"Alt", Qt::AltModifier}, {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}};
 
         struct Run {
-            Program program;
+            Program program{programWindows()};
             WorkArea* display = nullptr;
         } byKeys, byMouse;
         for (Run* run : {&byMouse, &byKeys}) {  // the keys' window active last
@@ -709,7 +710,7 @@ private slots:
     // The keyboard's highlight: a white line and a magenta one inside it around the keyboard's
     // box, on the grid lines and on black alike, drawn only while the boxes have the focus.
     void keyboardHighlight() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.container()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
@@ -767,7 +768,7 @@ private slots:
     // F6 takes the keyboard from the work area to the palette's page on view, with the
     // palette's highlight shown, and F6 there brings it back to where it was.
     void paletteKey() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         program.container()->activateWindow();
@@ -812,7 +813,7 @@ private slots:
     }
     void containerCaption() {
         QFETCH(QString, fileName);
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         program.state().ModelFileName = fileName;
         display.updateContainerCaption();
@@ -822,11 +823,20 @@ private slots:
     // A screen reader reads the model box by box: row and column from 1, then the back and the
     // front part as the box shows them, whether placed by the mouse or opened from a file.
     void boxesAreNamedForAScreenReader() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(display.clientArea());
         QVERIFY(surface);
-        QCOMPARE(surface->childCount(), BoxCount);
+        // The boxes, then the grey band and the six buttons, each at its own place.
+        QCOMPARE(surface->childCount(), BoxCount + 7);
+        for (QPushButton* b : {display.HideShowGrids, display.FileSave, display.FileOpen, display.PrintAll,
+                               display.ClearAll, display.Exit1}) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(b);
+            const int index = surface->indexOfChild(button);
+            QVERIFY2(index >= BoxCount, qPrintable(b->objectName()));
+            QCOMPARE(surface->child(index), button);
+            QCOMPARE(button->parent(), surface);
+        }
         auto name = [&](int box) { return surface->child(box)->text(QAccessible::Name); };
         QCOMPARE(name(0), QStringLiteral("Row 1, column 1, back: empty; front: empty"));
 

@@ -3,7 +3,7 @@
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "shell/startup.h"
 #include "tests/support/filerights.h"
 #include "tests/support/filesizelimit.h"

@@ -5,7 +5,7 @@
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"

@@ -4,7 +4,8 @@
 // where a window manager is at hand, the palette really stays on top while the work area is used.
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/program.h"
+#include "shell/windows.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/gridgeometry.h"
@@ -108,7 +109,7 @@ private slots:
     // What the program asks of the desktop for the palette: above all others, and not given
     // the input by being shown.
     void paletteAsksToStayOnTop() {
-        Program program;
+        Program program{programWindows()};
         openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         testing::X11 x;
@@ -126,7 +127,7 @@ private slots:
     }
 
     void openingLeavesTheInputWithTheWorkArea() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         QCOMPARE(QApplication::activeWindow(), program.container());
@@ -146,8 +147,34 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), program.container());
     }
 
+    // F6 gives the palette the input on a real X server (it never takes it by being shown),
+    // with the keyboard on its page, and F6 there gives it back to the work area's boxes.
+    void paletteKeyTakesTheInputThereAndBack() {
+        Program program{programWindows()};
+        WorkArea& display = openWorkArea(program);
+        Shapes& shapes = program.get<Shapes>();
+        QTRY_COMPARE(QApplication::focusWidget(), display.HideShowGrids);
+        display.Exit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(display.Exit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), display.clientArea());
+
+        QTest::keyClick(display.clientArea(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), &shapes);
+        QTRY_COMPARE(QApplication::focusWidget(), shapes.IconFrame(0));
+        QVERIFY(shapes.highlightShown());
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_Right);
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_Return);
+        QCOMPARE(program.state().CurrentPart, 11);
+
+        QTest::keyClick(shapes.IconFrame(0), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), program.container());
+        QTRY_COMPARE(QApplication::focusWidget(), display.clientArea());
+        QTest::keyClick(display.clientArea(), Qt::Key_Return);
+        QCOMPARE(program.state().ModelGrid[0][BackLayer], std::int16_t(11));
+    }
+
     void closingFromTheDesktopIsRefused() {
-        Program program;
+        Program program{programWindows()};
         openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
         Probe probe;
@@ -164,10 +191,10 @@ private slots:
 
     // Boxes and palette cells where they belong on the screen, pixel for pixel.
     void onTheScreen() {
-        Program program;
+        Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         Shapes& shapes = program.get<Shapes>();
-        MDIContainer* container = program.container();
+        MDIContainer* container = program.existing<MDIContainer>();
 
         // The work area's border is just outside the container's client area.
         const QPoint client = container->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
@@ -231,9 +258,9 @@ private slots:
             // What the test needs of the manager, and no more: the container in its hands and
             // given the input, then the palette in its hands. (Exposure and activation on their
             // own are the manager's to grant, and openbox may take its time with either.)
-            Program program;
+            Program program{programWindows()};
             program.start();
-            MDIContainer* container = program.container();
+            MDIContainer* container = program.existing<MDIContainer>();
             QVERIFY2(waitUntilManaged(x, root, container), "the manager did not take the container");
             container->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), container);

@@ -1,4 +1,4 @@
-#include "dialogs/typing.h"
+#include "widgets/typing.h"
 
 namespace gridcraft {
 

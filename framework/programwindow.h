@@ -27,6 +27,10 @@ public:
     // Runs the activate step. By default the window moves to its place in the placement table.
     virtual void activateStep();
 
+    // The control that has the keyboard when the window opens: by default the first in its tab
+    // order.
+    virtual QWidget* firstControl() const;
+
     // Every showing, by whatever call, asks the program first (see Program::readyToShow).
     void setVisible(bool visible) override;
 

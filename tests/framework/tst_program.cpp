@@ -1,13 +1,16 @@
-// The program object: shared state and the window registry.
-#include "core/placement.h"
+// The program object: shared state and the window registry, with stand-in windows alone (the
+// framework knows no window of the program, and this suite links none).
 #include "core/twips.h"
-#include "shell/mdicontainer.h"
-#include "shell/program.h"
+#include "framework/containerwindow.h"
+#include "framework/program.h"
 #include "tests/support/modal.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
 #include <QTest>
 
 using namespace gridcraft;
@@ -30,6 +33,55 @@ protected:
     }
 };
 
+// What a caller may ask of a window without knowing its class.
+class Greeting {
+public:
+    virtual QString greet() const = 0;
+
+protected:
+    ~Greeting() = default;
+};
+
+class GreetingWindow : public ProgramWindow, public Greeting {
+public:
+    GreetingWindow(Program& program, WindowId id) : ProgramWindow(program, id) {}
+    QString greet() const override { return QStringLiteral("hello from ") + objectName(); }
+};
+
+// The container as the program needs it: a frame whose client area holds the child windows.
+class StandInContainer : public ContainerWindow {
+    Q_OBJECT
+public:
+    explicit StandInContainer(Program& program)
+        : ContainerWindow(program, WindowId::MDIContainer), area(new QMdiArea(this)) {
+        resize(640, 480);
+        area->resize(size());
+    }
+    void showChild(ProgramWindow* child) override {
+        auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        if (!sub) sub = area->addSubWindow(child, Qt::FramelessWindowHint);
+        child->show();
+        sub->show();
+        area->setActiveSubWindow(sub);
+        ++childrenShown;
+    }
+    QMdiArea* const area;
+    int childrenShown = 0;
+};
+
+// Every window of the program as a stand-in: the container above, a probe for each other one.
+struct StandIns {
+    int loads = 0;  // of the probes
+    std::vector<Program::WindowFactory> factories() {
+        std::vector<Program::WindowFactory> all{
+            {WindowId::MDIContainer, [](Program& p) -> ProgramWindow* { return new StandInContainer(p); }}};
+        for (int i = 0; i < WindowCount; ++i)
+            if (const auto id = static_cast<WindowId>(i); id != WindowId::MDIContainer)
+                all.push_back({id, [this, id](Program& p) -> ProgramWindow* { return new ProbeWindow(p, id, loads); }});
+        return all;
+    }
+};
+
 }  // namespace
 
 class TestProgram : public QObject {
@@ -37,7 +89,8 @@ class TestProgram : public QObject {
 
 private slots:
     void initialState() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         const ProgramState& s = program.state();
         QCOMPARE(s.LayoutHeight, 0);
         QCOMPARE(s.GridMode, GridNoWorkArea);
@@ -59,7 +112,8 @@ private slots:
     }
 
     void windowsAreCreatedOnceAndRebuiltAfterClose() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::Licence, [&](Program& p) { return new ProbeWindow(p, WindowId::Licence, loads); });
         QCOMPARE(program.find(WindowId::Licence), nullptr);
@@ -90,7 +144,8 @@ private slots:
     }
 
     void aWindowClosedByTheWindowManagerIsRebuiltNextTime() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.show(WindowId::AllYesNo);
@@ -101,7 +156,8 @@ private slots:
     }
 
     void aRefusedCloseKeepsTheWindow() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::HelpAll, [&](Program& p) { return new ProbeWindow(p, WindowId::HelpAll, loads); });
         auto* w = static_cast<ProbeWindow*>(program.window(WindowId::HelpAll));
@@ -116,7 +172,8 @@ private slots:
     }
 
     void showModalWaitsUntilTheWindowCloses() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AMsgbox, [&](Program& p) { return new ProbeWindow(p, WindowId::AMsgbox, loads); });
         bool sawModal = false;
@@ -140,7 +197,8 @@ private slots:
 
     void anUnexpectedModalWindowFailsTheAnswersAtOnce() {
         QFETCH(bool, messageBox);
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         for (WindowId id : {WindowId::AMsgbox, WindowId::AllYesNo})
             program.setFactory(id, [&loads, id](Program& p) { return new ProbeWindow(p, id, loads); });
@@ -163,7 +221,8 @@ private slots:
     }
 
     void showModalEndsWhenTheWindowIsHidden() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::FileInfo, [&](Program& p) { return new ProbeWindow(p, WindowId::FileInfo, loads); });
         testing::ModalAnswers answers([&](QWidget*) { program.hide(WindowId::FileInfo); });
@@ -174,11 +233,13 @@ private slots:
     }
 
     void aPlacedTopLevelWindowFollowsTheContainer() {
-        Program program;
+        StandIns standIns;
+        Program program{standIns.factories()};
         int loads = 0;
         program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.start();
-        MDIContainer* container = program.container();
+        ProgramWindow* container = program.container();
+        QVERIFY(container);
         container->move(90, 120);
         program.show(WindowId::AllYesNo);
         program.state().LayoutHeight = 6810;
@@ -186,6 +247,68 @@ private slots:
         const QPoint frame = program.find(WindowId::AllYesNo)->frameGeometry().topLeft();
         const QPoint c = container->frameGeometry().topLeft();
         QCOMPARE(frame, c + QPoint(px(3500), px(2000)));
+    }
+
+    // A child window is shown by the container, in a frame of its own there; moving it moves
+    // the frame, within the container's client area.
+    void childWindowsAreShownByTheContainer() {
+        StandIns standIns;
+        Program program{standIns.factories()};
+        program.start();
+        auto* container = qobject_cast<StandInContainer*>(program.container());
+        QVERIFY(container);
+        program.show(WindowId::Display);
+        QCOMPARE(container->childrenShown, 1);
+        ProgramWindow* child = program.find(WindowId::Display);
+        QVERIFY(child && child->isVisible());
+        auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        QVERIFY(frame);
+        QCOMPARE(frame->mdiArea(), container->area);
+        QCOMPARE(container->area->activeSubWindow(), frame);
+        program.move(WindowId::Display, 150, 300);
+        QCOMPARE(frame->pos(), QPoint(px(150), px(300)));
+        QCOMPARE(program.geometry(WindowId::Display).topLeft(), QPoint(150, 300));
+        // A top-level window is shown by itself.
+        program.show(WindowId::HelpAll);
+        QCOMPARE(container->childrenShown, 1);
+        QVERIFY(program.find(WindowId::HelpAll)->isWindow());
+    }
+
+    // A window is asked for what it offers, by name, without its class being known.
+    void aWindowIsReachedThroughWhatItOffers() {
+        Program program{{{WindowId::AMsgbox,
+                          [](Program& p) -> ProgramWindow* { return new GreetingWindow(p, WindowId::AMsgbox); }}}};
+        QCOMPARE(program.windowAs<Greeting>(WindowId::AMsgbox).greet(), QStringLiteral("hello from AMsgbox"));
+        QCOMPARE(&dynamic_cast<QWidget&>(program.windowAs<Greeting>(WindowId::AMsgbox)),
+                 static_cast<QWidget*>(program.find(WindowId::AMsgbox)));
+    }
+
+    // A check that fails inside an answer ends the test at once: the window it left up is hidden,
+    // so the code waiting in it goes on and the failure is reported (a suite once waited for its
+    // whole time bound instead). Seen from outside, in a run of this suite of its own.
+    void aFailedCheckInsideAnAnswerEndsTheTestAtOnce() {
+        if (qEnvironmentVariableIsSet("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER")) {
+            StandIns standIns;
+            Program program{standIns.factories()};
+            testing::ModalAnswers answers([](QWidget*) { QCOMPARE(QStringLiteral("asked"), QStringLiteral("answered")); });
+            program.showModal(WindowId::AllYesNo);
+            return;
+        }
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER"), QStringLiteral("1"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFailedCheckInsideAnAnswerEndsTheTestAtOnce")});
+        // Far beyond what the run takes; a run that waits in the window never ends by itself.
+        const bool ended = run.waitForFinished(60000);
+        if (!ended) run.kill();
+        const QString said = QString::fromLocal8Bit(run.readAll());
+        QVERIFY2(ended, "the run waited in the window the failed check left up");
+        QCOMPARE(run.exitCode(), 1);  // one test failed: the one that was meant to
+        QVERIFY2(said.contains(QStringLiteral("FAIL!  : TestProgram::aFailedCheckInsideAnAnswerEndsTheTestAtOnce() "
+                                              "Compared values are not the same")),
+                 qPrintable(said));
     }
 };
 

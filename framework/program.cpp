@@ -1,18 +1,15 @@
-#include "shell/program.h"
+#include "framework/program.h"
 
 #include "core/placement.h"
 #include "core/twips.h"
-#include "shell/mdicontainer.h"
-#include "shell/programwindow.h"
-#include "shell/windows.h"
-
+#include "framework/containerwindow.h"
+#include "framework/programwindow.h"
 #include "platform/setwindowpos.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -41,8 +38,8 @@ private:
 
 }  // namespace
 
-Program::Program() : endHandler_([] { QCoreApplication::exit(0); }) {
-    installWindowFactories(*this);
+Program::Program(const std::vector<WindowFactory>& windows) : endHandler_([] { QCoreApplication::exit(0); }) {
+    for (const WindowFactory& w : windows) setFactory(w.id, w.make);
     platform_.setModalHook([this](bool up) { up ? boxOpened() : boxClosed(); });
 }
 
@@ -55,7 +52,7 @@ Program::~Program() {
         delete frame;
     }
     static_assert(static_cast<int>(WindowId::MDIContainer) == 0);
-    delete container();
+    delete find(WindowId::MDIContainer);
 }
 
 void Program::start() {
@@ -78,18 +75,18 @@ ProgramWindow* Program::window(WindowId id) {
     return w;
 }
 
-MDIContainer* Program::container() const {
-    return static_cast<MDIContainer*>(windows_[slot(WindowId::MDIContainer)].data());
+ContainerWindow* Program::container() const {
+    return qobject_cast<ContainerWindow*>(windows_[slot(WindowId::MDIContainer)].data());
 }
 
 QWidget* Program::containerWindow() const { return container(); }
 
 void Program::setContainerCaption(const QString& caption) {
-    if (MDIContainer* c = container()) c->setWindowTitle(caption);
+    if (ContainerWindow* c = container()) c->setWindowTitle(caption);
 }
 
 QPoint Program::containerTopLeft() const {
-    const MDIContainer* c = container();
+    const ContainerWindow* c = container();
     if (!c) return {};
     const QPoint p = c->frameGeometry().topLeft();
     return {twips(p.x()), twips(p.y())};
@@ -105,11 +102,9 @@ QWidget* Program::frameOf(WindowId id) const {
 void Program::show(WindowId id) {
     ProgramWindow* w = window(id);
     if (isChildWindow(id)) {
-        MDIContainer& c = get<MDIContainer>();
-        QMdiSubWindow* sub = c.holdChild(w);
-        w->show();
-        sub->show();
-        c.mdiArea()->setActiveSubWindow(sub);
+        auto* c = qobject_cast<ContainerWindow*>(window(WindowId::MDIContainer));
+        if (!c) qFatal("Gridcraft: the window %s is no container", qPrintable(windowName(WindowId::MDIContainer)));
+        c->showChild(w);
         return;
     }
     w->show();
@@ -149,7 +144,7 @@ void Program::boxClosed() {
 void Program::showPalette() {
     if (state_.GridMode != GridShown || boxUp()) return;
     ProgramWindow* palette = find(WindowId::Shapes);
-    const MDIContainer* c = container();
+    const ContainerWindow* c = container();
     if (!palette || (c && c->isMinimized())) return;
     SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -203,7 +198,7 @@ void Program::endProgram() {
         const auto id = static_cast<WindowId>(i);
         if (id != WindowId::MDIContainer && find(id)) forget(id);
     }
-    if (container()) forget(WindowId::MDIContainer);
+    if (find(WindowId::MDIContainer)) forget(WindowId::MDIContainer);
     if (endHandler_) endHandler_();
 }
 

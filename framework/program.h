@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "core/windowid.h"
+#include "framework/programwindow.h"
 #include "platform/platform.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QRect>
 
@@ -19,17 +21,24 @@ class QMdiSubWindow;
 namespace gridcraft {
 
 class ProgramWindow;
-class MDIContainer;
+class ContainerWindow;
 
 // The program: its shared state, the desktop services and the registry of its windows.
-// There is one per run (and one per test); nothing else is global.
+// There is one per run (and one per test); nothing else is global. It knows its windows by
+// their names alone: whoever makes the program hands it a factory for each (main.cpp hands it
+// the program's own windows, a test may hand it stand-ins).
 class Program : public QObject {
     Q_OBJECT
 public:
     using Factory = std::function<ProgramWindow*(Program&)>;
+    struct WindowFactory {
+        WindowId id;
+        Factory make;
+    };
 
-    // Installs the factories of all the program's windows.
-    Program();
+    // A program whose windows these factories make; one that is not given stays unknown, and
+    // asking for it ends the program with a message naming it.
+    explicit Program(const std::vector<WindowFactory>& windows = {});
     ~Program() override;
 
     ProgramState& state() { return state_; }
@@ -51,6 +60,14 @@ public:
     template <class W>
     W* existing() const {
         return static_cast<W*>(find(W::Id));
+    }
+    // The window, created if need be, as the interface it offers its callers: a caller need not
+    // know the window's class. A window that does not offer it ends the program.
+    template <class Interface>
+    Interface& windowAs(WindowId id) {
+        auto* offered = dynamic_cast<Interface*>(window(id));
+        if (!offered) qFatal("Gridcraft: the window %s does not offer what is asked of it", qPrintable(windowName(id)));
+        return *offered;
     }
     bool isOpen(WindowId id) const { return find(id) != nullptr; }
 
@@ -101,8 +118,8 @@ public:
     // Left and top of the container's frame in twips, screen coordinates.
     QPoint containerTopLeft() const;
 
-    // The container itself, for the shell and the tests.
-    MDIContainer* container() const;
+    // The container itself, for the shell and the tests; nullptr before it is made.
+    ContainerWindow* container() const;
 
     // Called by every window's constructor, before its load step does anything else, so that
     // the load step can already find the window by its name.
