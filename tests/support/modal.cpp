@@ -12,7 +12,7 @@ constexpr int PollMs = 5;
 }
 
 ModalAnswers::ModalAnswers(std::vector<Step> steps, int timeoutMs)
-    : QObject(QCoreApplication::instance()), steps_(std::move(steps)), remainingMs_(timeoutMs) {
+    : QObject(QCoreApplication::instance()), steps_(std::move(steps)), timeoutMs_(timeoutMs), remainingMs_(timeoutMs) {
     // A child of the application, so that every live ModalAnswers can see the others.
     timer_.setInterval(PollMs);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswers::poll);
@@ -63,15 +63,21 @@ void ModalAnswers::poll() {
     last_ = modal;
     seen_ << QString::fromLatin1(modal->metaObject()->className());
     ++next_;
+    remainingMs_ = timeoutMs_;
     // Act from the event loop, not inside this timer, so the act may open further windows.
-    QTimer::singleShot(0, modal, [modal, act = step.act] { act(modal); });
+    QTimer::singleShot(0, modal, [self = QPointer<ModalAnswers>(this), modal, act = step.act] {
+        if (self) self->acting_ << modal;
+        act(modal);
+        if (self) self->acting_.removeOne(modal);
+    });
 }
 
 void ModalAnswers::unexpected(QWidget* modal) {
-    // Expected while some ModalAnswers still waits for a window, or has just answered this one.
+    // Expected while some ModalAnswers still waits for a window, has just answered this one, or is
+    // still answering it (the window is back once a window its answer opened has gone).
     const auto all = QCoreApplication::instance()->findChildren<ModalAnswers*>(Qt::FindDirectChildrenOnly);
     for (const ModalAnswers* answers : all)
-        if (answers->waiting() || answers->last_ == modal) return;
+        if (answers->waiting() || answers->last_ == modal || answers->acting_.contains(modal)) return;
     QString name = QString::fromLatin1(modal->metaObject()->className());
     if (!modal->objectName().isEmpty()) name += QStringLiteral(" ") + modal->objectName();
     if (!modal->windowTitle().isEmpty()) name += QStringLiteral(" \"%1\"").arg(modal->windowTitle());

@@ -21,9 +21,12 @@ namespace gridcraft::testing {
 // Each step waits for a modal window (QApplication::activeModalWidget()) other than the one
 // the previous step acted on, unless the step says it acts on the same window again. A window
 // that does not come within the time bound fails the answers and closes whatever modal window
-// is up, so the test ends instead of hanging. Once every answer is used, the answers keep
-// watching: a modal window that no live ModalAnswers is waiting for or has just answered fails
-// them at once, naming the window, and is hidden so that the code waiting in it goes on. Once
+// is up, so the test ends instead of hanging. The time bound is each window's own, counted from
+// the moment the window before it was answered. Once every answer is used, the answers keep
+// watching: a modal window that no live ModalAnswers is waiting for, has just answered or is
+// still answering (an answer that opens a window of its own gets its window back once that one
+// goes, while it still runs) fails them at once, naming the window, and is hidden so that the
+// code waiting in it goes on. Once
 // the test has failed (a check inside an answer, say), every modal window that is up is hidden
 // too, so that the failure ends the test at once instead of leaving it waiting.
 class ModalAnswers : public QObject {
@@ -58,7 +61,10 @@ private:
     std::size_t next_ = 0;
     QPointer<QWidget> last_;
     QTimer timer_;
+    int timeoutMs_;
     int remainingMs_;
+    // The windows whose answers are running now (compared, never used).
+    QList<const QWidget*> acting_;
     QString error_;
     mutable bool errorRead_ = false;
     QStringList seen_;
