@@ -2,6 +2,7 @@
 
 #include "framework/program.h"
 #include "platform/x11/windowsystem.h"
+#include "shell/childframestyle.h"
 #include "shell/rules/commandline.h"
 #include "shell/mainmenu.h"
 #include "shell/sessionend.h"
@@ -35,6 +36,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
+    useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());
     const ModelsFolder folder = startProgram(program);

@@ -348,7 +348,6 @@ private slots:
         Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         display.FileSave->setFocus(Qt::TabFocusReason);
-        QTest::qWait(200);
         client->events();
         program.state().ModelChanged = 0;
         QVERIFY(client->act(with(surfacePath(), step(Button, "Exit to Menu"))));

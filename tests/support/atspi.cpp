@@ -1,5 +1,6 @@
 #include "tests/support/atspi.h"
 
+#include <QAccessible>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -98,7 +99,27 @@ AtSpiClient::AtSpiClient() {
         return;
     }
     const QJsonObject hello = QJsonDocument::fromJson(process_.readLine()).object();
-    if (!hello.value(QStringLiteral("ready")).toBool()) error_ = QStringLiteral("the AT-SPI client said no hello");
+    if (!hello.value(QStringLiteral("ready")).toBool()) {
+        error_ = QStringLiteral("the AT-SPI client said no hello");
+        return;
+    }
+    // The program learns over the bus which events the client listens to, in its own time, and
+    // sends none of them until then: the first mark is sent again until the client hears it.
+    const int mark = ++mark_;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [this, mark] { sendMark(mark); });
+    again.start(100);
+    const QJsonObject first = ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
+                                  [this, mark] { sendMark(mark); });
+    if (first.contains(QStringLiteral("error")))
+        error_ = QStringLiteral("the program's events are not heard over the bus: ") +
+                 first.value(QStringLiteral("error")).toString();
+}
+
+void AtSpiClient::sendMark(int mark) {
+    marker_.setAccessibleName(QStringLiteral("gridcraft-test-mark %1").arg(mark));
+    QAccessibleEvent changed(&marker_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 AtSpiClient::~AtSpiClient() {
@@ -112,7 +133,12 @@ AtSpiClient::~AtSpiClient() {
 
 QJsonObject AtSpiClient::ask(const QJsonObject& command) {
     if (!ready()) return {{QStringLiteral("error"), error_}};
+    return ask(command, {});
+}
+
+QJsonObject AtSpiClient::ask(const QJsonObject& command, const std::function<void()>& meanwhile) {
     process_.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+    if (meanwhile) meanwhile();
     if (!waitForLine(process_, AnswerMs))
         return {{QStringLiteral("error"), QStringLiteral("the AT-SPI client did not answer %1")
                                               .arg(QString::fromUtf8(QJsonDocument(command).toJson()))}};
@@ -134,7 +160,14 @@ bool AtSpiClient::act(const QJsonArray& path, const QString& action) {
 }
 
 QJsonArray AtSpiClient::events() {
-    return ask({{QStringLiteral("op"), QStringLiteral("events")}}).value(QStringLiteral("events")).toArray();
+    if (!ready()) return {};
+    // Answered once the client has heard the mark sent after the question.
+    const int mark = ++mark_;
+    const QJsonObject reply = ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
+                                  [this, mark] { sendMark(mark); });
+    if (reply.contains(QStringLiteral("error")))
+        QTest::qFail(qPrintable(reply.value(QStringLiteral("error")).toString()), __FILE__, __LINE__);
+    return reply.value(QStringLiteral("events")).toArray();
 }
 
 QJsonObject step(const QString& role, const QString& name) {

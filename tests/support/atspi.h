@@ -9,6 +9,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QWidget>
+
+#include <functional>
 
 namespace gridcraft::testing {
 
@@ -37,12 +40,20 @@ public:
     QJsonObject describe(const QJsonArray& path, bool children = false);
     // Performs the object's action; false (with the reason in a warning) when it could not.
     bool act(const QJsonArray& path, const QString& action = QStringLiteral("Press"));
-    // The focus events heard since the last call.
+    // The focus events heard since the last call: every one the program sent before the call.
     QJsonArray events();
 
 private:
+    // Writes the command and waits for its answer; `meanwhile` runs once the command is written.
+    QJsonObject ask(const QJsonObject& command, const std::function<void()>& meanwhile);
+    // A name change of the mark object, which the client hears after every event sent before it.
+    void sendMark(int mark);
+
     QProcess process_;
     QString error_;
+    // Never shown: an object of the program's accessible tree whose name changes are the marks.
+    QWidget marker_;
+    int mark_ = 0;
 };
 
 // A step of a path: the first child with the role and name.

@@ -5,19 +5,31 @@
 #
 #   {"op": "describe", "path": [STEP, ...], "children": true}
 #   {"op": "do", "path": [...], "action": "Press"}
-#   {"op": "events"}     the focus and window events heard since the last time, each with
-#                        whether its object was still there when the event came
+#   {"op": "events", "mark": N}
+#                        the focus and window events heard since the last time, each with
+#                        whether its object was still there when the event came: answered
+#                        once the mark N is heard, a name change the application makes after
+#                        it has asked (an object's name becomes "gridcraft-test-mark N"). The
+#                        bus keeps one sender's messages in order, so every event the
+#                        application sent before the mark is among them.
 #
 # A STEP is a child's index, or {"role": ROLE, "name": NAME} for the first child that has them
 # (either may be left out). The path starts at the application.
 import json
+import re
 import sys
 
 import pyatspi
 from gi.repository import GLib
 
 APPLICATION = sys.argv[1] if len(sys.argv) > 1 else "Gridcraft"
+MARK = re.compile(r"^gridcraft-test-mark (\d+)$")
+MARK_WAIT_MS = 15000  # within the suite's own bound for an answer
 events = []
+marks = {}  # mark -> the events heard before it, until asked for
+last_mark = 0  # the last mark asked for and answered
+asked = None  # the mark the application waits for
+asked_timer = None
 
 
 def application():
@@ -88,7 +100,52 @@ def perform(node, name):
     raise LookupError("%s %r has no action %s" % (node.getRoleName(), node.name, name))
 
 
+def reply(answer):
+    sys.stdout.write(json.dumps(answer) + "\n")
+    sys.stdout.flush()
+
+
+def answer_events():
+    global asked, asked_timer, last_mark
+    if asked is None or asked not in marks:
+        return
+    heard_so_far = marks.pop(asked)
+    last_mark = asked
+    asked = None
+    if asked_timer is not None:
+        GLib.source_remove(asked_timer)
+        asked_timer = None
+    reply({"events": heard_so_far})
+
+
+def mark_not_heard():
+    global asked, asked_timer
+    reply({"error": "the mark %d was not heard in time" % asked, "events": list(events)})
+    events.clear()
+    asked = None
+    asked_timer = None
+    return False
+
+
+def heard_name(event):
+    try:
+        m = MARK.match(event.source.name or "")
+    except Exception:  # an object gone, not the mark
+        return
+    if m is None:
+        return
+    mark = int(m.group(1))
+    if mark <= last_mark or mark in marks:
+        return  # one said again
+    marks[mark] = list(events)
+    events.clear()
+    answer_events()
+
+
 def heard(event):
+    if event.type.startswith("object:property-change:accessible-name"):
+        heard_name(event)
+        return
     entry = {"type": event.type, "detail": event.detail1}
     try:
         source = event.source
@@ -103,15 +160,17 @@ def heard(event):
 
 
 def answer(command):
+    global asked, asked_timer
     op = command.get("op")
     if op == "describe":
         return describe(resolve(command.get("path", [])), command.get("children", False))
     if op == "do":
         return {"done": bool(perform(resolve(command["path"]), command["action"]))}
     if op == "events":
-        heard_so_far = list(events)
-        events.clear()
-        return {"events": heard_so_far}
+        asked = int(command["mark"])
+        asked_timer = GLib.timeout_add(MARK_WAIT_MS, mark_not_heard)
+        answer_events()
+        return None  # answered when the mark is heard
     raise ValueError("unknown command %r" % op)
 
 
@@ -121,17 +180,16 @@ def on_input(source, condition):
         pyatspi.Registry.stop()
         return False
     try:
-        reply = answer(json.loads(line))
+        answered = answer(json.loads(line))
     except Exception as e:
-        reply = {"error": "%s: %s" % (type(e).__name__, e)}
-    sys.stdout.write(json.dumps(reply) + "\n")
-    sys.stdout.flush()
+        answered = {"error": "%s: %s" % (type(e).__name__, e)}
+    if answered is not None:
+        reply(answered)
     return True
 
 
 pyatspi.Registry.registerEventListener(heard, "focus:", "object:state-changed:focused", "window:activate",
-                                       "window:deactivate")
+                                       "window:deactivate", "object:property-change:accessible-name")
 GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
-sys.stdout.write(json.dumps({"ready": True}) + "\n")
-sys.stdout.flush()
+reply({"ready": True})
 pyatspi.Registry.start()
