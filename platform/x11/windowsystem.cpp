@@ -33,18 +33,7 @@ QByteArray waylandSocketPath() {
     return runtime.isEmpty() ? QByteArray() : runtime + '/' + name;
 }
 
-bool waylandAnswers() {
-    const QByteArray path = waylandSocketPath();
-    sockaddr_un address{};
-    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
+bool waylandAnswers() { return localSocketAnswers(waylandSocketPath()); }
 
 // Qt's Wayland platform plugins, in the folders Qt looks in for platform plugins.
 bool waylandPlatformInstalled() {
@@ -60,6 +49,18 @@ bool waylandPlatformInstalled() {
 }
 
 }  // namespace
+
+bool localSocketAnswers(const QByteArray& path) {
+    sockaddr_un address{};
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
 
 WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts) {
     if (!facts.userPlatform.isEmpty()) return {};  // the user's choice stands

@@ -28,6 +28,9 @@ struct WindowSystemChoice {
 // Wayland alone and no Qt Wayland platform, it cannot start, and says why in one line.
 WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts);
 
+// Whether something accepts a connection on the local socket at path (a compositor, say).
+bool localSocketAnswers(const QByteArray& path);
+
 // Finds the facts (an X connection and a Wayland connection are tried and closed again).
 WindowSystemFacts findWindowSystemFacts();
 

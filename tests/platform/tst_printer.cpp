@@ -15,6 +15,24 @@ namespace {
 bool near(QRgb a, QRgb b) {
     return qAbs(qRed(a) - qRed(b)) <= 3 && qAbs(qGreen(a) - qGreen(b)) <= 3 && qAbs(qBlue(a) - qBlue(b)) <= 3;
 }
+
+// The PDF's one page rendered at the given dots per inch, or a null image.
+QImage renderedPage(const QString& pdf, int dotsPerInch, const QTemporaryDir& dir) {
+    QProcess render;
+    render.start("pdftoppm",
+                 {"-r", QString::number(dotsPerInch), "-png", "-singlefile", pdf, dir.filePath("page")});
+    if (!render.waitForFinished()) return {};
+    return QImage(dir.filePath("page.png"));
+}
+
+// The rectangle of the page that is not white paper.
+QRect inkOf(const QImage& page) {
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
 }  // namespace
 
 class TestPrinter : public QObject {
@@ -41,15 +59,9 @@ private slots:
         QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 
         // Rendered at 50 dots per inch the picture is 200 by 100 dots.
-        QProcess render;
-        render.start("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, dir.filePath("page")});
-        QVERIFY(render.waitForFinished());
-        const QImage page(dir.filePath("page.png"));
+        const QImage page = renderedPage(pdf, 50, dir);
         QVERIFY(!page.isNull());
-        QRect ink;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+        const QRect ink = inkOf(page);
         QVERIFY(qAbs(ink.width() - 200) <= 2);
         QVERIFY(qAbs(ink.height() - 100) <= 2);
         // Near the top left corner of the page: inside the printable area's margins.
@@ -77,15 +89,9 @@ private slots:
         image.fill(Qt::red);
         QCOMPARE(printer.printImage(image, QSizeF(1.0, 1.0)), QString());
 
-        QProcess render;
-        render.start("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")});
-        QVERIFY(render.waitForFinished());
-        const QImage page(dir.filePath("page.png"));
+        const QImage page = renderedPage(pdf, 72, dir);
         QVERIFY(!page.isNull());
-        QRect ink;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (!near(page.pixel(x, y), qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
+        const QRect ink = inkOf(page);
         const QString where = QStringLiteral("the picture covers %1,%2 %3x%4")
                                   .arg(ink.left()).arg(ink.top()).arg(ink.width()).arg(ink.height());
         QVERIFY2(qAbs(ink.left() - 36) <= 2 && qAbs(ink.top() - 54) <= 2, qPrintable(where));
@@ -127,10 +133,7 @@ private slots:
 
         // As the page is drawn: at 400 dots per inch a pixel is 4 by 4 dots, of which the edges
         // may blend with the next pixel on the page's grid but the inside may not.
-        QProcess render;
-        render.start("pdftoppm", {"-r", "400", "-png", "-singlefile", pdf, dir.filePath("page")});
-        QVERIFY(render.waitForFinished());
-        const QImage page(dir.filePath("page.png"));
+        const QImage page = renderedPage(pdf, 400, dir);
         QVERIFY(!page.isNull());
         int green = 0;
         for (int y = 0; y < page.height(); ++y)

@@ -1,5 +1,7 @@
 #include "tests/support/weston.h"
 
+#include "platform/x11/windowsystem.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -7,30 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
-
 namespace gridcraft::testing {
-
-namespace {
-
-bool accepts(const QString& socketPath) {
-    const QByteArray path = socketPath.toLocal8Bit();
-    sockaddr_un address{};
-    if (std::size_t(path.size()) >= sizeof address.sun_path) return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
-
-}  // namespace
 
 Weston::Weston(X x) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
@@ -66,7 +45,7 @@ Weston::Weston(X x) {
     const QRegularExpression listening(QStringLiteral("xserver listening on display (:\\d+)"));
     QDeadlineTimer deadline(20000);
     for (;;) {
-        const bool up = accepts(runtime_.filePath(socket_));
+        const bool up = localSocketAnswers(runtime_.filePath(socket_).toLocal8Bit());
         if (up && x == X::WithXWayland) {
             const QRegularExpressionMatch m = listening.match(log());
             if (m.hasMatch()) xDisplay_ = m.captured(1);
