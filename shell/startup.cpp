@@ -7,7 +7,7 @@
 #include "shell/mainmenu.h"
 #include "shell/sessionend.h"
 #include "shell/windows.h"
-#include "workarea/commands.h"
+#include "workarea/display.h"
 
 #include <QApplication>
 
@@ -57,7 +57,7 @@ ModelsFolder startProgram(Program& program, const QString& samples) {
 void openModelAtStart(Program& program, const QString& model) {
     if (model.isEmpty()) return;
     program.get<MainMenu>().create();
-    commands::OpenNamedFile(program, model);
+    program.get<Display>().openNamedModel(model);
 }
 
 }  // namespace gridcraft
