@@ -18,11 +18,6 @@ using namespace gridcraft::testing;
 
 namespace {
 
-bool exists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 const QByteArray Picture = QByteArrayLiteral("\x89PNG\r\n\x1a\n a picture of a model");
 
 }  // namespace
@@ -61,11 +56,11 @@ private slots:
             return writeInPlace(Picture, *place, scratch.path("model.pic"));
         }();
         QCOMPARE(contents(scratch.path("elsewhere/t.png")), QByteArray("someone else's file"));
-        QVERIFY(!exists(scratch.path("elsewhere/.keep")));
+        QVERIFY(!entryExists(scratch.path("elsewhere/.keep")));
         if (writeFails) {
             QVERIFY(!written.ok());
             QCOMPARE(written.kind(), OutputError::CannotWrite);
-            QVERIFY(!exists(scratch.path("moved/t.png")));  // the file it made, and no other
+            QVERIFY(!entryExists(scratch.path("moved/t.png")));  // the file it made, and no other
         } else {
             QVERIFY2(written.ok(), qPrintable(written.detail()));
             QCOMPARE(contents(scratch.path("moved/t.png")), Picture);
@@ -82,7 +77,7 @@ private slots:
         QCOMPARE(written.kind(), OutputError::Refused);
         QVERIFY2(written.reason().contains(QStringLiteral("its folder is named through a symbolic link")),
                  qPrintable(written.reason()));
-        QVERIFY(!exists(scratch.path("elsewhere/t.png")));
+        QVERIFY(!entryExists(scratch.path("elsewhere/t.png")));
     }
 };
 
