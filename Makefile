@@ -17,7 +17,14 @@ BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb reproducible
+.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb reproducible packages
+
+# The package lists, one per line as "run: ..." and "test: ...": the README's lists are checked
+# against them (tests/packaging/check-readme-packages.sh).
+packages:
+	@echo "run: $(RUN_PACKAGES)"
+	@echo "test: $(filter-out $(RUN_PACKAGES),$(TEST_PACKAGES))"
+	@echo "deb: $(filter-out $(RUN_PACKAGES),$(DEB_PACKAGES))"
 
 run: program
 	cd $(BUILD) && ./gridcraft
@@ -64,11 +71,12 @@ USER_PREFIX := $(HOME)/.local
 INSTALL_PREFIX = $(PREFIX)
 PROGRAM_TARGETS := gridcraft gridcraft-thumbnailer samples desktop_icons desktop_pages
 
-# The program alone (no tests): what `make run` and the installs need.
+# The program alone: what `make run` and the installs need. It builds in the same folder and
+# configuration as `make test` (the tests are on there when their packages are, see
+# cmake/testprerequisites.cmake), so neither rebuilds what the other built.
 program: PACKAGES := $(RUN_PACKAGES)
 program: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX) \
-		-DGRIDCRAFT_BUILD_TESTS=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX)
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
 
 # Files go to $(DESTDIR)$(PREFIX); the desktop's caches are brought up to date when the tools are
@@ -117,10 +125,9 @@ deb: deps
 	cp $(DEB_BUILD)/gridcraft_*.deb .
 	lintian --fail-on error,warning gridcraft_*.deb
 
-# Builds the package a second time from a fresh copy of the sources (other folders, other file
+# Builds the package (make deb), then a second time from a fresh copy of the sources (other folders, other file
 # times, the same SOURCE_DATE_EPOCH) and compares it with the one `make deb` made, byte for byte.
-reproducible: PACKAGES := $(DEB_PACKAGES)
-reproducible: deps
+reproducible: deb
 	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------

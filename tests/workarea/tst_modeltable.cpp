@@ -531,18 +531,11 @@ private slots:
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<int>("keyboardBox");  // where the keys act at the end
 
-        QTest::newRow("Place right after opening is swallowed, the next one places")
-            << 9 << "Place" << "L0" << "" << 0;
-        QTest::newRow("the second Place after opening places") << 9 << "Place Place" << "L0 L0" << "0=9,0" << 0;
         QTest::newRow("arrows, then Place") << 0 << "pick7 Right Right Down Place" << "pick7 L21" << "21=7,0" << 21;
         QTest::newRow("three parts in one box: the first in back, the last in front")
             << 0 << "pick1 Place pick2 Place pick3 Place" << "pick1 L0 pick2 L0 pick3 L0" << "0=1,3" << 0;
         QTest::newRow("Erase takes the front, then the back; the part stays chosen")
             << 0 << "pick1 Place pick2 Place Erase Erase Place" << "pick1 L0 pick2 L0 R0 R0 L0" << "0=2,0" << 0;
-        QTest::newRow("Erase right after opening: its release swallowed, the marker parked")
-            << 4 << "Down Erase" << "R19" << "" << 19;
-        QTest::newRow("Erase after opening, then two Places: the second places")
-            << 4 << "Erase Place Place" << "R0 L0 L0" << "0=4,0" << 0;
         QTest::newRow("Home and End go to the row's ends")
             << 0 << "pick3 Down Right*4 End Place Home Place" << "pick3 L37 L19" << "37=3,0 19=3,0" << 19;
         QTest::newRow("the arrows stop at the top and left edges")
@@ -580,6 +573,40 @@ private slots:
         QCOMPARE(byKeys.state.ModelChanged, byMouse.state.ModelChanged);
         QTEST(byKeys.table.keyboardBox(), "keyboardBox");
         QVERIFY(!byKeys.table.gestureActive());
+    }
+
+    // The release that opening the work area, Open, Save and Print leave to be swallowed is the
+    // mouse's: a key acts at once, and the mouse's next release is swallowed still.
+    void keysAreNeverSwallowed_data() {
+        QTest::addColumn<int>("partBefore");  // chosen before the work area opened
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<int>("currentPart");
+        QTest::addColumn<int>("skip");
+
+        QTest::newRow("Place right after opening places") << 9 << "Place" << "0=9,0" << 9 << 1;
+        QTest::newRow("the mouse's release after it is still swallowed") << 9 << "Place L1" << "0=9,0" << 9 << 0;
+        QTest::newRow("and the mouse's next one places") << 9 << "Place L1 L1" << "0=9,0 1=9,0" << 9 << 0;
+        QTest::newRow("Erase right after opening ends the erase: the part comes back")
+            << 4 << "Down Erase Place" << "19=4,0" << 4 << 1;
+        QTest::newRow("Place after a Save places") << 0 << "pick3 Place save skip Right Place" << "0=3,0 1=3,0" << 3 << 1;
+        QTest::newRow("Erase after a Save, then the mouse's release swallowed")
+            << 0 << "pick2 Place skip Erase L0" << "" << 2 << 0;
+        QTest::newRow("a right click after a Save: its release swallowed, a key's click ends the erase")
+            << 0 << "pick2 L5 skip R5 Right Place Left Place" << "5=2,0" << 2 << 0;
+    }
+    void keysAreNeverSwallowed() {
+        QFETCH(int, partBefore);
+        QFETCH(QString, events);
+        Rig rig;
+        rig.state.CurrentPart = partBefore;
+        rig.table.open();
+        QCOMPARE(run(rig, events), QString());
+        QFETCH(QString, boxes);
+        QCOMPARE(checkBoxes(rig, boxesOf(boxes)), QString());
+        QTEST(rig.state.CurrentPart, "currentPart");
+        QTEST(rig.state.SkipNextRelease, "skip");
+        QVERIFY(!rig.table.gestureActive());
     }
 
     void emptyingKeepsTheReservedColumn() {
