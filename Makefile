@@ -46,6 +46,9 @@ deps:
 
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
+# They run as users run the program: under an X server of their own (Xvfb) and a D-Bus session of
+# their own, where bench_startup starts the program on xcb beside the same widgets in stock Qt
+# (and on the offscreen platform, named so); the others measure on the offscreen platform.
 # They are run by hand, never by `make test`. Qt's warnings about what the offscreen platform
 # cannot do (raise a window, and the like) are left out of the tables.
 BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
@@ -53,11 +56,11 @@ PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
 .PHONY: bench
 bench: build
-	@for b in $(BENCHES); do \
+	@QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
+	tests/support/xvfb-test.sh dbus-run-session -- sh -c 'for b in $(BENCHES); do \
 		echo "== $$b"; \
-		QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
-			$(PIN) $(BUILD)/bench/$$b || exit 1; \
-	done
+		$(PIN) $(BUILD)/bench/$$b || exit 1; \
+	done'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-again $(SANITIZE_BUILD) $(FUZZ_BUILD)
