@@ -69,7 +69,6 @@ Display::Display(Program& program)
       background_(bgrColour(Black)),
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
-    setTag(QStringLiteral("Display"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this, table_, [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
