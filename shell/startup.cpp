@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/translations.h"
 #include "framework/program.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
@@ -21,10 +22,15 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine commandLine = readCommandLine(arguments);
-    if (const auto& answer = commandLine.answer) {
-        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
-        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
-        return answer->exitCode;
+    if (commandLine.answer) {
+        // Answered without a window: an application without a display, only to speak the
+        // user's language, and the command line read again in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        const CommandLineAnswer answer = *readCommandLine(arguments).answer;
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.exitCode;
     }
     const WindowSystemChoice windowSystem = chooseWindowSystem();
     if (!windowSystem.error.isEmpty()) {
@@ -36,6 +42,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
+    // In the desktop's language before any window is made (Arabic turns the texts right to left).
+    installTranslations(userLanguage());
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());

@@ -43,8 +43,8 @@ QString draggedFile(const QMimeData* data) {
 }
 
 // The grid button offers what a click does.
-const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
-const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
+const char* const HideGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "&Hide Grid - Shapes");
+const char* const ShowGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "Show &Grid - Shapes");
 
 // The desktop's keys for a command, and the keys every desktop knows for it.
 QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
@@ -83,17 +83,17 @@ Display::Display(Program& program)
         connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
         return b;
     };
-    HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845,
                            330, &commands::HideShowGrids);
-    FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
+    FileSave = button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325,
                       &commands::FileSave);
-    FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
+    FileOpen = button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325,
                       &commands::FileOpen);
-    PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
+    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325,
                       &commands::PrintAll);
-    ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
+    ClearAll = button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325,
                       &commands::ClearAll);
-    Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
+    Exit1 = button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325,
                    &commands::Exit1);
     setTabOrder(HideShowGrids, FileSave);
     setTabOrder(FileSave, FileOpen);
@@ -164,7 +164,7 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    HideShowGrids->setText(tr(mode == GridHidden ? ShowGridCaption : HideGridCaption));
     const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);

@@ -7,6 +7,7 @@
 #include "workarea/display.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace gridcraft::commands {
@@ -105,7 +106,7 @@ void FileSave(Program& program) {
     hidePaletteForBox(program);
     s.SkipNextRelease = 1;
 
-    const QString saveCaption = QStringLiteral("&Save");
+    const QString saveCaption = QCoreApplication::translate("gridcraft::FileInfo", "&Save");
     askForFile(program, QStringLiteral("Save As"), &saveCaption);
 
     if (s.FileDialogMode != DialogCancelled && !s.ChosenFile.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "filedialog/rules/foldernames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -142,7 +143,7 @@ bool nameBefore(const QString& a, const QString& b) {
 Result<void> checkDirectory(const QString& dir) {
     // The system would take the name only up to its first NUL, and so list another directory.
     if (dir.contains(QChar(0)))
-        return Failure{QStringLiteral("The name holds a NUL character"),
+        return Failure{QCoreApplication::translate("gridcraft::FileInfo", "The name holds a NUL character"),
                        QStringLiteral("cannot list a directory whose name holds a NUL character")};
     DIR* d = ::opendir(QFile::encodeName(dir).constData());
     if (!d) {
