@@ -5,968 +5,968 @@
     <name>Catalogue</name>
     <message>
         <source>dome, left piece</source>
-        <translation type="unfinished"></translation>
+        <translation>cúpula, trozo izquierdo</translation>
     </message>
     <message>
         <source>long lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga horizontal, extremo izquierdo</translation>
     </message>
     <message>
         <source>square frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco cuadrado, arriba a la izquierda</translation>
     </message>
     <message>
         <source>square frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco cuadrado, abajo a la izquierda</translation>
     </message>
     <message>
         <source>short lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira corta horizontal, extremo izquierdo</translation>
     </message>
     <message>
         <source>diamond frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en rombo, arriba a la izquierda</translation>
     </message>
     <message>
         <source>diamond frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en rombo, abajo a la izquierda</translation>
     </message>
     <message>
         <source>H-shaped frame, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en forma de H, mitad izquierda</translation>
     </message>
     <message>
         <source>large triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo grande, mitad izquierda</translation>
     </message>
     <message>
         <source>inverted triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo invertido, mitad izquierda</translation>
     </message>
     <message>
         <source>dome, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>cúpula, centro</translation>
     </message>
     <message>
         <source>long lying strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga horizontal, centro</translation>
     </message>
     <message>
         <source>square frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco cuadrado, arriba a la derecha</translation>
     </message>
     <message>
         <source>square frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco cuadrado, abajo a la derecha</translation>
     </message>
     <message>
         <source>short lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira corta horizontal, extremo derecho</translation>
     </message>
     <message>
         <source>diamond frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en rombo, arriba a la derecha</translation>
     </message>
     <message>
         <source>diamond frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en rombo, abajo a la derecha</translation>
     </message>
     <message>
         <source>H-shaped frame, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>marco en forma de H, mitad derecha</translation>
     </message>
     <message>
         <source>large triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo grande, mitad derecha</translation>
     </message>
     <message>
         <source>inverted triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo invertido, mitad derecha</translation>
     </message>
     <message>
         <source>dome, right piece</source>
-        <translation type="unfinished"></translation>
+        <translation>cúpula, trozo derecho</translation>
     </message>
     <message>
         <source>long lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga horizontal, extremo derecho</translation>
     </message>
     <message>
         <source>cross-shaped plate</source>
-        <translation type="unfinished"></translation>
+        <translation>placa en forma de cruz</translation>
     </message>
     <message>
         <source>short upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira corta vertical, extremo superior</translation>
     </message>
     <message>
         <source>short upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira corta vertical, extremo inferior</translation>
     </message>
     <message>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>disco</translation>
     </message>
     <message>
         <source>wheel with a dark tyre</source>
-        <translation type="unfinished"></translation>
+        <translation>rueda con un neumático oscuro</translation>
     </message>
     <message>
         <source>plain square outline</source>
-        <translation type="unfinished"></translation>
+        <translation>contorno cuadrado sencillo</translation>
     </message>
     <message>
         <source>rectangular frame, perforated top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>marco rectangular, perforado arriba y abajo</translation>
     </message>
     <message>
         <source>narrow upright plate at the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>placa estrecha vertical en el borde derecho</translation>
     </message>
     <message>
         <source>long upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga vertical, extremo superior</translation>
     </message>
     <message>
         <source>long upright strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga vertical, centro</translation>
     </message>
     <message>
         <source>long upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>tira larga vertical, extremo inferior</translation>
     </message>
     <message>
         <source>triangular gable plate</source>
-        <translation type="unfinished"></translation>
+        <translation>placa triangular de frontón</translation>
     </message>
     <message>
         <source>square plate with 4 by 4 holes</source>
-        <translation type="unfinished"></translation>
+        <translation>placa cuadrada con 4 por 4 agujeros</translation>
     </message>
     <message>
         <source>rectangular plate, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>placa rectangular, mitad superior</translation>
     </message>
     <message>
         <source>rectangular plate, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>placa rectangular, mitad inferior</translation>
     </message>
     <message>
         <source>frame of strips, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tiras, mitad superior</translation>
     </message>
     <message>
         <source>frame of strips, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tiras, mitad inferior</translation>
     </message>
     <message>
         <source>narrow upright plate at the left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>placa estrecha vertical en el borde izquierdo</translation>
     </message>
     <message>
         <source>grey slab, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>losa gris, parte izquierda</translation>
     </message>
     <message>
         <source>pair of narrow louvred shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>par de contraventanas estrechas de lamas</translation>
     </message>
     <message>
         <source>railing, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>barandilla, extremo izquierdo</translation>
     </message>
     <message>
         <source>red roof truss, upper left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón rojo de tejado, pendiente superior izquierda</translation>
     </message>
     <message>
         <source>roof truss, lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón de tejado, abajo a la izquierda</translation>
     </message>
     <message>
         <source>red and white boards</source>
-        <translation type="unfinished"></translation>
+        <translation>tablas rojas y blancas</translation>
     </message>
     <message>
         <source>grey pyramid plate, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>placa de pirámide gris, arriba a la izquierda</translation>
     </message>
     <message>
         <source>pyramid plate, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>placa de pirámide, abajo a la izquierda</translation>
     </message>
     <message>
         <source>brick diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de ladrillos, arriba a la izquierda</translation>
     </message>
     <message>
         <source>brick diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de ladrillos, abajo a la izquierda</translation>
     </message>
     <message>
         <source>grey slab, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>losa gris, centro</translation>
     </message>
     <message>
         <source>double window with two panes</source>
-        <translation type="unfinished"></translation>
+        <translation>ventana doble con dos cristales</translation>
     </message>
     <message>
         <source>railing, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>barandilla, centro</translation>
     </message>
     <message>
         <source>roof truss, upper middle</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón de tejado, arriba en el centro</translation>
     </message>
     <message>
         <source>roof truss, lower middle</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón de tejado, abajo en el centro</translation>
     </message>
     <message>
         <source>yellow tiled roof, left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>tejado de tejas amarillo, pendiente izquierda</translation>
     </message>
     <message>
         <source>pyramid plate, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>placa de pirámide, arriba a la derecha</translation>
     </message>
     <message>
         <source>pyramid plate, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>placa de pirámide, abajo a la derecha</translation>
     </message>
     <message>
         <source>brick diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de ladrillos, arriba a la derecha</translation>
     </message>
     <message>
         <source>brick diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de ladrillos, abajo a la derecha</translation>
     </message>
     <message>
         <source>grey slab, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>losa gris, parte derecha</translation>
     </message>
     <message>
         <source>louvred panel</source>
-        <translation type="unfinished"></translation>
+        <translation>panel de lamas</translation>
     </message>
     <message>
         <source>railing, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>barandilla, extremo derecho</translation>
     </message>
     <message>
         <source>roof truss, upper right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón de tejado, pendiente superior derecha</translation>
     </message>
     <message>
         <source>roof truss, lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>armazón de tejado, abajo a la derecha</translation>
     </message>
     <message>
         <source>tiled roof, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>tejado de tejas, centro</translation>
     </message>
     <message>
         <source>grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>arco gris, mitad izquierda</translation>
     </message>
     <message>
         <source>upright pipe with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo vertical con un empalme</translation>
     </message>
     <message>
         <source>pipe ending in a nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo que acaba en una boquilla</translation>
     </message>
     <message>
         <source>cyan window with four red panes</source>
-        <translation type="unfinished"></translation>
+        <translation>ventana cian con cuatro cristales rojos</translation>
     </message>
     <message>
         <source>red brick wall</source>
-        <translation type="unfinished"></translation>
+        <translation>muro de ladrillos rojos</translation>
     </message>
     <message>
         <source>red ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>escalera de mano roja</translation>
     </message>
     <message>
         <source>green window with four cyan panes</source>
-        <translation type="unfinished"></translation>
+        <translation>ventana verde con cuatro cristales cian</translation>
     </message>
     <message>
         <source>blue square frame</source>
-        <translation type="unfinished"></translation>
+        <translation>marco cuadrado azul</translation>
     </message>
     <message>
         <source>red window frame with four panes</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de ventana rojo con cuatro cristales</translation>
     </message>
     <message>
         <source>tiled roof, right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>tejado de tejas, pendiente derecha</translation>
     </message>
     <message>
         <source>grey arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>arco gris, mitad derecha</translation>
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation type="unfinished"></translation>
+        <translation>barra roja fina atravesada</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>barra roja corta, parte izquierda</translation>
     </message>
     <message>
         <source>short red bar, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>barra roja corta, parte derecha</translation>
     </message>
     <message>
         <source>lying tube frame, left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos horizontal, izquierda</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas verticales, arriba a la izquierda</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas verticales, abajo a la izquierda</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas horizontales, arriba a la izquierda</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas horizontales, abajo a la izquierda</translation>
     </message>
     <message>
         <source>lying tube with a branch down</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo horizontal con un ramal hacia abajo</translation>
     </message>
     <message>
         <source>tube from above turning right</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo que viene de arriba y gira a la derecha</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo pequeño con rayas horizontales, mitad izquierda</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, top half</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo pequeño con rayas verticales, mitad superior</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo pequeño con rayas verticales, mitad inferior</translation>
     </message>
     <message>
         <source>lying tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos horizontal, centro</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas verticales, arriba a la derecha</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas verticales, abajo a la derecha</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas horizontales, arriba a la derecha</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo con rayas horizontales, abajo a la derecha</translation>
     </message>
     <message>
         <source>upright tube with a branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo vertical con un ramal a la derecha</translation>
     </message>
     <message>
         <source>straight lying tube</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo recto horizontal</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo pequeño con rayas horizontales, mitad derecha</translation>
     </message>
     <message>
         <source>diamond tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos en rombo, arriba a la izquierda</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos en rombo, abajo a la izquierda</translation>
     </message>
     <message>
         <source>lying tube frame, right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos horizontal, derecha</translation>
     </message>
     <message>
         <source>striped flared cap</source>
-        <translation type="unfinished"></translation>
+        <translation>tapa acampanada con rayas</translation>
     </message>
     <message>
         <source>four-way tube cross</source>
-        <translation type="unfinished"></translation>
+        <translation>cruz de tubos de cuatro vías</translation>
     </message>
     <message>
         <source>square tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos cuadrado, arriba a la izquierda</translation>
     </message>
     <message>
         <source>square tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos cuadrado, abajo a la izquierda</translation>
     </message>
     <message>
         <source>upright tube with a branch from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo vertical con un ramal desde la izquierda</translation>
     </message>
     <message>
         <source>straight upright tube</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo recto vertical</translation>
     </message>
     <message>
         <source>striped flared end</source>
-        <translation type="unfinished"></translation>
+        <translation>extremo acampanado con rayas</translation>
     </message>
     <message>
         <source>diamond tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos en rombo, arriba a la derecha</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos en rombo, abajo a la derecha</translation>
     </message>
     <message>
         <source>upright tube frame, top</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos vertical, arriba</translation>
     </message>
     <message>
         <source>upright tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos vertical, centro</translation>
     </message>
     <message>
         <source>upright tube frame, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos vertical, abajo</translation>
     </message>
     <message>
         <source>square tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos cuadrado, arriba a la derecha</translation>
     </message>
     <message>
         <source>square tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>marco de tubos cuadrado, abajo a la derecha</translation>
     </message>
     <message>
         <source>red upright rod</source>
-        <translation type="unfinished"></translation>
+        <translation>varilla roja vertical</translation>
     </message>
     <message>
         <source>lying tube with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>tubo horizontal con un empalme</translation>
     </message>
     <message>
         <source>red rod, upper part</source>
-        <translation type="unfinished"></translation>
+        <translation>varilla roja, parte superior</translation>
     </message>
     <message>
         <source>red rod, lower part</source>
-        <translation type="unfinished"></translation>
+        <translation>varilla roja, parte inferior</translation>
     </message>
     <message>
         <source>tube end fitting with a red rod</source>
-        <translation type="unfinished"></translation>
+        <translation>terminal de tubo con una varilla roja</translation>
     </message>
     <message>
         <source>letter a</source>
-        <translation type="unfinished"></translation>
+        <translation>letra a</translation>
     </message>
     <message>
         <source>letter e</source>
-        <translation type="unfinished"></translation>
+        <translation>letra e</translation>
     </message>
     <message>
         <source>letter i</source>
-        <translation type="unfinished"></translation>
+        <translation>letra i</translation>
     </message>
     <message>
         <source>letter m</source>
-        <translation type="unfinished"></translation>
+        <translation>letra m</translation>
     </message>
     <message>
         <source>letter q</source>
-        <translation type="unfinished"></translation>
+        <translation>letra q</translation>
     </message>
     <message>
         <source>letter u</source>
-        <translation type="unfinished"></translation>
+        <translation>letra u</translation>
     </message>
     <message>
         <source>letter y</source>
-        <translation type="unfinished"></translation>
+        <translation>letra y</translation>
     </message>
     <message>
         <source>digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>número 1</translation>
     </message>
     <message>
         <source>digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>número 5</translation>
     </message>
     <message>
         <source>digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>número 9</translation>
     </message>
     <message>
         <source>letter b</source>
-        <translation type="unfinished"></translation>
+        <translation>letra b</translation>
     </message>
     <message>
         <source>letter f</source>
-        <translation type="unfinished"></translation>
+        <translation>letra f</translation>
     </message>
     <message>
         <source>letter j</source>
-        <translation type="unfinished"></translation>
+        <translation>letra j</translation>
     </message>
     <message>
         <source>letter n</source>
-        <translation type="unfinished"></translation>
+        <translation>letra n</translation>
     </message>
     <message>
         <source>letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>letra r</translation>
     </message>
     <message>
         <source>letter v</source>
-        <translation type="unfinished"></translation>
+        <translation>letra v</translation>
     </message>
     <message>
         <source>letter z</source>
-        <translation type="unfinished"></translation>
+        <translation>letra z</translation>
     </message>
     <message>
         <source>digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>número 2</translation>
     </message>
     <message>
         <source>digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>número 6</translation>
     </message>
     <message>
         <source>digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>número 0</translation>
     </message>
     <message>
         <source>letter c</source>
-        <translation type="unfinished"></translation>
+        <translation>letra c</translation>
     </message>
     <message>
         <source>letter g</source>
-        <translation type="unfinished"></translation>
+        <translation>letra g</translation>
     </message>
     <message>
         <source>letter k</source>
-        <translation type="unfinished"></translation>
+        <translation>letra k</translation>
     </message>
     <message>
         <source>letter o</source>
-        <translation type="unfinished"></translation>
+        <translation>letra o</translation>
     </message>
     <message>
         <source>letter s</source>
-        <translation type="unfinished"></translation>
+        <translation>letra s</translation>
     </message>
     <message>
         <source>letter w</source>
-        <translation type="unfinished"></translation>
+        <translation>letra w</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signo más</translation>
     </message>
     <message>
         <source>digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>número 3</translation>
     </message>
     <message>
         <source>digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>número 7</translation>
     </message>
     <message>
         <source>equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signo igual</translation>
     </message>
     <message>
         <source>letter d</source>
-        <translation type="unfinished"></translation>
+        <translation>letra d</translation>
     </message>
     <message>
         <source>letter h</source>
-        <translation type="unfinished"></translation>
+        <translation>letra h</translation>
     </message>
     <message>
         <source>letter l</source>
-        <translation type="unfinished"></translation>
+        <translation>letra l</translation>
     </message>
     <message>
         <source>letter p</source>
-        <translation type="unfinished"></translation>
+        <translation>letra p</translation>
     </message>
     <message>
         <source>letter t</source>
-        <translation type="unfinished"></translation>
+        <translation>letra t</translation>
     </message>
     <message>
         <source>letter x</source>
-        <translation type="unfinished"></translation>
+        <translation>letra x</translation>
     </message>
     <message>
         <source>minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signo menos</translation>
     </message>
     <message>
         <source>digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>número 4</translation>
     </message>
     <message>
         <source>digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>número 8</translation>
     </message>
     <message>
         <source>division sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signo de división</translation>
     </message>
     <message>
         <source>grey wolf&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>cabeza de lobo gris</translation>
     </message>
     <message>
         <source>crescent moon with a face</source>
-        <translation type="unfinished"></translation>
+        <translation>luna creciente con cara</translation>
     </message>
     <message>
         <source>red frog</source>
-        <translation type="unfinished"></translation>
+        <translation>rana roja</translation>
     </message>
     <message>
         <source>birthday cake with three candles</source>
-        <translation type="unfinished"></translation>
+        <translation>tarta de cumpleaños con tres velas</translation>
     </message>
     <message>
         <source>Christmas tree</source>
-        <translation type="unfinished"></translation>
+        <translation>árbol de Navidad</translation>
     </message>
     <message>
         <source>sailing boat</source>
-        <translation type="unfinished"></translation>
+        <translation>velero</translation>
     </message>
     <message>
         <source>snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>muñeco de nieve</translation>
     </message>
     <message>
         <source>blue tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa azul</translation>
     </message>
     <message>
         <source>cyan tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa cian</translation>
     </message>
     <message>
         <source>purple tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa morada</translation>
     </message>
     <message>
         <source>white rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>conejo blanco</translation>
     </message>
     <message>
         <source>red and grey fox</source>
-        <translation type="unfinished"></translation>
+        <translation>zorro rojo y gris</translation>
     </message>
     <message>
         <source>red and yellow fish</source>
-        <translation type="unfinished"></translation>
+        <translation>pez rojo y amarillo</translation>
     </message>
     <message>
         <source>autumn leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja de otoño</translation>
     </message>
     <message>
         <source>clock face</source>
-        <translation type="unfinished"></translation>
+        <translation>esfera de reloj</translation>
     </message>
     <message>
         <source>green tree</source>
-        <translation type="unfinished"></translation>
+        <translation>árbol verde</translation>
     </message>
     <message>
         <source>painted egg</source>
-        <translation type="unfinished"></translation>
+        <translation>huevo pintado</translation>
     </message>
     <message>
         <source>dark grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa gris oscuro</translation>
     </message>
     <message>
         <source>green tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa verde</translation>
     </message>
     <message>
         <source>red tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa roja</translation>
     </message>
     <message>
         <source>child&apos;s face with red hair</source>
-        <translation type="unfinished"></translation>
+        <translation>cara de niño con pelo pelirrojo</translation>
     </message>
     <message>
         <source>face with curly hair and glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>cara con pelo rizado y gafas</translation>
     </message>
     <message>
         <source>person in a blue cap</source>
-        <translation type="unfinished"></translation>
+        <translation>persona con gorra azul</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation type="unfinished"></translation>
+        <translation>sol</translation>
     </message>
     <message>
         <source>smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>cara sonriente</translation>
     </message>
     <message>
         <source>space shuttle</source>
-        <translation type="unfinished"></translation>
+        <translation>transbordador espacial</translation>
     </message>
     <message>
         <source>elephant&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>cabeza de elefante</translation>
     </message>
     <message>
         <source>the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>la Tierra</translation>
     </message>
     <message>
         <source>light grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa gris claro</translation>
     </message>
     <message>
         <source>white tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa blanca</translation>
     </message>
     <message>
         <source>yellow school bus</source>
-        <translation type="unfinished"></translation>
+        <translation>autobús escolar amarillo</translation>
     </message>
     <message>
         <source>bunch of balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>ramo de globos</translation>
     </message>
     <message>
         <source>red car, front view</source>
-        <translation type="unfinished"></translation>
+        <translation>coche rojo, visto de frente</translation>
     </message>
     <message>
         <source>dump truck</source>
-        <translation type="unfinished"></translation>
+        <translation>camión volquete</translation>
     </message>
     <message>
         <source>black and white bird</source>
-        <translation type="unfinished"></translation>
+        <translation>pájaro blanco y negro</translation>
     </message>
     <message>
         <source>bee</source>
-        <translation type="unfinished"></translation>
+        <translation>abeja</translation>
     </message>
     <message>
         <source>pumpkin lantern</source>
-        <translation type="unfinished"></translation>
+        <translation>farol de calabaza</translation>
     </message>
     <message>
         <source>ringed planet</source>
-        <translation type="unfinished"></translation>
+        <translation>planeta con anillos</translation>
     </message>
     <message>
         <source>magenta tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa magenta</translation>
     </message>
     <message>
         <source>yellow tile</source>
-        <translation type="unfinished"></translation>
+        <translation>baldosa amarilla</translation>
     </message>
     <message>
         <source>brick block, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque de ladrillos, mitad superior</translation>
     </message>
     <message>
         <source>brick block, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque de ladrillos, mitad inferior</translation>
     </message>
     <message>
         <source>pair of red rails, top</source>
-        <translation type="unfinished"></translation>
+        <translation>par de raíles rojos, arriba</translation>
     </message>
     <message>
         <source>pair of rails, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>par de raíles, centro</translation>
     </message>
     <message>
         <source>pair of rails, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>par de raíles, abajo</translation>
     </message>
     <message>
         <source>two short red bars at the left</source>
-        <translation type="unfinished"></translation>
+        <translation>dos barras rojas cortas a la izquierda</translation>
     </message>
     <message>
         <source>two short red bars at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>dos barras rojas cortas a la derecha</translation>
     </message>
     <message>
         <source>two long red bars</source>
-        <translation type="unfinished"></translation>
+        <translation>dos barras rojas largas</translation>
     </message>
     <message>
         <source>red ring target</source>
-        <translation type="unfinished"></translation>
+        <translation>diana roja de anillos</translation>
     </message>
     <message>
         <source>tube fitting, branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>accesorio de tubo, ramal a la derecha</translation>
     </message>
     <message>
         <source>striped cable with a collar, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>cable de rayas con un collarín, extremo izquierdo</translation>
     </message>
     <message>
         <source>flame jet pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>chorro de llamas hacia la derecha</translation>
     </message>
     <message>
         <source>coloured coil, upright, top</source>
-        <translation type="unfinished"></translation>
+        <translation>espiral de colores, vertical, arriba</translation>
     </message>
     <message>
         <source>coloured coil, upright, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>espiral de colores, vertical, abajo</translation>
     </message>
     <message>
         <source>flame pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>llama hacia abajo</translation>
     </message>
     <message>
         <source>tube fitting, branch to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>accesorio de tubo, ramal a la izquierda</translation>
     </message>
     <message>
         <source>water, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>agua, arriba a la izquierda</translation>
     </message>
     <message>
         <source>water, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>agua, abajo a la izquierda</translation>
     </message>
     <message>
         <source>lattice diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de celosía, arriba a la izquierda</translation>
     </message>
     <message>
         <source>lattice diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de celosía, abajo a la izquierda</translation>
     </message>
     <message>
         <source>cable with a collar, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>cable con un collarín, centro</translation>
     </message>
     <message>
         <source>coloured coil coupling, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>empalme de espiral de colores, horizontal</translation>
     </message>
     <message>
         <source>coloured coil with an end cap</source>
-        <translation type="unfinished"></translation>
+        <translation>espiral de colores con una tapa</translation>
     </message>
     <message>
         <source>circuit board</source>
-        <translation type="unfinished"></translation>
+        <translation>placa de circuito</translation>
     </message>
     <message>
         <source>grey double door, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>puerta doble gris, mitad izquierda</translation>
     </message>
     <message>
         <source>pointed grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>arco gris apuntado, mitad izquierda</translation>
     </message>
     <message>
         <source>water, top middle</source>
-        <translation type="unfinished"></translation>
+        <translation>agua, arriba en el centro</translation>
     </message>
     <message>
         <source>water, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>agua, abajo a la derecha</translation>
     </message>
     <message>
         <source>lattice diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de celosía, arriba a la derecha</translation>
     </message>
     <message>
         <source>lattice diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>rombo de celosía, abajo a la derecha</translation>
     </message>
     <message>
         <source>cable, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>cable, parte derecha</translation>
     </message>
     <message>
         <source>striped upright cable, top</source>
-        <translation type="unfinished"></translation>
+        <translation>cable de rayas vertical, arriba</translation>
     </message>
     <message>
         <source>upright cable with a collar</source>
-        <translation type="unfinished"></translation>
+        <translation>cable vertical con un collarín</translation>
     </message>
     <message>
         <source>upright cable with a collar, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>cable vertical con un collarín, abajo</translation>
     </message>
     <message>
         <source>double door, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>puerta doble, mitad derecha</translation>
     </message>
     <message>
         <source>pointed arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>arco apuntado, mitad derecha</translation>
     </message>
     <message>
         <source>water, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>agua, arriba a la derecha</translation>
     </message>
     <message>
         <source>lever pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>palanca hacia la derecha</translation>
     </message>
     <message>
         <source>lever pointing left</source>
-        <translation type="unfinished"></translation>
+        <translation>palanca hacia la izquierda</translation>
     </message>
     <message>
         <source>red question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>signo de interrogación rojo</translation>
     </message>
     <message>
         <source>Part %1: %2</source>
         <extracomment>A part of the palette or of a box as a screen reader speaks it: its number, then what it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pieza %1: %2</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,8 @@
         <source>Usage: %1 [MODEL | --help | --version]
 </source>
         <extracomment>%1 is the program&apos;s name; the options keep their names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [MODELO | --help | --version]
+</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts: pick a part in the Shapes palette and
@@ -992,7 +993,21 @@ Options:
 Qt&apos;s own options (-session, -platform, -display and the others) are passed
 on to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft construye imágenes con piezas: elige una pieza en el panel «Formas»
+y suéltala en las casillas de la zona de trabajo. Los modelos se guardan en la
+carpeta Gridcraft de tu carpeta de documentos.
+
+MODELO, un archivo de modelo, se abre enseguida en la zona de trabajo, igual
+que con «Abrir»; un archivo de modelo soltado en la zona de trabajo se abre
+de la misma manera.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y sale.
+  -v, --version  Muestra la versión y sale.
+
+Las opciones propias de Qt (-session, -platform, -display y las demás) se
+pasan a Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -1000,332 +1015,332 @@ on to Qt.
     <message>
         <source>Picture Builder</source>
         <extracomment>The desktop entry&apos;s generic name: what kind of program this is, in two or three words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Constructor de imágenes</translation>
     </message>
     <message>
         <source>Build pictures from parts on a grid</source>
         <extracomment>The desktop entry&apos;s comment and the metainfo&apos;s summary: one short line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Construye imágenes con piezas sobre una rejilla</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts. Pick one of 240 small part pictures (metal strips, building parts, tubes, letters and digits, fun shapes) in the floating Shapes palette and drop it into the boxes of a 19 by 13 grid; each box holds a back part and a front part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft construye imágenes con piezas. Elige una de las 240 pequeñas imágenes de piezas (tiras de metal, piezas de construcción, tubos, letras y números, formas divertidas) en el panel flotante «Formas» y suéltala en las casillas de una rejilla de 19 por 13; cada casilla tiene una pieza detrás y otra delante.</translation>
     </message>
     <message>
         <source>Models are saved and opened as small text files in the Gridcraft folder of your documents folder, where sample models are put on first start. Models can be printed on a black or a white background, and file managers show previews of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos se guardan y se abren como pequeños archivos de texto en la carpeta Gridcraft de tu carpeta de documentos, donde se colocan modelos de ejemplo la primera vez que se inicia. Los modelos se pueden imprimir sobre fondo negro o blanco, y los gestores de archivos muestran una vista previa.</translation>
     </message>
 </context>
 <context>
     <name>ModelFile</name>
     <message>
         <source>Type a name for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un nombre para el modelo.</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede llevar «/».</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;*&quot; or &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede llevar «*» ni «?».</translation>
     </message>
     <message>
         <source>A name cannot hold that character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede llevar ese carácter.</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot: the file would be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede empezar por un punto: el archivo quedaría oculto.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>The computer says: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador dice: %1.</translation>
     </message>
     <message>
         <source>The computer gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador no ha dado ningún motivo.</translation>
     </message>
     <message>
         <source>There is no file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el archivo %1.</translation>
     </message>
     <message>
         <source>The folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
         <source>The program is not allowed to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa no tiene permiso para leer %1.</translation>
     </message>
     <message>
         <source>The disk could not be read. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el disco. Puede que lo hayan quitado o que esté dañado.</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es demasiado largo.</translation>
     </message>
     <message>
         <source>The folder %1 is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya no existe.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo, no una carpeta.</translation>
     </message>
     <message>
         <source>The disk that holds the folder %1 can only be read, not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco donde está la carpeta %1 solo se puede leer, no escribir.</translation>
     </message>
     <message>
         <source>The file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es de solo lectura.</translation>
     </message>
     <message>
         <source>The folder %1 is not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta %1.</translation>
     </message>
     <message>
         <source>This computer lets the program write files of only %1 bytes, and the model needs %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador solo deja al programa escribir archivos de %1 bytes, y el modelo necesita %2.</translation>
     </message>
     <message>
         <source>There is no space left on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda espacio en el disco.</translation>
     </message>
     <message>
         <source>You have used all the space you may use on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has usado todo el espacio que puedes usar en el disco.</translation>
     </message>
     <message>
         <source>The file would be too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo sería demasiado grande para el disco.</translation>
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es demasiado largo: usa como mucho %1 letras.</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir en el disco. Puede que lo hayan quitado o que esté dañado.</translation>
     </message>
     <message>
         <source>The model is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo no está completo.</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The model was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso el modelo: en este ordenador no hay ninguna impresora configurada.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso el modelo: no se ha podido poner en marcha la impresora.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer refused the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha impreso el modelo: la impresora ha rechazado la página.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AllYesNo</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar rejilla/formas</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver rejilla/formas</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpiar</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al &amp;menú</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>List files of Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Drives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de imagen (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa .PIC</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>The file dialog&apos;s title when it opens a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
         <extracomment>The file dialog&apos;s title when it saves a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2</source>
         <extracomment>%1 is a folder, %2 what the system said of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la carpeta %1: %2</translation>
     </message>
     <message>
         <source>The name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre lleva un carácter NUL</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::HelpAll</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Licence</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MDIContainer</name>
     <message>
         <source>Gridcraft Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de Gridcraft</translation>
     </message>
     <message>
         <source> error </source>
-        <translation type="unfinished"></translation>
+        <translation> error </translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MainMenu</name>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Construir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de..</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas mecánicas   1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation type="unfinished"></translation>
+        <translation>Construcción   2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos   3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rincón infantil   4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas divertidas   5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation type="unfinished"></translation>
+        <translation>Varios   6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1353,23 +1368,23 @@ on to Qt.
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página siguiente</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
 </context>
 <context>
@@ -1377,12 +1392,12 @@ on to Qt.
     <message>
         <source>empty</source>
         <extracomment>A box&apos;s layer that holds no part, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Row %1, column %2, back: %3; front: %4</source>
         <extracomment>A box of the work area as a screen reader says it: %1 and %2 its row and column, %3 and %4 the parts at its back and its front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, detrás: %3; delante: %4</translation>
     </message>
 </context>
 <context>
@@ -1392,110 +1407,122 @@ on to Qt.
  or later: you may use, change and share it under that licence.
  It comes with no warranty of any kind.</source>
         <extracomment>The help window&apos;s terms of use: three lines, each beginning with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Gridcraft es software libre bajo la GNU General Public License, versión 3 o
+ posterior: puedes usarlo, modificarlo y compartirlo según esa licencia. Se
+ ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>File not found or wrong format. Check Filename and/or Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo o el formato no es válido. Revisa el nombre del archivo y la carpeta.</translation>
     </message>
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
         <extracomment>%1 is the file name the user chose.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nombre de archivo no válido. Debe tener la forma MYFILE.PIC</translation>
     </message>
     <message>
         <source> Continue with Printout.</source>
-        <translation type="unfinished"></translation>
+        <translation> ¿Seguir con la impresión?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before exiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ha cambiado. ¿Guardarlo antes de salir?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ha cambiado. ¿Guardarlo antes de borrarlo?</translation>
     </message>
     <message>
         <source>With white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Con fondo blanco?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo ha cambiado. ¿Guardarlo antes de abrir otro archivo?</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los desarrolladores de Gridcraft</translation>
     </message>
     <message>
         <source>(no postal address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin dirección postal)</translation>
     </message>
     <message>
         <source> All command buttons are named for the function that they will perform
  when clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cada botón se llama como lo que hace cuando haces clic en él.</translation>
     </message>
     <message>
         <source> To build a model, left click on the part required in the Shapes panel,
  then left click on a box in the work area where you wish to place that
  part.</source>
-        <translation type="unfinished"></translation>
+        <translation> Para construir un modelo, haz clic izquierdo en la pieza que quieras en el
+ panel «Formas» y luego haz clic izquierdo en la casilla de la zona de
+ trabajo donde quieras ponerla.</translation>
     </message>
     <message>
         <source> To erase a part in the work area, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Para borrar una pieza de la zona de trabajo, haz clic derecho sobre ella.</translation>
     </message>
     <message>
         <source> Two parts can be placed in the same box, the first part goes to the
  back and the second part in front of it.</source>
-        <translation type="unfinished"></translation>
+        <translation> En una misma casilla caben dos piezas: la primera va detrás y la segunda
+ delante de ella.</translation>
     </message>
     <message>
         <source> Unless the second part is a solid and fills the box, the portion of the
  back part which is not covered will show behind the one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si la segunda pieza no llena toda la casilla, detrás de ella se ve la parte
+ de la pieza de atrás que no queda tapada.</translation>
     </message>
     <message>
         <source> To select Shape pages 1 through 6, click on the &lt;&lt; or &gt;&gt; scroll button.</source>
-        <translation type="unfinished"></translation>
+        <translation> Para elegir las páginas de formas 1 a 6, haz clic en el botón &lt;&lt; o &gt;&gt;.</translation>
     </message>
     <message>
         <source> To uncover the work area under the Shapes panel container, click and
  hold down the mouse button on the title bar then drag it to a new positon
  anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Para ver la zona de trabajo que queda debajo del panel «Formas», haz clic en
+ su barra de título, mantén pulsado el botón del ratón y arrástralo a otro
+ sitio de la pantalla.</translation>
     </message>
     <message>
         <source> Kid&apos;s Corner is included to teach children to recognize letters and numbers,
  also create words from letters and perform simple math.</source>
-        <translation type="unfinished"></translation>
+        <translation> El «Rincón infantil» ayuda a los niños a reconocer letras y números, a
+ formar palabras con letras y a hacer cuentas sencillas.</translation>
     </message>
     <message>
         <source> Sample files included, click Open File button to select one to view.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se incluyen archivos de ejemplo: haz clic en el botón «Abrir» para elegir
+ uno y verlo.</translation>
     </message>
     <message>
         <source> When building a large model, save it often so that if you are not satisfied
  with the latest additions you can retrieve the previous best one from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cuando construyas un modelo grande, guárdalo a menudo: así, si no te gustan
+ los últimos cambios, podrás recuperar del disco la última versión buena.</translation>
     </message>
     <message>
         <source> Printing a model allows a choice of black or white background.</source>
-        <translation type="unfinished"></translation>
+        <translation> Al imprimir un modelo puedes elegir un fondo negro o blanco.</translation>
     </message>
     <message>
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
-        <translation type="unfinished"></translation>
+        <translation> Con el botón «Abrir», abre el archivo «Panels.pic» para ver todas las formas
+ principales y dónde están. Puedes imprimirlo para consultarlo fácilmente.</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Copyright (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C)</translation>
     </message>
     <message>
         <source>  Free software under the GNU General
@@ -1503,7 +1530,10 @@ on to Qt.
   use it, change it and share it.
   It comes with no warranty of any kind.</source>
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Software libre bajo la GNU GPL,
+  versión 3 o posterior:
+  úsalo, cámbialo y compártelo.
+  Se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 </TS>

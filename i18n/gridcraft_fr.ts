@@ -5,968 +5,968 @@
     <name>Catalogue</name>
     <message>
         <source>dome, left piece</source>
-        <translation type="unfinished"></translation>
+        <translation>dôme, morceau de gauche</translation>
     </message>
     <message>
         <source>long lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande couchée, bout gauche</translation>
     </message>
     <message>
         <source>square frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre carré, en haut à gauche</translation>
     </message>
     <message>
         <source>square frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre carré, en bas à gauche</translation>
     </message>
     <message>
         <source>short lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>bande courte couchée, bout gauche</translation>
     </message>
     <message>
         <source>diamond frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en losange, en haut à gauche</translation>
     </message>
     <message>
         <source>diamond frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en losange, en bas à gauche</translation>
     </message>
     <message>
         <source>H-shaped frame, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en forme de H, moitié gauche</translation>
     </message>
     <message>
         <source>large triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>grand triangle, moitié gauche</translation>
     </message>
     <message>
         <source>inverted triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle à l&apos;envers, moitié gauche</translation>
     </message>
     <message>
         <source>dome, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>dôme, milieu</translation>
     </message>
     <message>
         <source>long lying strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande couchée, milieu</translation>
     </message>
     <message>
         <source>square frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre carré, en haut à droite</translation>
     </message>
     <message>
         <source>square frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre carré, en bas à droite</translation>
     </message>
     <message>
         <source>short lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>bande courte couchée, bout droit</translation>
     </message>
     <message>
         <source>diamond frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en losange, en haut à droite</translation>
     </message>
     <message>
         <source>diamond frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en losange, en bas à droite</translation>
     </message>
     <message>
         <source>H-shaped frame, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en forme de H, moitié droite</translation>
     </message>
     <message>
         <source>large triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>grand triangle, moitié droite</translation>
     </message>
     <message>
         <source>inverted triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle à l&apos;envers, moitié droite</translation>
     </message>
     <message>
         <source>dome, right piece</source>
-        <translation type="unfinished"></translation>
+        <translation>dôme, morceau de droite</translation>
     </message>
     <message>
         <source>long lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande couchée, bout droit</translation>
     </message>
     <message>
         <source>cross-shaped plate</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque en forme de croix</translation>
     </message>
     <message>
         <source>short upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>bande courte debout, bout du haut</translation>
     </message>
     <message>
         <source>short upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>bande courte debout, bout du bas</translation>
     </message>
     <message>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>disque</translation>
     </message>
     <message>
         <source>wheel with a dark tyre</source>
-        <translation type="unfinished"></translation>
+        <translation>roue avec un pneu foncé</translation>
     </message>
     <message>
         <source>plain square outline</source>
-        <translation type="unfinished"></translation>
+        <translation>simple contour carré</translation>
     </message>
     <message>
         <source>rectangular frame, perforated top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre rectangulaire, troué en haut et en bas</translation>
     </message>
     <message>
         <source>narrow upright plate at the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque étroite debout sur le bord droit</translation>
     </message>
     <message>
         <source>long upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande debout, bout du haut</translation>
     </message>
     <message>
         <source>long upright strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande debout, milieu</translation>
     </message>
     <message>
         <source>long upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>longue bande debout, bout du bas</translation>
     </message>
     <message>
         <source>triangular gable plate</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque de pignon triangulaire</translation>
     </message>
     <message>
         <source>square plate with 4 by 4 holes</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque carrée avec 4 sur 4 trous</translation>
     </message>
     <message>
         <source>rectangular plate, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque rectangulaire, moitié du haut</translation>
     </message>
     <message>
         <source>rectangular plate, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque rectangulaire, moitié du bas</translation>
     </message>
     <message>
         <source>frame of strips, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en bandes, moitié du haut</translation>
     </message>
     <message>
         <source>frame of strips, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre en bandes, moitié du bas</translation>
     </message>
     <message>
         <source>narrow upright plate at the left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque étroite debout sur le bord gauche</translation>
     </message>
     <message>
         <source>grey slab, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>dalle grise, partie gauche</translation>
     </message>
     <message>
         <source>pair of narrow louvred shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>paire de volets étroits à lames</translation>
     </message>
     <message>
         <source>railing, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>rambarde, bout gauche</translation>
     </message>
     <message>
         <source>red roof truss, upper left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente rouge, pente en haut à gauche</translation>
     </message>
     <message>
         <source>roof truss, lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente, en bas à gauche</translation>
     </message>
     <message>
         <source>red and white boards</source>
-        <translation type="unfinished"></translation>
+        <translation>planches rouges et blanches</translation>
     </message>
     <message>
         <source>grey pyramid plate, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque pyramide grise, en haut à gauche</translation>
     </message>
     <message>
         <source>pyramid plate, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque pyramide, en bas à gauche</translation>
     </message>
     <message>
         <source>brick diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange de briques, en haut à gauche</translation>
     </message>
     <message>
         <source>brick diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange de briques, en bas à gauche</translation>
     </message>
     <message>
         <source>grey slab, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>dalle grise, milieu</translation>
     </message>
     <message>
         <source>double window with two panes</source>
-        <translation type="unfinished"></translation>
+        <translation>double fenêtre à deux vitres</translation>
     </message>
     <message>
         <source>railing, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>rambarde, milieu</translation>
     </message>
     <message>
         <source>roof truss, upper middle</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente, en haut au milieu</translation>
     </message>
     <message>
         <source>roof truss, lower middle</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente, en bas au milieu</translation>
     </message>
     <message>
         <source>yellow tiled roof, left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>toit de tuiles jaune, pente gauche</translation>
     </message>
     <message>
         <source>pyramid plate, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque pyramide, en haut à droite</translation>
     </message>
     <message>
         <source>pyramid plate, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>plaque pyramide, en bas à droite</translation>
     </message>
     <message>
         <source>brick diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange de briques, en haut à droite</translation>
     </message>
     <message>
         <source>brick diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange de briques, en bas à droite</translation>
     </message>
     <message>
         <source>grey slab, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>dalle grise, partie droite</translation>
     </message>
     <message>
         <source>louvred panel</source>
-        <translation type="unfinished"></translation>
+        <translation>panneau à lames</translation>
     </message>
     <message>
         <source>railing, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>rambarde, bout droit</translation>
     </message>
     <message>
         <source>roof truss, upper right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente, pente en haut à droite</translation>
     </message>
     <message>
         <source>roof truss, lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>charpente, en bas à droite</translation>
     </message>
     <message>
         <source>tiled roof, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>toit de tuiles, milieu</translation>
     </message>
     <message>
         <source>grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>arche grise, moitié gauche</translation>
     </message>
     <message>
         <source>upright pipe with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>tuyau debout avec un raccord</translation>
     </message>
     <message>
         <source>pipe ending in a nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>tuyau qui finit par une buse</translation>
     </message>
     <message>
         <source>cyan window with four red panes</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtre cyan à quatre vitres rouges</translation>
     </message>
     <message>
         <source>red brick wall</source>
-        <translation type="unfinished"></translation>
+        <translation>mur de briques rouges</translation>
     </message>
     <message>
         <source>red ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>échelle rouge</translation>
     </message>
     <message>
         <source>green window with four cyan panes</source>
-        <translation type="unfinished"></translation>
+        <translation>fenêtre verte à quatre vitres cyan</translation>
     </message>
     <message>
         <source>blue square frame</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre carré bleu</translation>
     </message>
     <message>
         <source>red window frame with four panes</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de fenêtre rouge à quatre vitres</translation>
     </message>
     <message>
         <source>tiled roof, right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>toit de tuiles, pente droite</translation>
     </message>
     <message>
         <source>grey arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>arche grise, moitié droite</translation>
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation type="unfinished"></translation>
+        <translation>fine barre rouge en travers</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>barre rouge courte, partie gauche</translation>
     </message>
     <message>
         <source>short red bar, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>barre rouge courte, partie droite</translation>
     </message>
     <message>
         <source>lying tube frame, left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes couché, gauche</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures verticales, en haut à gauche</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures verticales, en bas à gauche</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures horizontales, en haut à gauche</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures horizontales, en bas à gauche</translation>
     </message>
     <message>
         <source>lying tube with a branch down</source>
-        <translation type="unfinished"></translation>
+        <translation>tube couché avec un embranchement vers le bas</translation>
     </message>
     <message>
         <source>tube from above turning right</source>
-        <translation type="unfinished"></translation>
+        <translation>tube venant du haut qui tourne à droite</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>petit losange à rayures horizontales, moitié gauche</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, top half</source>
-        <translation type="unfinished"></translation>
+        <translation>petit losange à rayures verticales, moitié du haut</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>petit losange à rayures verticales, moitié du bas</translation>
     </message>
     <message>
         <source>lying tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes couché, milieu</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures verticales, en haut à droite</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures verticales, en bas à droite</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures horizontales, en haut à droite</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange à rayures horizontales, en bas à droite</translation>
     </message>
     <message>
         <source>upright tube with a branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>tube debout avec un embranchement à droite</translation>
     </message>
     <message>
         <source>straight lying tube</source>
-        <translation type="unfinished"></translation>
+        <translation>tube droit couché</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>petit losange à rayures horizontales, moitié droite</translation>
     </message>
     <message>
         <source>diamond tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes en losange, en haut à gauche</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes en losange, en bas à gauche</translation>
     </message>
     <message>
         <source>lying tube frame, right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes couché, droite</translation>
     </message>
     <message>
         <source>striped flared cap</source>
-        <translation type="unfinished"></translation>
+        <translation>capuchon évasé à rayures</translation>
     </message>
     <message>
         <source>four-way tube cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croix de tubes à quatre voies</translation>
     </message>
     <message>
         <source>square tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes carré, en haut à gauche</translation>
     </message>
     <message>
         <source>square tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes carré, en bas à gauche</translation>
     </message>
     <message>
         <source>upright tube with a branch from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>tube debout avec un embranchement venant de gauche</translation>
     </message>
     <message>
         <source>straight upright tube</source>
-        <translation type="unfinished"></translation>
+        <translation>tube droit debout</translation>
     </message>
     <message>
         <source>striped flared end</source>
-        <translation type="unfinished"></translation>
+        <translation>bout évasé à rayures</translation>
     </message>
     <message>
         <source>diamond tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes en losange, en haut à droite</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes en losange, en bas à droite</translation>
     </message>
     <message>
         <source>upright tube frame, top</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes debout, haut</translation>
     </message>
     <message>
         <source>upright tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes debout, milieu</translation>
     </message>
     <message>
         <source>upright tube frame, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes debout, bas</translation>
     </message>
     <message>
         <source>square tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes carré, en haut à droite</translation>
     </message>
     <message>
         <source>square tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre de tubes carré, en bas à droite</translation>
     </message>
     <message>
         <source>red upright rod</source>
-        <translation type="unfinished"></translation>
+        <translation>tige rouge debout</translation>
     </message>
     <message>
         <source>lying tube with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>tube couché avec un raccord</translation>
     </message>
     <message>
         <source>red rod, upper part</source>
-        <translation type="unfinished"></translation>
+        <translation>tige rouge, partie du haut</translation>
     </message>
     <message>
         <source>red rod, lower part</source>
-        <translation type="unfinished"></translation>
+        <translation>tige rouge, partie du bas</translation>
     </message>
     <message>
         <source>tube end fitting with a red rod</source>
-        <translation type="unfinished"></translation>
+        <translation>embout de tube avec une tige rouge</translation>
     </message>
     <message>
         <source>letter a</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre a</translation>
     </message>
     <message>
         <source>letter e</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre e</translation>
     </message>
     <message>
         <source>letter i</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre i</translation>
     </message>
     <message>
         <source>letter m</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre m</translation>
     </message>
     <message>
         <source>letter q</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre q</translation>
     </message>
     <message>
         <source>letter u</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre u</translation>
     </message>
     <message>
         <source>letter y</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre y</translation>
     </message>
     <message>
         <source>digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 1</translation>
     </message>
     <message>
         <source>digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 5</translation>
     </message>
     <message>
         <source>digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 9</translation>
     </message>
     <message>
         <source>letter b</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre b</translation>
     </message>
     <message>
         <source>letter f</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre f</translation>
     </message>
     <message>
         <source>letter j</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre j</translation>
     </message>
     <message>
         <source>letter n</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre n</translation>
     </message>
     <message>
         <source>letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre r</translation>
     </message>
     <message>
         <source>letter v</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre v</translation>
     </message>
     <message>
         <source>letter z</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre z</translation>
     </message>
     <message>
         <source>digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 2</translation>
     </message>
     <message>
         <source>digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 6</translation>
     </message>
     <message>
         <source>digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 0</translation>
     </message>
     <message>
         <source>letter c</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre c</translation>
     </message>
     <message>
         <source>letter g</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre g</translation>
     </message>
     <message>
         <source>letter k</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre k</translation>
     </message>
     <message>
         <source>letter o</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre o</translation>
     </message>
     <message>
         <source>letter s</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre s</translation>
     </message>
     <message>
         <source>letter w</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre w</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signe plus</translation>
     </message>
     <message>
         <source>digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 3</translation>
     </message>
     <message>
         <source>digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 7</translation>
     </message>
     <message>
         <source>equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signe égal</translation>
     </message>
     <message>
         <source>letter d</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre d</translation>
     </message>
     <message>
         <source>letter h</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre h</translation>
     </message>
     <message>
         <source>letter l</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre l</translation>
     </message>
     <message>
         <source>letter p</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre p</translation>
     </message>
     <message>
         <source>letter t</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre t</translation>
     </message>
     <message>
         <source>letter x</source>
-        <translation type="unfinished"></translation>
+        <translation>lettre x</translation>
     </message>
     <message>
         <source>minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signe moins</translation>
     </message>
     <message>
         <source>digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 4</translation>
     </message>
     <message>
         <source>digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>chiffre 8</translation>
     </message>
     <message>
         <source>division sign</source>
-        <translation type="unfinished"></translation>
+        <translation>signe diviser</translation>
     </message>
     <message>
         <source>grey wolf&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>tête de loup gris</translation>
     </message>
     <message>
         <source>crescent moon with a face</source>
-        <translation type="unfinished"></translation>
+        <translation>croissant de lune avec un visage</translation>
     </message>
     <message>
         <source>red frog</source>
-        <translation type="unfinished"></translation>
+        <translation>grenouille rouge</translation>
     </message>
     <message>
         <source>birthday cake with three candles</source>
-        <translation type="unfinished"></translation>
+        <translation>gâteau d&apos;anniversaire avec trois bougies</translation>
     </message>
     <message>
         <source>Christmas tree</source>
-        <translation type="unfinished"></translation>
+        <translation>sapin de Noël</translation>
     </message>
     <message>
         <source>sailing boat</source>
-        <translation type="unfinished"></translation>
+        <translation>voilier</translation>
     </message>
     <message>
         <source>snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>bonhomme de neige</translation>
     </message>
     <message>
         <source>blue tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau bleu</translation>
     </message>
     <message>
         <source>cyan tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau cyan</translation>
     </message>
     <message>
         <source>purple tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau violet</translation>
     </message>
     <message>
         <source>white rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>lapin blanc</translation>
     </message>
     <message>
         <source>red and grey fox</source>
-        <translation type="unfinished"></translation>
+        <translation>renard roux et gris</translation>
     </message>
     <message>
         <source>red and yellow fish</source>
-        <translation type="unfinished"></translation>
+        <translation>poisson rouge et jaune</translation>
     </message>
     <message>
         <source>autumn leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>feuille d&apos;automne</translation>
     </message>
     <message>
         <source>clock face</source>
-        <translation type="unfinished"></translation>
+        <translation>cadran d&apos;horloge</translation>
     </message>
     <message>
         <source>green tree</source>
-        <translation type="unfinished"></translation>
+        <translation>arbre vert</translation>
     </message>
     <message>
         <source>painted egg</source>
-        <translation type="unfinished"></translation>
+        <translation>œuf peint</translation>
     </message>
     <message>
         <source>dark grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau gris foncé</translation>
     </message>
     <message>
         <source>green tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau vert</translation>
     </message>
     <message>
         <source>red tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau rouge</translation>
     </message>
     <message>
         <source>child&apos;s face with red hair</source>
-        <translation type="unfinished"></translation>
+        <translation>visage d&apos;enfant aux cheveux roux</translation>
     </message>
     <message>
         <source>face with curly hair and glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>visage aux cheveux bouclés avec des lunettes</translation>
     </message>
     <message>
         <source>person in a blue cap</source>
-        <translation type="unfinished"></translation>
+        <translation>personne avec une casquette bleue</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation type="unfinished"></translation>
+        <translation>soleil</translation>
     </message>
     <message>
         <source>smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>visage souriant</translation>
     </message>
     <message>
         <source>space shuttle</source>
-        <translation type="unfinished"></translation>
+        <translation>navette spatiale</translation>
     </message>
     <message>
         <source>elephant&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>tête d&apos;éléphant</translation>
     </message>
     <message>
         <source>the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>la Terre</translation>
     </message>
     <message>
         <source>light grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau gris clair</translation>
     </message>
     <message>
         <source>white tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau blanc</translation>
     </message>
     <message>
         <source>yellow school bus</source>
-        <translation type="unfinished"></translation>
+        <translation>bus scolaire jaune</translation>
     </message>
     <message>
         <source>bunch of balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>bouquet de ballons</translation>
     </message>
     <message>
         <source>red car, front view</source>
-        <translation type="unfinished"></translation>
+        <translation>voiture rouge, vue de face</translation>
     </message>
     <message>
         <source>dump truck</source>
-        <translation type="unfinished"></translation>
+        <translation>camion benne</translation>
     </message>
     <message>
         <source>black and white bird</source>
-        <translation type="unfinished"></translation>
+        <translation>oiseau noir et blanc</translation>
     </message>
     <message>
         <source>bee</source>
-        <translation type="unfinished"></translation>
+        <translation>abeille</translation>
     </message>
     <message>
         <source>pumpkin lantern</source>
-        <translation type="unfinished"></translation>
+        <translation>citrouille-lanterne</translation>
     </message>
     <message>
         <source>ringed planet</source>
-        <translation type="unfinished"></translation>
+        <translation>planète à anneaux</translation>
     </message>
     <message>
         <source>magenta tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau magenta</translation>
     </message>
     <message>
         <source>yellow tile</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau jaune</translation>
     </message>
     <message>
         <source>brick block, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc de briques, moitié du haut</translation>
     </message>
     <message>
         <source>brick block, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc de briques, moitié du bas</translation>
     </message>
     <message>
         <source>pair of red rails, top</source>
-        <translation type="unfinished"></translation>
+        <translation>paire de rails rouges, haut</translation>
     </message>
     <message>
         <source>pair of rails, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>paire de rails, milieu</translation>
     </message>
     <message>
         <source>pair of rails, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>paire de rails, bas</translation>
     </message>
     <message>
         <source>two short red bars at the left</source>
-        <translation type="unfinished"></translation>
+        <translation>deux barres rouges courtes à gauche</translation>
     </message>
     <message>
         <source>two short red bars at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>deux barres rouges courtes à droite</translation>
     </message>
     <message>
         <source>two long red bars</source>
-        <translation type="unfinished"></translation>
+        <translation>deux longues barres rouges</translation>
     </message>
     <message>
         <source>red ring target</source>
-        <translation type="unfinished"></translation>
+        <translation>cible rouge à anneaux</translation>
     </message>
     <message>
         <source>tube fitting, branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>raccord de tube, embranchement à droite</translation>
     </message>
     <message>
         <source>striped cable with a collar, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>câble rayé avec un collier, bout gauche</translation>
     </message>
     <message>
         <source>flame jet pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>jet de flamme vers la droite</translation>
     </message>
     <message>
         <source>coloured coil, upright, top</source>
-        <translation type="unfinished"></translation>
+        <translation>spirale colorée, debout, haut</translation>
     </message>
     <message>
         <source>coloured coil, upright, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>spirale colorée, debout, bas</translation>
     </message>
     <message>
         <source>flame pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>flamme vers le bas</translation>
     </message>
     <message>
         <source>tube fitting, branch to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>raccord de tube, embranchement à gauche</translation>
     </message>
     <message>
         <source>water, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>eau, en haut à gauche</translation>
     </message>
     <message>
         <source>water, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>eau, en bas à gauche</translation>
     </message>
     <message>
         <source>lattice diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange en treillis, en haut à gauche</translation>
     </message>
     <message>
         <source>lattice diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>losange en treillis, en bas à gauche</translation>
     </message>
     <message>
         <source>cable with a collar, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>câble avec un collier, milieu</translation>
     </message>
     <message>
         <source>coloured coil coupling, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>raccord en spirale coloré, couché</translation>
     </message>
     <message>
         <source>coloured coil with an end cap</source>
-        <translation type="unfinished"></translation>
+        <translation>spirale colorée avec un embout</translation>
     </message>
     <message>
         <source>circuit board</source>
-        <translation type="unfinished"></translation>
+        <translation>circuit imprimé</translation>
     </message>
     <message>
         <source>grey double door, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>porte double grise, moitié gauche</translation>
     </message>
     <message>
         <source>pointed grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>arche grise pointue, moitié gauche</translation>
     </message>
     <message>
         <source>water, top middle</source>
-        <translation type="unfinished"></translation>
+        <translation>eau, en haut au milieu</translation>
     </message>
     <message>
         <source>water, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>eau, en bas à droite</translation>
     </message>
     <message>
         <source>lattice diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange en treillis, en haut à droite</translation>
     </message>
     <message>
         <source>lattice diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>losange en treillis, en bas à droite</translation>
     </message>
     <message>
         <source>cable, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>câble, partie droite</translation>
     </message>
     <message>
         <source>striped upright cable, top</source>
-        <translation type="unfinished"></translation>
+        <translation>câble rayé debout, haut</translation>
     </message>
     <message>
         <source>upright cable with a collar</source>
-        <translation type="unfinished"></translation>
+        <translation>câble debout avec un collier</translation>
     </message>
     <message>
         <source>upright cable with a collar, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>câble debout avec un collier, bas</translation>
     </message>
     <message>
         <source>double door, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>porte double, moitié droite</translation>
     </message>
     <message>
         <source>pointed arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>arche pointue, moitié droite</translation>
     </message>
     <message>
         <source>water, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>eau, en haut à droite</translation>
     </message>
     <message>
         <source>lever pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>levier vers la droite</translation>
     </message>
     <message>
         <source>lever pointing left</source>
-        <translation type="unfinished"></translation>
+        <translation>levier vers la gauche</translation>
     </message>
     <message>
         <source>red question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>point d&apos;interrogation rouge</translation>
     </message>
     <message>
         <source>Part %1: %2</source>
         <extracomment>A part of the palette or of a box as a screen reader speaks it: its number, then what it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pièce %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,8 @@
         <source>Usage: %1 [MODEL | --help | --version]
 </source>
         <extracomment>%1 is the program&apos;s name; the options keep their names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [MODÈLE | --help | --version]
+</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts: pick a part in the Shapes palette and
@@ -992,7 +993,21 @@ Options:
 Qt&apos;s own options (-session, -platform, -display and the others) are passed
 on to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft construit des images avec des pièces : choisis une pièce dans le
+panneau « Formes » et pose-la dans les cases de la zone de travail. Les modèles
+sont rangés dans le dossier Gridcraft de ton dossier Documents.
+
+MODÈLE, un fichier de modèle, s&apos;ouvre tout de suite dans la zone de travail,
+comme avec « Ouvrir » ; un fichier de modèle déposé sur la zone de travail
+s&apos;ouvre de la même façon.
+
+Options :
+  -h, --help     Affiche cette aide et quitte.
+  -v, --version  Affiche la version et quitte.
+
+Les options propres à Qt (-session, -platform, -display et les autres) sont
+transmises à Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -1000,332 +1015,332 @@ on to Qt.
     <message>
         <source>Picture Builder</source>
         <extracomment>The desktop entry&apos;s generic name: what kind of program this is, in two or three words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Constructeur d&apos;images</translation>
     </message>
     <message>
         <source>Build pictures from parts on a grid</source>
         <extracomment>The desktop entry&apos;s comment and the metainfo&apos;s summary: one short line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Construire des images avec des pièces sur une grille</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts. Pick one of 240 small part pictures (metal strips, building parts, tubes, letters and digits, fun shapes) in the floating Shapes palette and drop it into the boxes of a 19 by 13 grid; each box holds a back part and a front part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft construit des images avec des pièces. Choisis l&apos;une des 240 petites images de pièces (bandes de métal, pièces de construction, tubes, lettres et chiffres, formes rigolotes) dans le panneau flottant « Formes » et dépose-la dans les cases d&apos;une grille de 19 sur 13 ; chaque case contient une pièce derrière et une pièce devant.</translation>
     </message>
     <message>
         <source>Models are saved and opened as small text files in the Gridcraft folder of your documents folder, where sample models are put on first start. Models can be printed on a black or a white background, and file managers show previews of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles sont enregistrés et ouverts sous forme de petits fichiers texte dans le dossier Gridcraft de ton dossier Documents, où des modèles d&apos;exemple sont placés au premier lancement. Les modèles peuvent être imprimés sur fond noir ou blanc, et les gestionnaires de fichiers en montrent un aperçu.</translation>
     </message>
 </context>
 <context>
     <name>ModelFile</name>
     <message>
         <source>Type a name for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape un nom pour le modèle.</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas contenir « / ».</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;*&quot; or &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas contenir « * » ni « ? ».</translation>
     </message>
     <message>
         <source>A name cannot hold that character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas contenir ce caractère.</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot: the file would be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas commencer par un point : le fichier serait caché.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The computer says: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur dit : %1.</translation>
     </message>
     <message>
         <source>The computer gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur n&apos;a donné aucune raison.</translation>
     </message>
     <message>
         <source>There is no file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de fichier %1.</translation>
     </message>
     <message>
         <source>The folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The program is not allowed to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme n&apos;a pas le droit de lire %1.</translation>
     </message>
     <message>
         <source>The disk could not be read. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque n&apos;a pas pu être lu. Il a peut-être été retiré, ou il est abîmé.</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est trop long.</translation>
     </message>
     <message>
         <source>The folder %1 is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier, pas un dossier.</translation>
     </message>
     <message>
         <source>The disk that holds the folder %1 can only be read, not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque qui contient le dossier %1 peut seulement être lu, pas écrit.</translation>
     </message>
     <message>
         <source>The file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est en lecture seule.</translation>
     </message>
     <message>
         <source>The folder %1 is not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
         <source>This computer lets the program write files of only %1 bytes, and the model needs %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur ne laisse le programme écrire que des fichiers de %1 octets, et le modèle en a besoin de %2.</translation>
     </message>
     <message>
         <source>There is no space left on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a plus de place sur le disque.</translation>
     </message>
     <message>
         <source>You have used all the space you may use on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as utilisé toute la place à laquelle tu as droit sur le disque.</translation>
     </message>
     <message>
         <source>The file would be too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier serait trop gros pour le disque.</translation>
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom est trop long : utilise %1 lettres au plus.</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur le disque. Il a peut-être été retiré, ou il est abîmé.</translation>
     </message>
     <message>
         <source>The model is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;est pas complet.</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The model was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas été imprimé : aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer refused the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante a refusé la page.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AllYesNo</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cacher grille-formes</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir &amp;grille-formes</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Au &amp;menu</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>List files of Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier :</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Drives:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteurs :</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;image (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise .PIC</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>The file dialog&apos;s title when it opens a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As</source>
         <extracomment>The file dialog&apos;s title when it saves a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2</source>
         <extracomment>%1 is a folder, %2 what the system said of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier %1 : %2</translation>
     </message>
     <message>
         <source>The name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom contient un caractère NUL</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::HelpAll</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Licence</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MDIContainer</name>
     <message>
         <source>Gridcraft Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Gridcraft</translation>
     </message>
     <message>
         <source> error </source>
-        <translation type="unfinished"></translation>
+        <translation> erreur </translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MainMenu</name>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Construire</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos..</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces mécaniques   1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériaux   2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubes   3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin des enfants   4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes rigolotes   5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers   6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1353,23 +1368,23 @@ on to Qt.
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retour</translation>
     </message>
 </context>
 <context>
@@ -1377,12 +1392,12 @@ on to Qt.
     <message>
         <source>empty</source>
         <extracomment>A box&apos;s layer that holds no part, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>Row %1, column %2, back: %3; front: %4</source>
         <extracomment>A box of the work area as a screen reader says it: %1 and %2 its row and column, %3 and %4 the parts at its back and its front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2, derrière : %3 ; devant : %4</translation>
     </message>
 </context>
 <context>
@@ -1392,110 +1407,125 @@ on to Qt.
  or later: you may use, change and share it under that licence.
  It comes with no warranty of any kind.</source>
         <extracomment>The help window&apos;s terms of use: three lines, each beginning with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Gridcraft est un logiciel libre sous licence GNU General Public License,
+ version 3 ou ultérieure : tu peux l&apos;utiliser, le modifier et le partager
+ selon cette licence. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>File not found or wrong format. Check Filename and/or Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable ou mauvais format. Vérifie le nom du fichier et le dossier.</translation>
     </message>
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
         <extracomment>%1 is the file name the user chose.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mauvais nom de fichier. Il doit avoir la forme MYFILE.PIC</translation>
     </message>
     <message>
         <source> Continue with Printout.</source>
-        <translation type="unfinished"></translation>
+        <translation> Continuer l&apos;impression ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before exiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant de quitter ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant de tout effacer ?</translation>
     </message>
     <message>
         <source>With white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un fond blanc ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Gridcraft</translation>
     </message>
     <message>
         <source>(no postal address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas d&apos;adresse postale)</translation>
     </message>
     <message>
         <source> All command buttons are named for the function that they will perform
  when clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation> Chaque bouton porte le nom de ce qu&apos;il fait quand tu cliques dessus.</translation>
     </message>
     <message>
         <source> To build a model, left click on the part required in the Shapes panel,
  then left click on a box in the work area where you wish to place that
  part.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour construire un modèle, clique avec le bouton gauche sur la pièce voulue
+ dans le panneau « Formes », puis clique avec le bouton gauche sur la case de
+ la zone de travail où tu veux la poser.</translation>
     </message>
     <message>
         <source> To erase a part in the work area, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour effacer une pièce dans la zone de travail, clique dessus avec le bouton
+ droit.</translation>
     </message>
     <message>
         <source> Two parts can be placed in the same box, the first part goes to the
  back and the second part in front of it.</source>
-        <translation type="unfinished"></translation>
+        <translation> Une case peut contenir deux pièces : la première va derrière et la deuxième
+ devant elle.</translation>
     </message>
     <message>
         <source> Unless the second part is a solid and fills the box, the portion of the
  back part which is not covered will show behind the one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation> Si la deuxième pièce ne remplit pas toute la case, tu vois derrière elle ce
+ qui reste de la pièce du fond.</translation>
     </message>
     <message>
         <source> To select Shape pages 1 through 6, click on the &lt;&lt; or &gt;&gt; scroll button.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour choisir les pages de formes 1 à 6, clique sur le bouton &lt;&lt; ou &gt;&gt;.</translation>
     </message>
     <message>
         <source> To uncover the work area under the Shapes panel container, click and
  hold down the mouse button on the title bar then drag it to a new positon
  anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour voir la zone de travail cachée sous le panneau « Formes », clique sur
+ sa barre de titre, garde le bouton de la souris enfoncé et fais-le glisser
+ ailleurs sur l&apos;écran.</translation>
     </message>
     <message>
         <source> Kid&apos;s Corner is included to teach children to recognize letters and numbers,
  also create words from letters and perform simple math.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le « Coin des enfants » aide les enfants à reconnaître les lettres et les
+ chiffres, à former des mots avec des lettres et à faire des calculs simples.</translation>
     </message>
     <message>
         <source> Sample files included, click Open File button to select one to view.</source>
-        <translation type="unfinished"></translation>
+        <translation> Des fichiers d&apos;exemple sont fournis : clique sur le bouton « Ouvrir » pour
+ en choisir un à regarder.</translation>
     </message>
     <message>
         <source> When building a large model, save it often so that if you are not satisfied
  with the latest additions you can retrieve the previous best one from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation> Quand tu construis un grand modèle, enregistre-le souvent : si tes derniers
+ ajouts ne te plaisent pas, tu pourras rouvrir depuis le disque la dernière
+ bonne version.</translation>
     </message>
     <message>
         <source> Printing a model allows a choice of black or white background.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour imprimer un modèle, tu peux choisir un fond noir ou blanc.</translation>
     </message>
     <message>
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
-        <translation type="unfinished"></translation>
+        <translation> Avec le bouton « Ouvrir », ouvre le fichier « Panels.pic » pour voir toutes
+ les formes principales et où elles se trouvent. Tu peux l&apos;imprimer pour t&apos;y
+ retrouver facilement.</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Copyright (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C)</translation>
     </message>
     <message>
         <source>  Free software under the GNU General
@@ -1503,7 +1533,10 @@ on to Qt.
   use it, change it and share it.
   It comes with no warranty of any kind.</source>
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Logiciel libre sous licence GNU GPL,
+  version 3 ou ultérieure :
+  utilise-le, modifie-le, partage-le.
+  Il est fourni sans aucune garantie.</translation>
     </message>
 </context>
 </TS>
