@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +27,9 @@ QStringList preferredLanguages(const QString& messagesLocale, const QStringList&
 }
 
 QString chooseLanguage(const QStringList& preferred, const QStringList& available) {
+    // The script the user first named for each language: a language written in another script
+    // is no substitute (Traditional Chinese readers do not get Simplified Chinese).
+    QHash<QLocale::Language, QLocale::Script> scripts;
     for (QString tag : preferred) {
         tag.replace(u'-', u'_');
         tag = tag.section(u'.', 0, 0).section(u'@', 0, 0);
@@ -32,10 +37,12 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& availabl
         const QLocale locale(tag);
         const QString language = QLocale::languageToCode(locale.language());
         if (language == QLatin1String("en")) return {};
+        const QLocale::Script script = scripts.value(locale.language(), locale.script());
+        scripts.insert(locale.language(), script);
         // The tag itself, then its language with the usual country (zh-Hans-CN -> zh_CN,
         // pt -> pt_BR), then the language alone (de_AT -> de).
         for (const QString& candidate : {tag, locale.name(), language})
-            if (available.contains(candidate)) return candidate;
+            if (available.contains(candidate) && QLocale(candidate).script() == script) return candidate;
     }
     return {};
 }
@@ -75,6 +82,9 @@ bool installTranslations(const QString& language, const QString& folder) {
     else
         delete qt;
     QCoreApplication::installTranslator(own);
+    // Arabic reads right to left: its labels and texts begin at the right, the controls stay
+    // where they are. Said by the language itself, whether or not Qt's own translation is there.
+    if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     return true;
 }
 

@@ -5,968 +5,968 @@
     <name>Catalogue</name>
     <message>
         <source>dome, left piece</source>
-        <translation type="unfinished"></translation>
+        <translation>قبة، القطعة اليسرى</translation>
     </message>
     <message>
         <source>long lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل مستلقٍ، الطرف الأيسر</translation>
     </message>
     <message>
         <source>square frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مربع، أعلى اليسار</translation>
     </message>
     <message>
         <source>square frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مربع، أسفل اليسار</translation>
     </message>
     <message>
         <source>short lying strip, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط قصير مستلقٍ، الطرف الأيسر</translation>
     </message>
     <message>
         <source>diamond frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار معيّن، أعلى اليسار</translation>
     </message>
     <message>
         <source>diamond frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار معيّن، أسفل اليسار</translation>
     </message>
     <message>
         <source>H-shaped frame, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار على شكل H، النصف الأيسر</translation>
     </message>
     <message>
         <source>large triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث كبير، النصف الأيسر</translation>
     </message>
     <message>
         <source>inverted triangle, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث مقلوب، النصف الأيسر</translation>
     </message>
     <message>
         <source>dome, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>قبة، الوسط</translation>
     </message>
     <message>
         <source>long lying strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل مستلقٍ، الوسط</translation>
     </message>
     <message>
         <source>square frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مربع، أعلى اليمين</translation>
     </message>
     <message>
         <source>square frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مربع، أسفل اليمين</translation>
     </message>
     <message>
         <source>short lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط قصير مستلقٍ، الطرف الأيمن</translation>
     </message>
     <message>
         <source>diamond frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار معيّن، أعلى اليمين</translation>
     </message>
     <message>
         <source>diamond frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار معيّن، أسفل اليمين</translation>
     </message>
     <message>
         <source>H-shaped frame, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار على شكل H، النصف الأيمن</translation>
     </message>
     <message>
         <source>large triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث كبير، النصف الأيمن</translation>
     </message>
     <message>
         <source>inverted triangle, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلث مقلوب، النصف الأيمن</translation>
     </message>
     <message>
         <source>dome, right piece</source>
-        <translation type="unfinished"></translation>
+        <translation>قبة، القطعة اليمنى</translation>
     </message>
     <message>
         <source>long lying strip, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل مستلقٍ، الطرف الأيمن</translation>
     </message>
     <message>
         <source>cross-shaped plate</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح على شكل صليب</translation>
     </message>
     <message>
         <source>short upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط قصير قائم، الطرف العلوي</translation>
     </message>
     <message>
         <source>short upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط قصير قائم، الطرف السفلي</translation>
     </message>
     <message>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>قرص</translation>
     </message>
     <message>
         <source>wheel with a dark tyre</source>
-        <translation type="unfinished"></translation>
+        <translation>عجلة بإطار داكن</translation>
     </message>
     <message>
         <source>plain square outline</source>
-        <translation type="unfinished"></translation>
+        <translation>حدود مربع بسيطة</translation>
     </message>
     <message>
         <source>rectangular frame, perforated top and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مستطيل مثقوب من أعلى وأسفل</translation>
     </message>
     <message>
         <source>narrow upright plate at the right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح ضيق قائم عند الحافة اليمنى</translation>
     </message>
     <message>
         <source>long upright strip, top end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل قائم، الطرف العلوي</translation>
     </message>
     <message>
         <source>long upright strip, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل قائم، الوسط</translation>
     </message>
     <message>
         <source>long upright strip, bottom end</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط طويل قائم، الطرف السفلي</translation>
     </message>
     <message>
         <source>triangular gable plate</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح جملون مثلث</translation>
     </message>
     <message>
         <source>square plate with 4 by 4 holes</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح مربع فيه 4 في 4 ثقوب</translation>
     </message>
     <message>
         <source>rectangular plate, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح مستطيل، النصف العلوي</translation>
     </message>
     <message>
         <source>rectangular plate, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح مستطيل، النصف السفلي</translation>
     </message>
     <message>
         <source>frame of strips, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار من الأشرطة، النصف العلوي</translation>
     </message>
     <message>
         <source>frame of strips, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار من الأشرطة، النصف السفلي</translation>
     </message>
     <message>
         <source>narrow upright plate at the left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح ضيق قائم عند الحافة اليسرى</translation>
     </message>
     <message>
         <source>grey slab, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح حجري رمادي، الجزء الأيسر</translation>
     </message>
     <message>
         <source>pair of narrow louvred shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج من المصاريع الضيقة</translation>
     </message>
     <message>
         <source>railing, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>درابزين، الطرف الأيسر</translation>
     </message>
     <message>
         <source>red roof truss, upper left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف أحمر، المنحدر العلوي الأيسر</translation>
     </message>
     <message>
         <source>roof truss, lower left</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف، أسفل اليسار</translation>
     </message>
     <message>
         <source>red and white boards</source>
-        <translation type="unfinished"></translation>
+        <translation>ألواح حمراء وبيضاء</translation>
     </message>
     <message>
         <source>grey pyramid plate, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح هرمي رمادي، أعلى اليسار</translation>
     </message>
     <message>
         <source>pyramid plate, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح هرمي، أسفل اليسار</translation>
     </message>
     <message>
         <source>brick diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن من الطوب، أعلى اليسار</translation>
     </message>
     <message>
         <source>brick diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن من الطوب، أسفل اليسار</translation>
     </message>
     <message>
         <source>grey slab, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح حجري رمادي، الوسط</translation>
     </message>
     <message>
         <source>double window with two panes</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة مزدوجة بلوحين من الزجاج</translation>
     </message>
     <message>
         <source>railing, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>درابزين، الوسط</translation>
     </message>
     <message>
         <source>roof truss, upper middle</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف، الوسط العلوي</translation>
     </message>
     <message>
         <source>roof truss, lower middle</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف، الوسط السفلي</translation>
     </message>
     <message>
         <source>yellow tiled roof, left slope</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف قرميد أصفر، المنحدر الأيسر</translation>
     </message>
     <message>
         <source>pyramid plate, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح هرمي، أعلى اليمين</translation>
     </message>
     <message>
         <source>pyramid plate, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح هرمي، أسفل اليمين</translation>
     </message>
     <message>
         <source>brick diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن من الطوب، أعلى اليمين</translation>
     </message>
     <message>
         <source>brick diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن من الطوب، أسفل اليمين</translation>
     </message>
     <message>
         <source>grey slab, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح حجري رمادي، الجزء الأيمن</translation>
     </message>
     <message>
         <source>louvred panel</source>
-        <translation type="unfinished"></translation>
+        <translation>لوح بشرائح</translation>
     </message>
     <message>
         <source>railing, right end</source>
-        <translation type="unfinished"></translation>
+        <translation>درابزين، الطرف الأيمن</translation>
     </message>
     <message>
         <source>roof truss, upper right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف، المنحدر العلوي الأيمن</translation>
     </message>
     <message>
         <source>roof truss, lower right</source>
-        <translation type="unfinished"></translation>
+        <translation>جمالون سقف، أسفل اليمين</translation>
     </message>
     <message>
         <source>tiled roof, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف قرميد، الوسط</translation>
     </message>
     <message>
         <source>grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس رمادي، النصف الأيسر</translation>
     </message>
     <message>
         <source>upright pipe with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب قائم بوصلة</translation>
     </message>
     <message>
         <source>pipe ending in a nozzle</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب ينتهي بفوهة</translation>
     </message>
     <message>
         <source>cyan window with four red panes</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة سماوية بأربعة ألواح زجاج حمراء</translation>
     </message>
     <message>
         <source>red brick wall</source>
-        <translation type="unfinished"></translation>
+        <translation>جدار من الطوب الأحمر</translation>
     </message>
     <message>
         <source>red ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>سلّم أحمر</translation>
     </message>
     <message>
         <source>green window with four cyan panes</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة خضراء بأربعة ألواح زجاج سماوية</translation>
     </message>
     <message>
         <source>blue square frame</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار مربع أزرق</translation>
     </message>
     <message>
         <source>red window frame with four panes</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار نافذة أحمر بأربعة ألواح زجاج</translation>
     </message>
     <message>
         <source>tiled roof, right slope</source>
-        <translation type="unfinished"></translation>
+        <translation>سقف قرميد، المنحدر الأيمن</translation>
     </message>
     <message>
         <source>grey arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس رمادي، النصف الأيمن</translation>
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر رفيع بالعرض</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر قصير، الجزء الأيسر</translation>
     </message>
     <message>
         <source>short red bar, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر قصير، الجزء الأيمن</translation>
     </message>
     <message>
         <source>lying tube frame, left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مستلقٍ، اليسار</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط قائمة، أعلى اليسار</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط قائمة، أسفل اليسار</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط مستلقية، أعلى اليسار</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط مستلقية، أسفل اليسار</translation>
     </message>
     <message>
         <source>lying tube with a branch down</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مستلقٍ بفرع إلى الأسفل</translation>
     </message>
     <message>
         <source>tube from above turning right</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب من الأعلى يلتف إلى اليمين</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن صغير بخطوط مستلقية، النصف الأيسر</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, top half</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن صغير بخطوط قائمة، النصف العلوي</translation>
     </message>
     <message>
         <source>small diamond with upright stripes, bottom half</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن صغير بخطوط قائمة، النصف السفلي</translation>
     </message>
     <message>
         <source>lying tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مستلقٍ، الوسط</translation>
     </message>
     <message>
         <source>diamond with upright stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط قائمة، أعلى اليمين</translation>
     </message>
     <message>
         <source>diamond with upright stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط قائمة، أسفل اليمين</translation>
     </message>
     <message>
         <source>diamond with lying stripes, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط مستلقية، أعلى اليمين</translation>
     </message>
     <message>
         <source>diamond with lying stripes, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن بخطوط مستلقية، أسفل اليمين</translation>
     </message>
     <message>
         <source>upright tube with a branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب قائم بفرع إلى اليمين</translation>
     </message>
     <message>
         <source>straight lying tube</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مستقيم مستلقٍ</translation>
     </message>
     <message>
         <source>small diamond with lying stripes, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن صغير بخطوط مستلقية، النصف الأيمن</translation>
     </message>
     <message>
         <source>diamond tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب معيّن، أعلى اليسار</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب معيّن، أسفل اليسار</translation>
     </message>
     <message>
         <source>lying tube frame, right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مستلقٍ، اليمين</translation>
     </message>
     <message>
         <source>striped flared cap</source>
-        <translation type="unfinished"></translation>
+        <translation>غطاء مخطط على شكل بوق</translation>
     </message>
     <message>
         <source>four-way tube cross</source>
-        <translation type="unfinished"></translation>
+        <translation>تقاطع أنابيب رباعي</translation>
     </message>
     <message>
         <source>square tube frame, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مربع، أعلى اليسار</translation>
     </message>
     <message>
         <source>square tube frame, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مربع، أسفل اليسار</translation>
     </message>
     <message>
         <source>upright tube with a branch from the left</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب قائم بفرع من اليسار</translation>
     </message>
     <message>
         <source>straight upright tube</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مستقيم قائم</translation>
     </message>
     <message>
         <source>striped flared end</source>
-        <translation type="unfinished"></translation>
+        <translation>طرف مخطط على شكل بوق</translation>
     </message>
     <message>
         <source>diamond tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب معيّن، أعلى اليمين</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب معيّن، أسفل اليمين</translation>
     </message>
     <message>
         <source>upright tube frame, top</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب قائم، الأعلى</translation>
     </message>
     <message>
         <source>upright tube frame, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب قائم، الوسط</translation>
     </message>
     <message>
         <source>upright tube frame, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب قائم، الأسفل</translation>
     </message>
     <message>
         <source>square tube frame, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مربع، أعلى اليمين</translation>
     </message>
     <message>
         <source>square tube frame, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>إطار أنابيب مربع، أسفل اليمين</translation>
     </message>
     <message>
         <source>red upright rod</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر قائم</translation>
     </message>
     <message>
         <source>lying tube with a coupling</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مستلقٍ بوصلة</translation>
     </message>
     <message>
         <source>red rod, upper part</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر، الجزء العلوي</translation>
     </message>
     <message>
         <source>red rod, lower part</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيب أحمر، الجزء السفلي</translation>
     </message>
     <message>
         <source>tube end fitting with a red rod</source>
-        <translation type="unfinished"></translation>
+        <translation>طرف أنبوب بقضيب أحمر</translation>
     </message>
     <message>
         <source>letter a</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف a</translation>
     </message>
     <message>
         <source>letter e</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف e</translation>
     </message>
     <message>
         <source>letter i</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف i</translation>
     </message>
     <message>
         <source>letter m</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف m</translation>
     </message>
     <message>
         <source>letter q</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف q</translation>
     </message>
     <message>
         <source>letter u</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف u</translation>
     </message>
     <message>
         <source>letter y</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف y</translation>
     </message>
     <message>
         <source>digit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 1</translation>
     </message>
     <message>
         <source>digit 5</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 5</translation>
     </message>
     <message>
         <source>digit 9</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 9</translation>
     </message>
     <message>
         <source>letter b</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف b</translation>
     </message>
     <message>
         <source>letter f</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف f</translation>
     </message>
     <message>
         <source>letter j</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف j</translation>
     </message>
     <message>
         <source>letter n</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف n</translation>
     </message>
     <message>
         <source>letter r</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف r</translation>
     </message>
     <message>
         <source>letter v</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف v</translation>
     </message>
     <message>
         <source>letter z</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف z</translation>
     </message>
     <message>
         <source>digit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 2</translation>
     </message>
     <message>
         <source>digit 6</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 6</translation>
     </message>
     <message>
         <source>digit 0</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 0</translation>
     </message>
     <message>
         <source>letter c</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف c</translation>
     </message>
     <message>
         <source>letter g</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف g</translation>
     </message>
     <message>
         <source>letter k</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف k</translation>
     </message>
     <message>
         <source>letter o</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف o</translation>
     </message>
     <message>
         <source>letter s</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف s</translation>
     </message>
     <message>
         <source>letter w</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف w</translation>
     </message>
     <message>
         <source>plus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة الجمع</translation>
     </message>
     <message>
         <source>digit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 3</translation>
     </message>
     <message>
         <source>digit 7</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 7</translation>
     </message>
     <message>
         <source>equals sign</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة التساوي</translation>
     </message>
     <message>
         <source>letter d</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف d</translation>
     </message>
     <message>
         <source>letter h</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف h</translation>
     </message>
     <message>
         <source>letter l</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف l</translation>
     </message>
     <message>
         <source>letter p</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف p</translation>
     </message>
     <message>
         <source>letter t</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف t</translation>
     </message>
     <message>
         <source>letter x</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرف x</translation>
     </message>
     <message>
         <source>minus sign</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة الطرح</translation>
     </message>
     <message>
         <source>digit 4</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 4</translation>
     </message>
     <message>
         <source>digit 8</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم 8</translation>
     </message>
     <message>
         <source>division sign</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة القسمة</translation>
     </message>
     <message>
         <source>grey wolf&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>رأس ذئب رمادي</translation>
     </message>
     <message>
         <source>crescent moon with a face</source>
-        <translation type="unfinished"></translation>
+        <translation>هلال له وجه</translation>
     </message>
     <message>
         <source>red frog</source>
-        <translation type="unfinished"></translation>
+        <translation>ضفدع أحمر</translation>
     </message>
     <message>
         <source>birthday cake with three candles</source>
-        <translation type="unfinished"></translation>
+        <translation>كعكة عيد ميلاد بثلاث شمعات</translation>
     </message>
     <message>
         <source>Christmas tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة عيد الميلاد</translation>
     </message>
     <message>
         <source>sailing boat</source>
-        <translation type="unfinished"></translation>
+        <translation>مركب شراعي</translation>
     </message>
     <message>
         <source>snowman</source>
-        <translation type="unfinished"></translation>
+        <translation>رجل ثلج</translation>
     </message>
     <message>
         <source>blue tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة زرقاء</translation>
     </message>
     <message>
         <source>cyan tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة سماوية</translation>
     </message>
     <message>
         <source>purple tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة بنفسجية</translation>
     </message>
     <message>
         <source>white rabbit</source>
-        <translation type="unfinished"></translation>
+        <translation>أرنب أبيض</translation>
     </message>
     <message>
         <source>red and grey fox</source>
-        <translation type="unfinished"></translation>
+        <translation>ثعلب أحمر ورمادي</translation>
     </message>
     <message>
         <source>red and yellow fish</source>
-        <translation type="unfinished"></translation>
+        <translation>سمكة حمراء وصفراء</translation>
     </message>
     <message>
         <source>autumn leaf</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقة شجر خريفية</translation>
     </message>
     <message>
         <source>clock face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه ساعة</translation>
     </message>
     <message>
         <source>green tree</source>
-        <translation type="unfinished"></translation>
+        <translation>شجرة خضراء</translation>
     </message>
     <message>
         <source>painted egg</source>
-        <translation type="unfinished"></translation>
+        <translation>بيضة ملوّنة</translation>
     </message>
     <message>
         <source>dark grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة رمادية داكنة</translation>
     </message>
     <message>
         <source>green tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة خضراء</translation>
     </message>
     <message>
         <source>red tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة حمراء</translation>
     </message>
     <message>
         <source>child&apos;s face with red hair</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه طفل بشعر أحمر</translation>
     </message>
     <message>
         <source>face with curly hair and glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه بشعر مجعّد ونظارة</translation>
     </message>
     <message>
         <source>person in a blue cap</source>
-        <translation type="unfinished"></translation>
+        <translation>شخص بقبعة زرقاء</translation>
     </message>
     <message>
         <source>sun</source>
-        <translation type="unfinished"></translation>
+        <translation>الشمس</translation>
     </message>
     <message>
         <source>smiling face</source>
-        <translation type="unfinished"></translation>
+        <translation>وجه مبتسم</translation>
     </message>
     <message>
         <source>space shuttle</source>
-        <translation type="unfinished"></translation>
+        <translation>مكوك فضائي</translation>
     </message>
     <message>
         <source>elephant&apos;s head</source>
-        <translation type="unfinished"></translation>
+        <translation>رأس فيل</translation>
     </message>
     <message>
         <source>the Earth</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرض</translation>
     </message>
     <message>
         <source>light grey tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة رمادية فاتحة</translation>
     </message>
     <message>
         <source>white tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة بيضاء</translation>
     </message>
     <message>
         <source>yellow school bus</source>
-        <translation type="unfinished"></translation>
+        <translation>حافلة مدرسية صفراء</translation>
     </message>
     <message>
         <source>bunch of balloons</source>
-        <translation type="unfinished"></translation>
+        <translation>باقة بالونات</translation>
     </message>
     <message>
         <source>red car, front view</source>
-        <translation type="unfinished"></translation>
+        <translation>سيارة حمراء، من الأمام</translation>
     </message>
     <message>
         <source>dump truck</source>
-        <translation type="unfinished"></translation>
+        <translation>شاحنة قلّابة</translation>
     </message>
     <message>
         <source>black and white bird</source>
-        <translation type="unfinished"></translation>
+        <translation>طائر أسود وأبيض</translation>
     </message>
     <message>
         <source>bee</source>
-        <translation type="unfinished"></translation>
+        <translation>نحلة</translation>
     </message>
     <message>
         <source>pumpkin lantern</source>
-        <translation type="unfinished"></translation>
+        <translation>فانوس من اليقطين</translation>
     </message>
     <message>
         <source>ringed planet</source>
-        <translation type="unfinished"></translation>
+        <translation>كوكب له حلقات</translation>
     </message>
     <message>
         <source>magenta tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة أرجوانية</translation>
     </message>
     <message>
         <source>yellow tile</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاطة صفراء</translation>
     </message>
     <message>
         <source>brick block, upper half</source>
-        <translation type="unfinished"></translation>
+        <translation>كتلة من الطوب، النصف العلوي</translation>
     </message>
     <message>
         <source>brick block, lower half</source>
-        <translation type="unfinished"></translation>
+        <translation>كتلة من الطوب، النصف السفلي</translation>
     </message>
     <message>
         <source>pair of red rails, top</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج من القضبان الحمراء، الأعلى</translation>
     </message>
     <message>
         <source>pair of rails, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج من القضبان، الوسط</translation>
     </message>
     <message>
         <source>pair of rails, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>زوج من القضبان، الأسفل</translation>
     </message>
     <message>
         <source>two short red bars at the left</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيبان أحمران قصيران على اليسار</translation>
     </message>
     <message>
         <source>two short red bars at the right</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيبان أحمران قصيران على اليمين</translation>
     </message>
     <message>
         <source>two long red bars</source>
-        <translation type="unfinished"></translation>
+        <translation>قضيبان أحمران طويلان</translation>
     </message>
     <message>
         <source>red ring target</source>
-        <translation type="unfinished"></translation>
+        <translation>هدف بحلقات حمراء</translation>
     </message>
     <message>
         <source>tube fitting, branch to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلة أنابيب، فرع إلى اليمين</translation>
     </message>
     <message>
         <source>striped cable with a collar, left end</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك مخطط بطوق، الطرف الأيسر</translation>
     </message>
     <message>
         <source>flame jet pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>نفثة لهب نحو اليمين</translation>
     </message>
     <message>
         <source>coloured coil, upright, top</source>
-        <translation type="unfinished"></translation>
+        <translation>لفّافة ملوّنة قائمة، الأعلى</translation>
     </message>
     <message>
         <source>coloured coil, upright, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>لفّافة ملوّنة قائمة، الأسفل</translation>
     </message>
     <message>
         <source>flame pointing down</source>
-        <translation type="unfinished"></translation>
+        <translation>لهب نحو الأسفل</translation>
     </message>
     <message>
         <source>tube fitting, branch to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلة أنابيب، فرع إلى اليسار</translation>
     </message>
     <message>
         <source>water, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>ماء، أعلى اليسار</translation>
     </message>
     <message>
         <source>water, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>ماء، أسفل اليسار</translation>
     </message>
     <message>
         <source>lattice diamond, top left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن مشبّك، أعلى اليسار</translation>
     </message>
     <message>
         <source>lattice diamond, bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن مشبّك، أسفل اليسار</translation>
     </message>
     <message>
         <source>cable with a collar, middle</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك بطوق، الوسط</translation>
     </message>
     <message>
         <source>coloured coil coupling, lying</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلة لفّافة ملوّنة، مستلقية</translation>
     </message>
     <message>
         <source>coloured coil with an end cap</source>
-        <translation type="unfinished"></translation>
+        <translation>لفّافة ملوّنة بغطاء طرفي</translation>
     </message>
     <message>
         <source>circuit board</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة دارة إلكترونية</translation>
     </message>
     <message>
         <source>grey double door, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>باب مزدوج رمادي، النصف الأيسر</translation>
     </message>
     <message>
         <source>pointed grey arch, left half</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس رمادي مدبّب، النصف الأيسر</translation>
     </message>
     <message>
         <source>water, top middle</source>
-        <translation type="unfinished"></translation>
+        <translation>ماء، الوسط العلوي</translation>
     </message>
     <message>
         <source>water, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>ماء، أسفل اليمين</translation>
     </message>
     <message>
         <source>lattice diamond, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن مشبّك، أعلى اليمين</translation>
     </message>
     <message>
         <source>lattice diamond, bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>معيّن مشبّك، أسفل اليمين</translation>
     </message>
     <message>
         <source>cable, right part</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك، الجزء الأيمن</translation>
     </message>
     <message>
         <source>striped upright cable, top</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك مخطط قائم، الأعلى</translation>
     </message>
     <message>
         <source>upright cable with a collar</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك قائم بطوق</translation>
     </message>
     <message>
         <source>upright cable with a collar, bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>سلك قائم بطوق، الأسفل</translation>
     </message>
     <message>
         <source>double door, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>باب مزدوج، النصف الأيمن</translation>
     </message>
     <message>
         <source>pointed arch, right half</source>
-        <translation type="unfinished"></translation>
+        <translation>قوس مدبّب، النصف الأيمن</translation>
     </message>
     <message>
         <source>water, top right</source>
-        <translation type="unfinished"></translation>
+        <translation>ماء، أعلى اليمين</translation>
     </message>
     <message>
         <source>lever pointing right</source>
-        <translation type="unfinished"></translation>
+        <translation>ذراع نحو اليمين</translation>
     </message>
     <message>
         <source>lever pointing left</source>
-        <translation type="unfinished"></translation>
+        <translation>ذراع نحو اليسار</translation>
     </message>
     <message>
         <source>red question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة استفهام حمراء</translation>
     </message>
     <message>
         <source>Part %1: %2</source>
         <extracomment>A part of the palette or of a box as a screen reader speaks it: its number, then what it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القطعة %1: %2</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,8 @@
         <source>Usage: %1 [MODEL | --help | --version]
 </source>
         <extracomment>%1 is the program&apos;s name; the options keep their names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1 [نموذج | --help | --version]
+</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts: pick a part in the Shapes palette and
@@ -992,7 +993,20 @@ Options:
 Qt&apos;s own options (-session, -platform, -display and the others) are passed
 on to Qt.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft يبني صورًا من القطع: اختر قطعة من لوحة الأشكال
+وضعها في خانات منطقة العمل. تُحفظ النماذج في مجلد Gridcraft
+داخل مجلد المستندات.
+
+النموذج، وهو ملف نموذج، يُفتح فورًا في منطقة العمل كما يفتحه زر فتح؛
+وملف النموذج الذي يُسحب إلى منطقة العمل يُفتح بالطريقة نفسها.
+
+الخيارات:
+  -h, --help     اعرض هذه المساعدة واخرج.
+  -v, --version  اعرض الإصدار واخرج.
+
+خيارات Qt الخاصة (-session و-platform و-display وغيرها) تُمرَّر
+إلى Qt.
+</translation>
     </message>
 </context>
 <context>
@@ -1000,376 +1014,376 @@ on to Qt.
     <message>
         <source>Picture Builder</source>
         <extracomment>The desktop entry&apos;s generic name: what kind of program this is, in two or three words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صانع الصور</translation>
     </message>
     <message>
         <source>Build pictures from parts on a grid</source>
         <extracomment>The desktop entry&apos;s comment and the metainfo&apos;s summary: one short line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابنِ صورًا من القطع على شبكة</translation>
     </message>
     <message>
         <source>Gridcraft builds pictures from parts. Pick one of 240 small part pictures (metal strips, building parts, tubes, letters and digits, fun shapes) in the floating Shapes palette and drop it into the boxes of a 19 by 13 grid; each box holds a back part and a front part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gridcraft يبني صورًا من القطع. اختر واحدة من 240 صورة قطعة صغيرة (أشرطة معدنية، قطع بناء، أنابيب، حروف وأرقام، أشكال مرحة) من لوحة الأشكال العائمة، وضعها في خانات شبكة من 19 في 13؛ كل خانة تتسع لقطعة خلفية وقطعة أمامية.</translation>
     </message>
     <message>
         <source>Models are saved and opened as small text files in the Gridcraft folder of your documents folder, where sample models are put on first start. Models can be printed on a black or a white background, and file managers show previews of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُحفظ النماذج وتُفتح كملفات نصية صغيرة في مجلد Gridcraft داخل مجلد المستندات، حيث توضع نماذج أمثلة عند أول تشغيل. يمكن طباعة النماذج على خلفية سوداء أو بيضاء، وتعرض مديرات الملفات معاينات لها.</translation>
     </message>
 </context>
 <context>
     <name>ModelFile</name>
     <message>
         <source>Type a name for the model.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب اسمًا للنموذج.</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي الاسم على &quot;/&quot;.</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;*&quot; or &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي الاسم على &quot;*&quot; أو &quot;?&quot;.</translation>
     </message>
     <message>
         <source>A name cannot hold that character.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي الاسم على هذا الحرف.</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot: the file would be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ الاسم بنقطة: سيصبح الملف مخفيًا.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مجلد وليس ملفًا.</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>The computer says: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقول الحاسوب: %1.</translation>
     </message>
     <message>
         <source>The computer gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يذكر الحاسوب سببًا.</translation>
     </message>
     <message>
         <source>There is no file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف باسم %1.</translation>
     </message>
     <message>
         <source>The folder %1 is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود.</translation>
     </message>
     <message>
         <source>The program is not allowed to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح للبرنامج بقراءة %1.</translation>
     </message>
     <message>
         <source>The disk could not be read. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة القرص. ربما أُخرج أو تلف.</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم طويل جدًا.</translation>
     </message>
     <message>
         <source>The folder %1 is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 لم يعد موجودًا.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملف وليس مجلدًا.</translation>
     </message>
     <message>
         <source>The disk that holds the folder %1 can only be read, not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص الذي يحوي المجلد %1 للقراءة فقط، ولا يمكن الكتابة عليه.</translation>
     </message>
     <message>
         <source>The file %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 للقراءة فقط.</translation>
     </message>
     <message>
         <source>The folder %1 is not writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1.</translation>
     </message>
     <message>
         <source>This computer lets the program write files of only %1 bytes, and the model needs %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الحاسوب يسمح للبرنامج بكتابة ملفات حجمها %1 بايت فقط، والنموذج يحتاج إلى %2.</translation>
     </message>
     <message>
         <source>There is no space left on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبقَ مساحة فارغة على القرص.</translation>
     </message>
     <message>
         <source>You have used all the space you may use on the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد استخدمت كل المساحة المسموح لك بها على القرص.</translation>
     </message>
     <message>
         <source>The file would be too large for the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيكون الملف أكبر من أن يتسع له القرص.</translation>
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم طويل جدًا: استخدم %1 حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة على القرص. ربما أُخرج أو تلف.</translation>
     </message>
     <message>
         <source>The model is not whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>النموذج غير كامل.</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>The model was not printed: there is no printer set up on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع النموذج: لا توجد طابعة معدّة على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع النموذج: تعذّر تشغيل الطابعة.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer refused the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُطبع النموذج: رفضت الطابعة الصفحة.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::AllYesNo</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إخفاء الشبكة والأشكال</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;ظهار الشبكة والأشكال</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مسح الكل</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عودة للقائمة</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>List files of Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الملفات:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد:</translation>
     </message>
     <message>
         <source>Drives:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقراص:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;لغاء</translation>
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النماذج (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب استخدام .PIC</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>The file dialog&apos;s title when it opens a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save As</source>
         <extracomment>The file dialog&apos;s title when it saves a model.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Cannot open the directory %1: %2</source>
         <extracomment>%1 is a folder, %2 what the system said of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح المجلد %1: %2</translation>
     </message>
     <message>
         <source>The name holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>في الاسم حرف NUL</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::HelpAll</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Licence</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;موافق</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MDIContainer</name>
     <message>
         <source>Gridcraft Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة Gridcraft</translation>
     </message>
     <message>
         <source> error </source>
-        <translation type="unfinished"></translation>
+        <translation> خطأ </translation>
     </message>
 </context>
 <context>
     <name>gridcraft::MainMenu</name>
     <message>
         <source>&amp;Create</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;إنشاء</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول</translation>
     </message>
     <message>
         <source>E&amp;xit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ميكانيكية            1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation type="unfinished"></translation>
+        <translation>مواد بناء                   2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation type="unfinished"></translation>
+        <translation>وصلات أنابيب            3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation type="unfinished"></translation>
+        <translation>ركن الأطفال             4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation type="unfinished"></translation>
+        <translation>أشكال مرحة             5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation type="unfinished"></translation>
+        <translation>متنوعة                     6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بالزر الأيسر على أي قطعة في «الأشكال»، ثم انقر بالزر الأيسر على الخانة في منطقة العمل حيث تريد وضع القطعة.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لمسح قطعة من خانة في منطقة العمل، انقر عليها بالزر الأيمن.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن وضع قطعتين في الخانة نفسها: الأولى تذهب إلى الخلف والثانية إلى الأمام.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على الزر &lt;&lt; أو &gt;&gt; لاختيار الصفحات من 1 إلى 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر على شريط عنوان «الأشكال» واسحبه إلى مكان جديد.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>من دون فأرة: F6 ينتقل من منطقة العمل إلى «الأشكال» ويعود؛ مفاتيح الأسهم تتحرك في كل منهما، وEnter يختار قطعة أو يضعها، وDelete يمسح.</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>الأشكال</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>Previous page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Next page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
 </context>
 <context>
@@ -1377,12 +1391,12 @@ on to Qt.
     <message>
         <source>empty</source>
         <extracomment>A box&apos;s layer that holds no part, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <source>Row %1, column %2, back: %3; front: %4</source>
         <extracomment>A box of the work area as a screen reader says it: %1 and %2 its row and column, %3 and %4 the parts at its back and its front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصف %1، العمود %2، في الخلف: %3؛ في الأمام: %4</translation>
     </message>
 </context>
 <context>
@@ -1392,110 +1406,119 @@ on to Qt.
  or later: you may use, change and share it under that licence.
  It comes with no warranty of any kind.</source>
         <extracomment>The help window&apos;s terms of use: three lines, each beginning with a space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Gridcraft برنامج حر يخضع لرخصة جنو العمومية العامة (GNU GPL)، الإصدار 3
+ أو أي إصدار لاحق: يمكنك استخدامه وتعديله ومشاركته وفق هذه الرخصة.
+ ولا يأتي مع أي ضمان من أي نوع.</translation>
     </message>
     <message>
         <source>File not found or wrong format. Check Filename and/or Directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الملف أو أن صيغته خاطئة. تحقق من اسم الملف والمجلد.</translation>
     </message>
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
         <extracomment>%1 is the file name the user chose.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 اسم ملف غير صالح. يجب أن يكون بالشكل MYFILE.PIC</translation>
     </message>
     <message>
         <source> Continue with Printout.</source>
-        <translation type="unfinished"></translation>
+        <translation> هل تتابع الطباعة؟</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before exiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر النموذج، هل تريد حفظه قبل الخروج؟</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر النموذج، هل تريد حفظه قبل المسح؟</translation>
     </message>
     <message>
         <source>With white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>بخلفية بيضاء؟</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر النموذج، وفتح ملف جديد سيمسحه. هل تريد حفظه أولًا؟</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>
-        <translation type="unfinished"></translation>
+        <translation>مطوّرو Gridcraft</translation>
     </message>
     <message>
         <source>(no postal address)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا يوجد عنوان بريدي)</translation>
     </message>
     <message>
         <source> All command buttons are named for the function that they will perform
  when clicked.</source>
-        <translation type="unfinished"></translation>
+        <translation> كل زر يحمل اسم العمل الذي يقوم به عند النقر عليه.</translation>
     </message>
     <message>
         <source> To build a model, left click on the part required in the Shapes panel,
  then left click on a box in the work area where you wish to place that
  part.</source>
-        <translation type="unfinished"></translation>
+        <translation> لبناء نموذج، انقر بالزر الأيسر على القطعة التي تريدها في لوحة الأشكال، ثم
+ انقر بالزر الأيسر على خانة في منطقة العمل حيث تريد وضع تلك القطعة.</translation>
     </message>
     <message>
         <source> To erase a part in the work area, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation> لمسح قطعة في منطقة العمل، انقر عليها بالزر الأيمن.</translation>
     </message>
     <message>
         <source> Two parts can be placed in the same box, the first part goes to the
  back and the second part in front of it.</source>
-        <translation type="unfinished"></translation>
+        <translation> يمكن وضع قطعتين في الخانة نفسها: القطعة الأولى تذهب إلى الخلف، والثانية
+ أمامها.</translation>
     </message>
     <message>
         <source> Unless the second part is a solid and fills the box, the portion of the
  back part which is not covered will show behind the one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation> إذا لم تكن القطعة الثانية مصمتة ولم تملأ الخانة، فسيظهر الجزء غير المغطى من
+ القطعة الخلفية وراء القطعة الأمامية.</translation>
     </message>
     <message>
         <source> To select Shape pages 1 through 6, click on the &lt;&lt; or &gt;&gt; scroll button.</source>
-        <translation type="unfinished"></translation>
+        <translation> لاختيار صفحات الأشكال من 1 إلى 6، انقر على الزر &lt;&lt; أو &gt;&gt;.</translation>
     </message>
     <message>
         <source> To uncover the work area under the Shapes panel container, click and
  hold down the mouse button on the title bar then drag it to a new positon
  anywhere on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation> لكشف منطقة العمل تحت لوحة الأشكال، اضغط زر الفأرة على شريط العنوان واستمر
+ بالضغط، ثم اسحبها إلى أي مكان على الشاشة.</translation>
     </message>
     <message>
         <source> Kid&apos;s Corner is included to teach children to recognize letters and numbers,
  also create words from letters and perform simple math.</source>
-        <translation type="unfinished"></translation>
+        <translation> ركن الأطفال موجود ليساعد الأطفال على معرفة الحروف والأرقام، وتكوين كلمات من
+ الحروف، وحل مسائل حسابية بسيطة.</translation>
     </message>
     <message>
         <source> Sample files included, click Open File button to select one to view.</source>
-        <translation type="unfinished"></translation>
+        <translation> مع البرنامج ملفات أمثلة: انقر على زر فتح لتختار واحدًا وتشاهده.</translation>
     </message>
     <message>
         <source> When building a large model, save it often so that if you are not satisfied
  with the latest additions you can retrieve the previous best one from disk.</source>
-        <translation type="unfinished"></translation>
+        <translation> عند بناء نموذج كبير، احفظه كثيرًا، حتى إذا لم تعجبك آخر الإضافات تستطيع أن
+ تستعيد النموذج الأفضل السابق من القرص.</translation>
     </message>
     <message>
         <source> Printing a model allows a choice of black or white background.</source>
-        <translation type="unfinished"></translation>
+        <translation> عند طباعة نموذج يمكنك اختيار خلفية سوداء أو بيضاء.</translation>
     </message>
     <message>
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
-        <translation type="unfinished"></translation>
+        <translation> افتح الملف &apos;Panels.pic&apos; لترى كل الأشكال الرئيسية وأماكنها. يمكنك طباعتها
+ لتعود إليها بسهولة.</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر</translation>
     </message>
     <message>
         <source>Copyright (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر (C)</translation>
     </message>
     <message>
         <source>  Free software under the GNU General
@@ -1503,7 +1526,10 @@ on to Qt.
   use it, change it and share it.
   It comes with no warranty of any kind.</source>
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  برنامج حر وفق رخصة GNU GPL،
+  الإصدار 3 أو أي إصدار لاحق:
+  استخدمه وعدّله وشاركه.
+  ولا يأتي مع أي ضمان من أي نوع.</translation>
     </message>
 </context>
 </TS>

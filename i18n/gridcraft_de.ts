@@ -1344,27 +1344,27 @@ Qt weitergegeben.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke mit der linken Maustaste auf ein Teil in „Formen“ und dann auf das Feld der Arbeitsfläche, in das du es setzen willst.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ein Teil in einem Feld der Arbeitsfläche zu löschen, klicke mit der rechten Maustaste darauf.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ein Feld passen zwei Teile: Das erste kommt nach hinten, das zweite nach vorn.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf &lt;&lt; oder &gt;&gt;, um die Seiten 1 - 6 zu wählen.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf die Titelleiste von „Formen“ und ziehe das Fenster an eine andere Stelle.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Maus: F6 wechselt von der Arbeitsfläche zu „Formen“ und zurück; mit den Pfeiltasten bewegst du dich in beiden, Enter wählt ein Teil oder setzt es, Entf löscht.</translation>
     </message>
     <message>
         <source>Shapes</source>

@@ -1238,7 +1238,7 @@ pasan a Qt.
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Datos de imagen (*.pic)</translation>
+        <translation>Modelos (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1344,27 +1344,27 @@ pasan a Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic izquierdo en una pieza de «Formas» y luego en la casilla de la zona de trabajo donde quieras ponerla.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para borrar una pieza de una casilla de la zona de trabajo, haz clic derecho sobre ella.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una casilla caben dos piezas: la primera va detrás y la segunda delante.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en &lt;&lt; o &gt;&gt; para elegir las páginas 1 a 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la barra de título de «Formas» y arrastra el panel a otro sitio.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ratón: F6 pasa de la zona de trabajo a «Formas» y al revés; con las flechas te mueves en las dos, Intro elige una pieza o la pone, Supr borra.</translation>
     </message>
     <message>
         <source>Shapes</source>

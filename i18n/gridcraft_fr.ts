@@ -1183,11 +1183,11 @@ transmises à Qt.
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Cacher grille-formes</translation>
+        <translation>&amp;Ôter grille/formes</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>Voir &amp;grille-formes</translation>
+        <translation>Voir &amp;grille/formes</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1238,7 +1238,7 @@ transmises à Qt.
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Données d&apos;image (*.pic)</translation>
+        <translation>Modèles (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1320,7 +1320,7 @@ transmises à Qt.
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Pièces mécaniques   1</translation>
+        <translation>Mécanique   1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
@@ -1344,27 +1344,27 @@ transmises à Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique avec le bouton gauche sur une pièce dans « Formes », puis sur la case de la zone de travail où tu veux la poser.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour effacer une pièce dans une case de la zone de travail, clique dessus avec le bouton droit.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une case peut contenir deux pièces : la première va derrière, la deuxième devant.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique sur &lt;&lt; ou &gt;&gt; pour choisir les pages 1 à 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique sur la barre de titre de « Formes » et fais glisser le panneau ailleurs.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans souris : F6 passe de la zone de travail à « Formes » et inversement ; les flèches servent à se déplacer dans les deux, Entrée choisit une pièce ou la pose, Suppr efface.</translation>
     </message>
     <message>
         <source>Shapes</source>

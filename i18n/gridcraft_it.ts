@@ -1234,7 +1234,7 @@ a Qt.
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annulla</translation>
+        <translation>A&amp;nnulla</translation>
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
@@ -1344,27 +1344,27 @@ a Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sinistro su un pezzo in «Forme», poi sulla casella dell&apos;area di lavoro dove vuoi metterlo.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cancellare un pezzo in una casella dell&apos;area di lavoro, fai clic destro sopra.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>In una casella ci stanno due pezzi: il primo va dietro e il secondo davanti.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su &lt;&lt; o &gt;&gt; per scegliere le pagine da 1 a 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sulla barra del titolo di «Forme» e trascina il pannello in un altro punto.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza mouse: F6 passa dall&apos;area di lavoro a «Forme» e viceversa; con le frecce ti sposti in entrambe, Invio sceglie un pezzo o lo mette, Canc cancella.</translation>
     </message>
     <message>
         <source>Shapes</source>

@@ -1171,7 +1171,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>いいえ(&amp;N)</translation>
+        <translation>いや(&amp;N)</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1202,7 +1202,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>ぜんぶけす(&amp;C)</translation>
+        <translation>けす(&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
@@ -1437,7 +1437,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation>モデルがかわっています。新しいファイルをひらくと、今のモデルはきえます。先にほぞんしますか？</translation>
+        <translation>モデルがかわっています。新しいファイルをひらく前に、ほぞんしますか？</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>

@@ -1202,7 +1202,7 @@ doorgegeven aan Qt.
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>&amp;Leegmaken</translation>
+        <translation>&amp;Wissen</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
@@ -1213,7 +1213,7 @@ doorgegeven aan Qt.
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation>Bestandsnaam:</translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <source>List files of Type:</source>
@@ -1237,7 +1237,7 @@ doorgegeven aan Qt.
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Afbeeldingsgegevens (*.pic)</translation>
+        <translation>Modellen (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1319,7 +1319,7 @@ doorgegeven aan Qt.
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mechanische delen   1</translation>
+        <translation>Mechaniek   1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
@@ -1343,27 +1343,27 @@ doorgegeven aan Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik met de linkermuisknop op een onderdeel in &apos;Vormen&apos; en daarna op het vakje in het werkvlak waar je het wilt zetten.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om een onderdeel in een vakje van het werkvlak te wissen, klik je er met de rechtermuisknop op.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>In één vakje passen twee onderdelen: het eerste komt achteraan, het tweede vooraan.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op &lt;&lt; of &gt;&gt; om pagina 1 - 6 te kiezen.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de titelbalk van &apos;Vormen&apos; en sleep het venster naar een andere plek.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder muis: F6 gaat van het werkvlak naar &apos;Vormen&apos; en terug; met de pijltjestoetsen beweeg je in allebei, Enter kiest een onderdeel of zet het neer, Delete wist.</translation>
     </message>
     <message>
         <source>Shapes</source>

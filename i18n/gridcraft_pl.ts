@@ -1181,11 +1181,11 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Ukryj siatkę/kształty</translation>
+        <translation>&amp;Ukryj siatkę/kształt</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Pokaż siatkę/kształty</translation>
+        <translation>&amp;Pokaż siatkę/kształt</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1322,7 +1322,7 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Materiały budowlane   2</translation>
+        <translation>Budowlane   2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
@@ -1342,27 +1342,27 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij lewym przyciskiem element w „Kształtach”, a potem pole w obszarze roboczym, w którym chcesz go postawić.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby usunąć element z pola w obszarze roboczym, kliknij go prawym przyciskiem.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>W jednym polu zmieszczą się dwa elementy: pierwszy idzie do tyłu, a drugi do przodu.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij &lt;&lt; lub &gt;&gt;, aby wybrać strony 1 - 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij pasek tytułu „Kształtów” i przeciągnij panel w inne miejsce.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez myszy: F6 przechodzi z obszaru roboczego do „Kształtów” i z powrotem; strzałkami poruszasz się w obu, Enter wybiera element albo go stawia, Delete usuwa.</translation>
     </message>
     <message>
         <source>Shapes</source>

@@ -1183,7 +1183,7 @@ passadas ao Qt.
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Ocultar grade/formas</translation>
+        <translation>&amp;Tirar grade/formas</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
@@ -1238,7 +1238,7 @@ passadas ao Qt.
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Dados de imagem (*.pic)</translation>
+        <translation>Modelos (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1344,27 +1344,27 @@ passadas ao Qt.
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão esquerdo numa peça em “Formas” e depois na casa da área de trabalho onde quer colocá-la.</translation>
     </message>
     <message>
         <source>To erase a part in a work area box, right click on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para apagar uma peça numa casa da área de trabalho, clique nela com o botão direito.</translation>
     </message>
     <message>
         <source>Two parts can be put in the same box, the first one goes to the back and the second one in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma casa pode ter duas peças: a primeira fica atrás e a segunda na frente.</translation>
     </message>
     <message>
         <source>Click &lt;&lt; or &gt;&gt; button to select pages 1 - 6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &lt;&lt; ou &gt;&gt; para escolher as páginas de 1 a 6.</translation>
     </message>
     <message>
         <source>Click on &apos;Shapes&apos; title bar and drag it to a new position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique na barra de título de “Formas” e arraste o painel para outro lugar.</translation>
     </message>
     <message>
         <source>Without a mouse: F6 goes from the work area to &apos;Shapes&apos; and back; the arrow keys move in either, Enter picks a part or places it, Delete erases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem mouse: F6 passa da área de trabalho para “Formas” e volta; as setas andam nos dois, Enter escolhe uma peça ou a coloca, Delete apaga.</translation>
     </message>
     <message>
         <source>Shapes</source>

@@ -1182,11 +1182,11 @@ on to Qt.
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Убрать сетку, фигуры</translation>
+        <translation>&amp;Убрать сетку</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Вернуть сетку, фигуры</translation>
+        <translation>&amp;Вернуть сетку</translation>
     </message>
     <message>
         <source>&amp;Save File</source>

@@ -1182,11 +1182,11 @@ on to Qt.
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Сховати сітку, фігури</translation>
+        <translation>&amp;Сітка, фігури: ні</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>Вернути &amp;сітку, фігури</translation>
+        <translation>&amp;Сітка, фігури: так</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1331,7 +1331,7 @@ on to Qt.
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Дитячий куточок    4</translation>
+        <translation>Дитячий куточок  4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>

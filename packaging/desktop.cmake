@@ -112,8 +112,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDCRAFT_HOMEPAGE})
-# On Wayland without an X server the program needs Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# On Wayland without an X server the program needs Qt's Wayland platform; in Japanese and
+# Chinese a font with their glyphs; in every language Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

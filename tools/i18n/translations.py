@@ -3,12 +3,19 @@
 
   translations.py sources OUT.json      every text to translate, as a JSON list of
                                         {"context", "source", "comment"}
-  translations.py merge DRAFTS...       takes the translations of JSON drafts ({"English": "...",
+  translations.py merge [--replace] DRAFTS...
+                                        takes the translations of JSON drafts ({"English": "...",
                                         ...}, one file a language, named <language>.json) into the
-                                        .ts files by source text, and lists what is left
-  translations.py check [--complete]    every translation keeps the placeholders and the one
+                                        .ts files by source text, and lists what is left; a text
+                                        translated already is kept unless --replace
+  translations.py check [--complete] [--lrelease LRELEASE] [--lupdate LUPDATE]
+                                        every translation keeps the placeholders and the one
                                         access key of its source; with --complete, none is
-                                        missing (exit status 1 on any fault)
+                                        missing, and lrelease (when named) reports none
+                                        unfinished; with lupdate, the sources are checked as
+                                        the program's texts are now, a text added since the
+                                        last `make translations` being one left unfinished
+                                        (exit status 1 on any fault)
   translations.py desktop LANGS TS_DIR DESKTOP_IN METAINFO_IN DESKTOP_OUT METAINFO_OUT
                                         writes the desktop entry and the metainfo with their
                                         translations
@@ -19,7 +26,9 @@ import html
 import json
 import os
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -126,10 +135,50 @@ def faults(language, m):
     return found
 
 
-def check(complete):
+def lrelease_unfinished(lrelease, ts):
+    """What lrelease says it left unfinished or untranslated in a translation source."""
+    with tempfile.TemporaryDirectory() as scratch:
+        said = subprocess.run([lrelease, ts, "-qm", os.path.join(scratch, "x.qm")],
+                              capture_output=True, text=True, check=True).stdout
+    found = re.search(r"\((\d+) finished and (\d+) unfinished\)", said)
+    ignored = re.search(r"Ignored (\d+) untranslated", said)
+    if not found:
+        return "lrelease said: %r" % said
+    if int(found.group(2)) or ignored:
+        return "lrelease: " + " ".join(said.split())
+    return None
+
+
+# The folders whose texts the program shows or speaks, as i18n/CMakeLists.txt lists them.
+TEXT_SOURCES = ["core", "dialogs", "filedialog", "framework", "palette", "platform", "shell", "widgets", "workarea",
+                "thumbnailer", "packaging", "main.cpp"]
+
+
+def updated_copies(lupdate, scratch):
+    """The translation sources brought up to date with the program's texts, in scratch."""
+    top = os.path.dirname(TS_DIR)
+    copies = []
+    for language in LANGUAGES:
+        copy = ts_path(language, scratch)
+        with open(ts_path(language), encoding="utf-8") as f, open(copy, "w", encoding="utf-8") as g:
+            g.write(f.read())
+        copies.append(copy)
+    subprocess.run([lupdate, "-I", top, "-locations", "none", "-no-obsolete", "-silent"] + TEXT_SOURCES + ["-ts"] + copies,
+                   cwd=top, check=True)
+    return scratch
+
+
+def check(complete, lrelease=None, lupdate=None):
+    if lupdate:
+        with tempfile.TemporaryDirectory() as scratch:
+            return check_in(updated_copies(lupdate, scratch), complete, lrelease)
+    return check_in(TS_DIR, complete, lrelease)
+
+
+def check_in(folder, complete, lrelease):
     bad = 0
     for language in LANGUAGES:
-        _, messages = read_ts(ts_path(language))
+        _, messages = read_ts(ts_path(language, folder))
         missing = [m for m in messages if not m.finished or not m.translation]
         for m in messages:
             if m.finished and m.translation:
@@ -137,16 +186,21 @@ def check(complete):
                     print("%s: %r %s" % (language, m.source, fault))
                     bad += 1
         if complete and missing:
-            print("%s: %d of %d texts are not translated, the first: %r" % (language, len(missing), len(messages),
-                                                                         missing[0].source))
+            print("%s: %d of %d texts are not translated (make translations, then translate them): %s" % (
+                language, len(missing), len(messages), "; ".join(repr(m.source) for m in missing[:5])))
             bad += 1
+        if complete and lrelease:
+            said = lrelease_unfinished(lrelease, ts_path(language, folder))
+            if said:
+                print("%s: %s" % (language, said))
+                bad += 1
     print("%d faults in %d languages" % (bad, len(LANGUAGES)))
     return 1 if bad else 0
 
 
 # --- bringing drafts in ------------------------------------------------------------------------
 
-def merge(drafts):
+def merge(drafts, replace=False):
     by_language = {}
     for path in drafts:
         language = os.path.splitext(os.path.basename(path))[0]
@@ -163,7 +217,9 @@ def merge(drafts):
         taken = 0
         for m in messages:
             t = draft.get(m.source)
-            if t is None or t == m.translation and m.finished:
+            # A finished translation stays as it is (it may have been shortened to fit since),
+            # unless replacing is asked for.
+            if t is None or t == m.translation or m.finished and m.translation and not replace:
                 continue
             candidate = Message(m.context, m.source, m.comment, m.extra, t, True)
             wrong = faults(language, candidate)
@@ -239,9 +295,12 @@ def main(argv):
     if len(argv) >= 2 and argv[1] == "sources" and len(argv) == 3:
         return sources(argv[2])
     if len(argv) >= 2 and argv[1] == "merge":
-        return merge(argv[2:])
+        return merge([a for a in argv[2:] if a != "--replace"], "--replace" in argv[2:])
     if len(argv) >= 2 and argv[1] == "check":
-        return check("--complete" in argv[2:])
+        options = argv[2:]
+        lrelease = options[options.index("--lrelease") + 1] if "--lrelease" in options else None
+        lupdate = options[options.index("--lupdate") + 1] if "--lupdate" in options else None
+        return check("--complete" in options, lrelease, lupdate)
     if len(argv) == 8 and argv[1] == "desktop":
         return desktop(argv[2].split(";"), *argv[3:])
     print(__doc__, file=sys.stderr)
