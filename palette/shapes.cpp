@@ -104,13 +104,10 @@ Shapes::Shapes(Program& program)
         frames_[static_cast<std::size_t>(page)]->setVisible(page == 0);
     }
 
-    // Enter on the palette's buttons does nothing: they are turned by a click or an access key.
-    PrevFrame = commandButton(this, QStringLiteral("PrevFrame"), QStringLiteral("&< <"), 0, 5410, 550, 300,
-                              EnterKey::Passes);
-    NextFrame = commandButton(this, QStringLiteral("NextFrame"), QStringLiteral("&> >"), 1590, 5415, 550, 300,
-                              EnterKey::Passes);
-    Help1 = commandButton(this, QStringLiteral("Help1"), tr("&Help"), 540, 5410, 1065, 300,
-                          EnterKey::Passes);
+    // Enter and Space press the button that has the focus.
+    PrevFrame = commandButton(this, QStringLiteral("PrevFrame"), QStringLiteral("&< <"), 0, 5410, 550, 300);
+    NextFrame = commandButton(this, QStringLiteral("NextFrame"), QStringLiteral("&> >"), 1590, 5415, 550, 300);
+    Help1 = commandButton(this, QStringLiteral("Help1"), tr("&Help"), 540, 5410, 1065, 300);
     // A screen reader says what the page buttons do; their captions are arrows.
     PrevFrame->setAccessibleName(tr("Previous page"));
     NextFrame->setAccessibleName(tr("Next page"));

@@ -74,11 +74,10 @@ Display::Display(Program& program)
 
     Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390, WorkAreaSize.width(), 435);
 
-    // Made in tab order. Enter on them does nothing: a command is given by a click or its
-    // access key.
+    // Made in tab order. Enter and Space press the one that has the focus, as in the main menu.
     auto button = [this](const QString& name, const QString& caption, int left, int top, int width, int height,
                          void (*command)(Program&)) {
-        QPushButton* b = commandButton(client_, name, caption, left, top, width, height, EnterKey::Passes);
+        QPushButton* b = commandButton(client_, name, caption, left, top, width, height);
         Program* p = &this->program();
         connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
         return b;

@@ -123,8 +123,10 @@ void WorkSurface::followKeyboardBox(Action action) {
 
 void WorkSurface::keyPressEvent(QKeyEvent* event) {
     const std::optional<BoxKey> key = boxKeyOf(event->key());
-    // Keys with Alt, Ctrl or Shift belong to the window's access keys and commands.
-    if (!key || (event->modifiers() & ~Qt::KeypadModifier)) {
+    // Keys with Alt, Ctrl or Shift belong to the window's access keys and commands. A key that a
+    // button left over (Delete, the arrows up and down) comes here because the surface holds the
+    // buttons: it is not the boxes' while they do not have the focus.
+    if (!key || (event->modifiers() & ~Qt::KeypadModifier) || !hasFocus()) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -629,22 +629,21 @@ private slots:
 
     // Building with the keys on the boxes, through the window: each row is keys and the clicks
     // that do the same; both leave the same model, the same pictures and the same shared values.
+    // (The release swallowed after opening is the mouse's alone: tst_workareakeys.)
     void keysOnTheBoxes_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<int>("keyboardBox");
-        QTest::newRow("Enter after opening is swallowed like the first click") << "Return" << "L0" << 0;
-        QTest::newRow("Return, Enter and Space place alike")
-            << "Return Return Right Enter Right Space" << "L0 L0 L1 L2" << 2;
-        QTest::newRow("arrows, Home and End") << "Return Down Down Right*3 Return End Return Home Up Return"
-                                              << "L0 L41 L56 L19" << 19;
+        QTest::newRow("Return, Enter and Space place alike") << "Return Right Enter Right Space" << "L0 L1 L2" << 2;
+        QTest::newRow("arrows, Home and End") << "Down Down Right*3 Return End Return Home Up Return"
+                                              << "L41 L56 L19" << 19;
         QTest::newRow("Delete and BackSpace erase front, then back")
-            << "Return Return Return Delete Backspace Return" << "L0 L0 L0 R0 R0 L0" << 0;
-        QTest::newRow("a click moves the keyboard's box") << "Return L100 Down Return" << "L0 L100 L119" << 119;
+            << "Return Return Delete Backspace Return" << "L0 L0 R0 R0 L0" << 0;
+        QTest::newRow("a click moves the keyboard's box") << "L100 Down Return" << "L100 L119" << 119;
         QTest::newRow("keys with Alt, Ctrl or Shift do not build")
-            << "Return Return Alt+Right Ctrl+Return Shift+Delete Ctrl+Backspace Alt+Space" << "L0 L0" << 0;
-        QTest::newRow("Escape does nothing") << "Return Return Escape Right Escape" << "L0 L0" << 1;
-        QTest::newRow("a held Enter places once") << "Return Return Right Return Return+repeat*4" << "L0 L0 L1" << 1;
+            << "Return Alt+Right Ctrl+Return Shift+Delete Ctrl+Backspace Alt+Space" << "L0" << 0;
+        QTest::newRow("Escape does nothing") << "Return Escape Right Escape" << "L0" << 1;
+        QTest::newRow("a held Enter places once") << "Return Right Return Return+repeat*4" << "L0 L1" << 1;
     }
     void keysOnTheBoxes() {
         QFETCH(QString, keys);
@@ -662,8 +661,9 @@ private slots:
             WorkArea* display = nullptr;
         } byKeys, byMouse;
         for (Run* run : {&byMouse, &byKeys}) {  // the keys' window active last
-            run->program.state().CurrentPart = 6;
             run->display = &openWorkArea(run->program);
+            choose(run->program, 6);  // no release is swallowed then, the mouse's nor the keys'
+
             run->program.container()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(run->program.container()));
             run->display->clientArea()->setFocus(Qt::TabFocusReason);

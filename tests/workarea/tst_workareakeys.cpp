@@ -1,6 +1,7 @@
 // The work area's keys as a user presses them: undo and redo wherever the work area or the
 // palette has the focus, the model's picture put on the clipboard, and none of them in the main
-// menu or the dialogs, where the keys stay the controls' own.
+// menu or the dialogs, where the keys stay the controls' own; Enter and Space on a button press
+// that button, and the keys of the boxes act on the boxes only while they have the focus.
 #include "filedialog/fileinfo.h"
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
@@ -17,6 +18,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace gridcraft;
 using gridcraft::testing::ModalAnswers;
@@ -203,6 +206,196 @@ private slots:
         f.display().table().undo();
         QCOMPARE(f.back(6), 0);
         QCOMPARE(f.back(5), 7);
+    }
+
+    // A key acts on the control that has the focus: Enter and Space on a work-area button press
+    // that button, and the boxes (box 0 is the keyboard's, holding part 7) stay as they were.
+    void enterAndSpacePressTheFocusedButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("modal");   // the window the press brings up, "" for none
+        QTest::addColumn<QString>("answer");  // the button that answers it
+        const struct {
+            const char* button;
+            const char* modal;
+            const char* answer;
+        } buttons[] = {
+            {"HideShowGrids", "", ""},
+            {"FileSave", "gridcraft::FileInfo", "DlgButton1"},
+            {"FileOpen", "gridcraft::AllYesNo", "AllYes"},  // the unsaved part: question 7 first
+            {"PrintAll", "gridcraft::AllYesNo", "AllNo"},
+            {"ClearAll", "gridcraft::AllYesNo", "AllYes"},
+            {"Exit1", "gridcraft::AllYesNo", "AllYes"},
+        };
+        const std::pair<const char*, Qt::Key> keys[] = {
+            {"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        for (const auto& b : buttons)
+            for (const auto& [name, key] : keys)
+                QTest::addRow("%s, %s", b.button, name) << b.button << int(key) << b.modal << b.answer;
+    }
+    void enterAndSpacePressTheFocusedButton() {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, modal);
+        QFETCH(QString, answer);
+        Fixture f;
+        f.place(0, 7);
+        f.place(0, 7);  // back and front: a third placement would show in the front
+        const std::vector<ModelRow> model = f.s().ModelGrid;
+        auto* pressed = f.display().findChild<QPushButton*>(button);
+        QVERIFY(pressed);
+        pressed->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pressed->window()));
+        pressed->setFocus(Qt::TabFocusReason);
+        const int gridMode = f.s().GridMode;
+
+        std::optional<ModalAnswers> answers;
+        if (!modal.isEmpty())
+            answers.emplace([&](QWidget* box) {
+                if (auto* dialog = qobject_cast<FileInfo*>(box))
+                    dialog->DlgButton(1)->click();
+                else
+                    testing::clickButton(box, answer);
+            });
+        QTest::keyClick(pressed, Qt::Key(key));
+        if (answers) {
+            QVERIFY2(answers->done(), qPrintable(answers->error()));
+            QCOMPARE(answers->windows(), QStringList{modal});
+        } else {
+            QCOMPARE(f.s().GridMode, gridMode == GridShown ? GridHidden : GridShown);
+        }
+        QVERIFY(f.s().ModelGrid == model);
+        QCOMPARE(f.display().table().keyboardBox(), 0);
+        QCOMPARE(f.s().ModelChanged, 1);
+    }
+
+    // The palette's buttons too: Enter on a focused page button turns the page, on Help shows
+    // the help.
+    void enterPressesThePalettesButtons() {
+        Fixture f;
+        Shapes& shapes = f.palette();
+        shapes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shapes));
+        shapes.NextFrame->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shapes.NextFrame, Qt::Key_Return);
+        QCOMPARE(f.s().CurrentPage, 1);
+        shapes.PrevFrame->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shapes.PrevFrame, Qt::Key_Enter);
+        QCOMPARE(f.s().CurrentPage, 0);
+        shapes.Help1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(shapes.Help1, Qt::Key_Return);
+        QVERIFY(shapes.HelpText->isVisible());
+    }
+
+    // The keys of the boxes do nothing on a button: they are the boxes' only while the boxes
+    // have the focus.
+    void noBoxKeysOnAButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("BackSpace") << int(Qt::Key_Backspace);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("End") << int(Qt::Key_End);
+    }
+    void noBoxKeysOnAButton() {
+        QFETCH(int, key);
+        Fixture f;
+        f.place(20, 7);  // the click makes box 20 the keyboard's
+        QWidget* button = f.focus(Focus::WorkAreaButton);
+        QVERIFY(button);
+        const std::vector<ModelRow> model = f.s().ModelGrid;
+        QTest::keyClick(button, Qt::Key(key));
+        QVERIFY(f.s().ModelGrid == model);
+        QCOMPARE(f.display().table().keyboardBox(), 20);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+
+    // The boxes' keys as keyboards send them: the keypad's Enter and arrows (which come with the
+    // keypad modifier) act as the main keys do; a held arrow moves on with each repeat, a held
+    // Enter or Delete acts once, as one click does. Each step is a key: its code, whether it
+    // comes from the keypad, and how many repeats follow the first press.
+    void boxKeysAsKeyboardsSendThem_data() {
+        QTest::addColumn<QList<int>>("keys");  // key code, keypad (0/1), repeats; three per key
+        QTest::addColumn<int>("box");          // where the keyboard's box is after them
+        QTest::addColumn<int>("back");         // what that box holds then
+        QTest::addColumn<int>("front");
+        const int Enter = Qt::Key_Enter, Return = Qt::Key_Return, Right = Qt::Key_Right,
+                  Down = Qt::Key_Down, Delete = Qt::Key_Delete;
+        QTest::newRow("keypad Enter places") << QList<int>{Enter, 1, 0} << 0 << 7 << 0;
+        QTest::newRow("keypad arrows move") << QList<int>{Right, 1, 0, Down, 1, 0, Return, 0, 0}
+                                            << grid::Columns + 1 << 7 << 0;
+        QTest::newRow("a held arrow moves with each repeat") << QList<int>{Right, 0, 3, Return, 0, 0} << 4 << 7 << 0;
+        QTest::newRow("a held Enter places once") << QList<int>{Return, 0, 4} << 0 << 7 << 0;
+        QTest::newRow("a held keypad Enter places once") << QList<int>{Enter, 1, 4} << 0 << 7 << 0;
+        QTest::newRow("a held Delete erases the front only")
+            << QList<int>{Return, 0, 0, Return, 0, 0, Delete, 0, 5} << 0 << 7 << 0;
+        QTest::newRow("keypad Delete erases") << QList<int>{Return, 0, 0, Delete, 1, 0} << 0 << 0 << 0;
+    }
+    void boxKeysAsKeyboardsSendThem() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, box);
+        QFETCH(int, back);
+        QFETCH(int, front);
+        Fixture f;
+        f.palette().PicSource_Click(7);
+        QWidget* boxes = f.focus(Focus::Boxes);
+        QVERIFY(boxes);
+        for (qsizetype i = 0; i + 2 < keys.size(); i += 3) {
+            const auto key = Qt::Key(keys[i]);
+            const Qt::KeyboardModifiers modifiers = keys[i + 1] ? Qt::KeypadModifier : Qt::NoModifier;
+            for (int n = 0; n <= keys[i + 2]; ++n) {
+                const bool repeat = n > 0;  // a held key sends presses only, marked as repeats
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
+                QApplication::sendEvent(boxes, &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+            QApplication::sendEvent(boxes, &release);
+        }
+        QCOMPARE(f.display().table().keyboardBox(), box);
+        QCOMPARE(f.s().ModelGrid[std::size_t(box)][BackLayer], back);
+        QCOMPARE(f.s().ModelGrid[std::size_t(box)][FrontLayer], front);
+    }
+
+    // Open File, Save File and Print leave the mouse's next release to be swallowed (it may be
+    // left over from the box that closed); Enter on the boxes right after them places all the
+    // same, and the mouse's next release is still swallowed.
+    void enterPlacesAfterTheDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Open File cancelled") << "FileOpen";
+        QTest::newRow("Save File done") << "FileSave";
+        QTest::newRow("Print answered No") << "PrintAll";
+    }
+    void enterPlacesAfterTheDialogs() {
+        QFETCH(QString, button);
+        Fixture f;
+        f.place(0, 9);
+        f.s().ModelChanged = 0;  // Open asks nothing
+        ModalAnswers answers([&](QWidget* box) {
+            if (auto* dialog = qobject_cast<FileInfo*>(box)) {
+                if (button == QLatin1String("FileSave")) {
+                    dialog->TextBox->selectAll();
+                    QTest::keyClicks(dialog->TextBox, QStringLiteral("kept.pic"));
+                    QTest::keyClick(dialog->TextBox, Qt::Key_Return);
+                } else {
+                    dialog->DlgButton(1)->click();
+                }
+            } else {
+                testing::clickButton(box, QStringLiteral("AllNo"));
+            }
+        });
+        f.display().findChild<QPushButton*>(button)->click();
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        if (button == QLatin1String("FileSave")) QCOMPARE(f.s().ModelFileName, QStringLiteral("kept.pic"));
+        const int skip = f.s().SkipNextRelease;
+
+        QWidget* boxes = f.focus(Focus::Boxes);
+        QVERIFY(boxes);
+        QTest::keyClick(boxes, Qt::Key_Right);
+        QTest::keyClick(boxes, Qt::Key_Return);
+        QCOMPARE(f.back(1), 9);
+        QVERIFY(f.shows(1));
+        QCOMPARE(f.s().SkipNextRelease, skip);
+        QTest::mouseClick(f.display().clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(2).center());
+        QCOMPARE(f.back(2), skip ? 0 : 9);
     }
 
     // In the file dialog's name box Ctrl+Z is the box's own: it takes back the typing, and the

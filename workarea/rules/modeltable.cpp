@@ -81,6 +81,10 @@ void ModelTable::releaseOnBox(int box) {
         state_.SkipNextRelease = 0;
         return;
     }
+    finishClick(box);
+}
+
+void ModelTable::finishClick(int box) {
     // Every release that gets here marks the model changed, whether the box changes or not.
     state_.ModelChanged = 1;
     // The end of an erase brings back the chosen part and places nothing.
@@ -119,10 +123,13 @@ void ModelTable::release(std::optional<int> boxUnderPointer, int button, int but
 }
 
 void ModelTable::key(BoxKey key) {
+    // The swallowed release is the one the mouse leaves over from a window that went away (the
+    // button that opened the work area, a dialog closed by a click): a key's click is never
+    // swallowed, and leaves the mouse's release to be swallowed still.
     auto click = [this](int button) {
         if (held_ != 0) return;
-        press(keyboardBox_, button, button);
-        release(keyboardBox_, button, 0);
+        pressOnBox(keyboardBox_, button);
+        finishClick(keyboardBox_);
     };
     switch (key) {
         case BoxKey::Left: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Left); break;
@@ -144,7 +151,7 @@ void ModelTable::empty() {
         if (change.after != change.before) step.push_back(change);
         setLayers(b, change.after);
     }
-    history_.record(std::move(step));
+    history_.record(step);
 }
 
 void ModelTable::showModel() {
@@ -156,17 +163,17 @@ void ModelTable::showModel() {
 }
 
 bool ModelTable::undo() {
-    const History::Step* step = history_.undo();
-    if (!step) return false;
-    for (const BoxChange& change : *step) setLayers(change.box, change.before);
+    const History::Changes step = history_.undo();
+    if (step.empty()) return false;
+    for (const BoxChange& change : step) setLayers(change.box, change.before);
     state_.ModelChanged = 1;
     return true;
 }
 
 bool ModelTable::redo() {
-    const History::Step* step = history_.redo();
-    if (!step) return false;
-    for (const BoxChange& change : *step) setLayers(change.box, change.after);
+    const History::Changes step = history_.redo();
+    if (step.empty()) return false;
+    for (const BoxChange& change : step) setLayers(change.box, change.after);
     state_.ModelChanged = 1;
     return true;
 }

@@ -58,8 +58,9 @@ public:
     void release(std::optional<int> boxUnderPointer, int button, int buttonsDown);
     bool gestureActive() const { return held_ != 0; }
 
-    // A key on the boxes. A click by key goes through press and release exactly as the mouse's
-    // does; while a mouse button is held it does nothing (the mouse's gesture owns the boxes).
+    // A key on the boxes. A click by key is a press and a release as the mouse's is, except that
+    // its release is never the one SkipNextRelease swallows (that one is the mouse's); while a
+    // mouse button is held it does nothing (the mouse's gesture owns the boxes).
     void key(BoxKey key);
     // The box the keys act on. A press of the mouse on a box moves it there.
     int keyboardBox() const { return keyboardBox_; }
@@ -84,6 +85,8 @@ public:
     int shown(int box, std::size_t layer) const { return shown_[static_cast<std::size_t>(box)][layer]; }
 
 private:
+    // A release's work once it is not swallowed: the end of an erase, or a placement.
+    void finishClick(int box);
     void show(int box, std::size_t layer, int part);
     int boxCount() const;
     // Both layers of a box set to these values and shown.

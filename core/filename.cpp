@@ -1,0 +1,70 @@
+#include "core/filename.h"
+
+namespace gridcraft {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `at` (Unicode's table 3-7: no overlong forms,
+// no surrogates, nothing past U+10FFFF), or 0 when the bytes there are not one.
+int sequenceLength(const QByteArray& bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+    };
+    const unsigned lead = byte(at);
+    const auto follows = [&](qsizetype i, unsigned low = 0x80, unsigned high = 0xbf) {
+        const unsigned b = byte(i);
+        return i < bytes.size() && b >= low && b <= high;
+    };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xc2 && lead <= 0xdf) return follows(at + 1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        const unsigned low = lead == 0xe0 ? 0xa0 : 0x80;
+        const unsigned high = lead == 0xed ? 0x9f : 0xbf;
+        return follows(at + 1, low, high) && follows(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const unsigned low = lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xf4 ? 0x8f : 0xbf;
+        return follows(at + 1, low, high) && follows(at + 2) && follows(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString decodeName(const QByteArray& bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int length = sequenceLength(bytes, at);
+        if (length == 0) {
+            name += QChar(char16_t(0xdc00 + static_cast<unsigned char>(bytes[at])));
+            ++at;
+            continue;
+        }
+        name += QString::fromUtf8(bytes.constData() + at, length);
+        at += length;
+    }
+    return name;
+}
+
+QByteArray encodeName(const QString& name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        const char16_t c = name[at].unicode();
+        if (isEscapedByte(c)) {
+            bytes += static_cast<char>(escapedByte(c));
+        } else if (QChar::isHighSurrogate(c) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+            bytes += QStringView(name).sliced(at, 2).toUtf8();
+            ++at;
+        } else if (QChar::isSurrogate(c)) {
+            bytes += "\xef\xbf\xbd";  // half a pair stands for no character: U+FFFD, as Qt writes it
+        } else {
+            bytes += QStringView(name).sliced(at, 1).toUtf8();
+        }
+    }
+    return bytes;
+}
+
+}  // namespace gridcraft
