@@ -1153,6 +1153,35 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: خادم X ‏(DISPLAY=%1) لا يجيب.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>لا توجد منصة بهذا الاسم (في Qt: ‏%1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>لا توجد منصة بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: لا يمكن تشغيل نظام النوافذ: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: لا يمكن تشغيل منصة Qt ‏&quot;%1&quot;: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

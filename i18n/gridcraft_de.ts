@@ -1154,6 +1154,35 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: Der X-Server (DISPLAY=%1) antwortet nicht.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>diese Plattform gibt es nicht (Qt hat %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>diese Plattform gibt es nicht</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: Das Fenstersystem kann nicht starten: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: Qts Plattform „%1“ kann nicht starten: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

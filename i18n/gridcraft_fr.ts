@@ -1154,6 +1154,35 @@ transmises à Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft : le serveur X (DISPLAY=%1) ne répond pas.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>cette plateforme n&apos;existe pas (Qt a %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>cette plateforme n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft : le système de fenêtres ne peut pas démarrer : %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft : la plateforme « %1 » de Qt ne peut pas démarrer : %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

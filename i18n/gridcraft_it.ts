@@ -1154,6 +1154,35 @@ a Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: il server X (DISPLAY=%1) non risponde.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>questa piattaforma non esiste (Qt ha %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>questa piattaforma non esiste</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: il sistema delle finestre non può partire: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: la piattaforma «%1» di Qt non può partire: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

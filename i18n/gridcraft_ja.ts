@@ -1153,6 +1153,35 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: X サーバー (DISPLAY=%1) がこたえません。
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>そのプラットフォームはありません (Qt にあるのは %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>そのプラットフォームはありません</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: ウィンドウシステムを始められません: %1。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: Qt のプラットフォーム「%1」を始められません: %2。
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

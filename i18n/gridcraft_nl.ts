@@ -1153,6 +1153,35 @@ doorgegeven aan Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: de X-server (DISPLAY=%1) antwoordt niet.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>dat platform bestaat niet (Qt heeft %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>dat platform bestaat niet</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: het venstersysteem kan niet starten: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: het Qt-platform &quot;%1&quot; kan niet starten: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

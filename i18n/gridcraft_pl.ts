@@ -1152,6 +1152,35 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: serwer X (DISPLAY=%1) nie odpowiada.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>nie ma takiej platformy (Qt ma %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>nie ma takiej platformy</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: system okien nie może wystartować: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: platforma Qt „%1” nie może wystartować: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

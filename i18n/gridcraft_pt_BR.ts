@@ -1154,6 +1154,35 @@ passadas ao Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: o servidor X (DISPLAY=%1) não responde.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>essa plataforma não existe (o Qt tem %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>essa plataforma não existe</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: o sistema de janelas não pode iniciar: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: a plataforma &quot;%1&quot; do Qt não pode iniciar: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

@@ -1153,6 +1153,35 @@ Qt&apos;ye aktarılır.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: X sunucusu (DISPLAY=%1) yanıt vermiyor.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>böyle bir platform yok (Qt&apos;de %1 var)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>böyle bir platform yok</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: pencere sistemi başlayamıyor: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: Qt&apos;nin &quot;%1&quot; platformu başlayamıyor: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

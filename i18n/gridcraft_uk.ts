@@ -1153,6 +1153,35 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft: X-сервер (DISPLAY=%1) не відповідає.
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>такої платформи немає (у Qt є %1)</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>такої платформи немає</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft: віконна система не може запуститися: %1.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft: платформа Qt «%1» не може запуститися: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

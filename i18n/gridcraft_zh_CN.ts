@@ -1152,6 +1152,35 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>WindowSystem</name>
+    <message>
+        <source>gridcraft: the X server (DISPLAY=%1) does not answer.
+</source>
+        <translation>gridcraft：X 服务器（DISPLAY=%1）没有回应。
+</translation>
+    </message>
+    <message>
+        <source>there is no such platform (Qt has %1)</source>
+        <translation>没有这个平台（Qt 有 %1）</translation>
+    </message>
+    <message>
+        <source>there is no such platform</source>
+        <translation>没有这个平台</translation>
+    </message>
+    <message>
+        <source>gridcraft: the window system cannot start: %1.
+</source>
+        <translation>gridcraft：窗口系统无法启动：%1。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
+</source>
+        <translation>gridcraft：Qt 的平台“%1”无法启动：%2。
+</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::AMsgbox</name>
     <message>
         <source>E&amp;xit</source>

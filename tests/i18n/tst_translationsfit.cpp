@@ -15,7 +15,6 @@
 #include "shell/mainmenu.h"
 #include "shell/windows.h"
 #include "tests/support/workarea.h"
-#include "workarea/commands.h"
 #include "workarea/display.h"
 
 #include <QAbstractButton>
@@ -154,9 +153,9 @@ Survey surveyProgram() {
     gridcraft::Display& display = testing::openWorkArea(program);
     QApplication::processEvents();
     survey.window(QStringLiteral("work area"), &display);
-    commands::HideShowGrids(program);
+    display.HideShowGrids->click();
     survey.window(QStringLiteral("work area, grid hidden"), &display);
-    commands::HideShowGrids(program);
+    display.HideShowGrids->click();
 
     Shapes& shapes = program.get<Shapes>();
     survey.window(QStringLiteral("palette"), &shapes);
