@@ -145,7 +145,7 @@ const QImage& Display::layerPicture(int box, std::size_t layer) const {
 
 void Display::showLayer(int box, std::size_t layer, int part) {
     QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
-    picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    picture = part == 0 ? QImage() : program().catalogue().picture(part);
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
@@ -192,7 +192,7 @@ void Display::undo() { table_.undo(); }
 void Display::redo() { table_.redo(); }
 
 void Display::copyPicture() {
-    QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().get<Shapes>().catalogue()));
+    QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().catalogue()));
 }
 
 void Display::keysAlsoIn(QWidget* palette) {
