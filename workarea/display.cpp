@@ -111,6 +111,7 @@ Display::Display(Program& program)
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
+    table_.setChanged([this] { this->program().touchModel(); });
 
     // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
     undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &commands::Undo);

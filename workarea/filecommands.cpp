@@ -77,6 +77,7 @@ void finishOpen(Program& program, bool opened) {
     commonEnd(program);
     // A cancelled or failed Open leaves the model as it was, unsaved changes and all.
     if (opened) program.state().ModelChanged = 0;
+    program.touchModel();
 }
 
 }  // namespace
@@ -128,6 +129,7 @@ void FileSave(Program& program) {
     }
 
     commonEnd(program);
+    program.touchModel();
 }
 
 }  // namespace gridcraft::commands
