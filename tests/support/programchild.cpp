@@ -94,7 +94,9 @@ int runProgramChild(int argc, char** argv) {
             return;
         }
         if (auto* dialog = qobject_cast<FileInfo*>(box)) {
-            dialog->TextBox->setText(saveAs);
+            // Typed, as the name box takes only what is typed.
+            dialog->TextBox->selectAll();
+            QTest::keyClicks(dialog->TextBox, saveAs);
             QTest::keyClick(dialog->TextBox, Qt::Key_Return);
             return;
         }
@@ -140,6 +142,9 @@ int runProgramChild(int argc, char** argv) {
             } else if (line.startsWith(QLatin1String("save "))) {
                 saveAs = line.mid(5);
                 display.FileSave->click();
+            } else if (line.startsWith(QLatin1String("open "))) {
+                saveAs = line.mid(5);
+                display.FileOpen->click();
             } else if (line == QLatin1String("clear")) {
                 display.ClearAll->click();
             }

@@ -28,7 +28,7 @@ bool isProgramChild();
 // "ended: CODE" with "changed: N" when the event loop returns. Once ready it takes commands on
 // standard input, a line each, as a user would give them, and says "done: COMMAND" after each:
 // "place" (three parts placed with the mouse, see placedModel()), "save NAME" (Save File, NAME
-// typed in the file dialog), "clear" (Clear All).
+// typed in the file dialog), "open NAME" (Open File, the same), "clear" (Clear All).
 int runProgramChild(int argc, char** argv);
 
 // The model after "place" on childModel().
