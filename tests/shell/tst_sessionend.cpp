@@ -99,7 +99,7 @@ private slots:
     // standard error say so.
     void keptOnlyInASafePlace_data() {
         QTest::addColumn<bool>("home");
-        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples
+        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev"
         QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"
         QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
         QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("no home, no state folder") << false << "" << "" << "mine" << "nowhere";
         QTest::newRow("no home, no state folder, /dev named") << false << "" << "" << "/dev" << "nowhere";
         QTest::newRow("no home, the state folder among the samples") << false << "samples" << "" << "mine" << "nowhere";
+        QTest::newRow("no home, the state folder in /dev") << false << "/dev" << "" << "/dev" << "nowhere";
     }
     void keptOnlyInASafePlace() {
         QFETCH(bool, home);
@@ -133,8 +134,10 @@ private slots:
         QProcessEnvironment env;
         if (!home) env.insert(QStringLiteral("HOME"), scratch.path(QStringLiteral("gone")));
         const QString state = stateHome == QLatin1String("samples") ? samples
+                              : stateHome == QLatin1String("/dev")  ? stateHome
                               : stateHome.isEmpty()                 ? QString()
                                                                     : scratch.path(QStringLiteral("state"));
+        const bool devicesHadIt = QFileInfo::exists(QStringLiteral("/dev/gridcraft"));
         env.insert(QStringLiteral("XDG_STATE_HOME"), state);
         env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"), samples);
         if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
@@ -149,8 +152,12 @@ private slots:
         const QString said = child.output() + child.errors();
         QCOMPARE(child.process().exitCode(), SIGTERM);
 
-        // Never among the samples, never where the file dialog was.
+        // Never among the samples, never where the file dialog was, nothing made in /dev.
         QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), samplesBefore);
+        if (!devicesHadIt && QFileInfo::exists(QStringLiteral("/dev/gridcraft"))) {
+            QDir(QStringLiteral("/dev/gridcraft")).removeRecursively();
+            QFAIL("the program made /dev/gridcraft");
+        }
         if (!mine.isEmpty()) QCOMPARE(keptIn(mine), chosenBefore);
         const QString recovered = scratch.path(QStringLiteral("state/gridcraft/recovered"));
         const QStringList inModels = QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
