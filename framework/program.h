@@ -3,6 +3,7 @@
 #include "core/programstate.h"
 #include "core/windowid.h"
 #include "framework/programwindow.h"
+#include "palette/rules/catalogue.h"
 #include "platform/platform.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ public:
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
     Platform& platform() { return platform_; }
+    // The part pictures, which the palette, the work area, the printout and the clipboard all
+    // show: the program's, so that looking one up never builds or shows a window.
+    const Catalogue& catalogue() const { return catalogue_; }
 
     // Starts the program: creates the container, whose load step shows the main menu, and
     // shows it on the desktop.
@@ -148,6 +152,7 @@ private:
 
     ProgramState state_;
     Platform platform_;
+    Catalogue catalogue_;
     std::array<QPointer<ProgramWindow>, WindowCount> windows_;
     std::array<Factory, WindowCount> factories_;
     std::function<void()> endHandler_;
