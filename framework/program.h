@@ -133,12 +133,18 @@ public:
     // the registry here, so that it too is destroyed and rebuilt at the next show.
     void closedByItself(WindowId id);
 
+    // The model in the work area may have changed, or been saved, given up or replaced: the
+    // boxes say so after every step that changed them, the file commands once they are over.
+    // Whoever keeps a copy of an unsaved model listens (modelTouched).
+    void touchModel() { emit modelTouched(); }
+
     void setFactory(WindowId id, Factory factory);
     // What endProgram does after the windows are gone; quits the application by default.
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
 signals:
     void windowClosed(WindowId id);
+    void modelTouched();
 
 private:
     QWidget* frameOf(WindowId id) const;  // the window, or its sub-window in the container

@@ -117,6 +117,7 @@ Display::Display(Program& program)
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
+    table_.setChanged([this] { this->program().touchModel(); });
 
     // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
     undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &Display::undo);
@@ -164,6 +165,8 @@ void Display::runFlow(void (WorkAreaFlows::*flow)()) {
     ModalBoxes boxes(program());
     WorkAreaFlows flows(program().state(), *this, boxes);
     (flows.*flow)();
+    // The command may have saved the model, given it up or replaced it.
+    program().touchModel();
 }
 
 void Display::clearModel() { runFlow(&WorkAreaFlows::clearAll); }
@@ -179,6 +182,7 @@ void Display::printModel() { runFlow(&WorkAreaFlows::print); }
 void Display::openNamedModel(const QString& path) {
     ModalBoxes boxes(program());
     WorkAreaFlows(program().state(), *this, boxes).openNamedFile(path);
+    program().touchModel();
 }
 
 void Display::toggleGrid() {
