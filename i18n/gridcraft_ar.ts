@@ -1345,6 +1345,17 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>لم يُحفظ نموذجك عندما توقف Gridcraft آخر مرة. إنه محفوظ باسم %1 في المجلد %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>لم تُحفظ تغييراتك على %1 عندما توقف Gridcraft آخر مرة. إنها محفوظة باسم %2 في المجلد %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1346,6 +1346,17 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Dein Modell wurde nicht gespeichert, als Gridcraft zuletzt beendet wurde. Es liegt jetzt als %1 im Ordner %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Deine Änderungen an %1 wurden nicht gespeichert, als Gridcraft zuletzt beendet wurde. Sie liegen jetzt als %2 im Ordner %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1346,6 +1346,17 @@ pasan a Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Tu modelo no se guardó cuando Gridcraft se cerró la última vez. Está guardado como %1 en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Tus cambios en %1 no se guardaron cuando Gridcraft se cerró la última vez. Están guardados como %2 en la carpeta %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

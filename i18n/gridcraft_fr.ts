@@ -1346,6 +1346,17 @@ transmises à Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Ton modèle n&apos;a pas été enregistré quand Gridcraft s&apos;est arrêté la dernière fois. Il est gardé sous le nom %1 dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Tes changements de %1 n&apos;ont pas été enregistrés quand Gridcraft s&apos;est arrêté la dernière fois. Ils sont gardés sous le nom %2 dans le dossier %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1346,6 +1346,17 @@ a Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Il tuo modello non era stato salvato quando Gridcraft si è chiuso l&apos;ultima volta. È conservato come %1 nella cartella %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Le tue modifiche a %1 non erano state salvate quando Gridcraft si è chiuso l&apos;ultima volta. Sono conservate come %2 nella cartella %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1345,6 +1345,17 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>この前 Gridcraft がとまったとき、モデルはほぞんされていませんでした。フォルダ %2 に %1 としてのこしてあります。</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>この前 Gridcraft がとまったとき、%1 への変更はほぞんされていませんでした。フォルダ %3 に %2 としてのこしてあります。</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1345,6 +1345,17 @@ doorgegeven aan Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Je model was niet bewaard toen Gridcraft de vorige keer stopte. Het staat nu als %1 in de map %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Je wijzigingen aan %1 waren niet bewaard toen Gridcraft de vorige keer stopte. Ze staan nu als %2 in de map %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1344,6 +1344,17 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Twój model nie był zapisany, gdy Gridcraft ostatnio się zamknął. Jest zachowany jako %1 w folderze %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Twoje zmiany w %1 nie były zapisane, gdy Gridcraft ostatnio się zamknął. Są zachowane jako %2 w folderze %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

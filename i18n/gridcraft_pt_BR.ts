@@ -1346,6 +1346,17 @@ passadas ao Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Seu modelo não foi salvo quando o Gridcraft parou da última vez. Ele está guardado como %1 na pasta %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Suas mudanças em %1 não foram salvas quando o Gridcraft parou da última vez. Elas estão guardadas como %2 na pasta %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1345,6 +1345,17 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Твоя модель не была сохранена, когда Gridcraft закрылся в прошлый раз. Она сохранена как %1 в папке %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Твои изменения в %1 не были сохранены, когда Gridcraft закрылся в прошлый раз. Они сохранены как %2 в папке %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1345,6 +1345,17 @@ Qt&apos;ye aktarılır.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Gridcraft son kapandığında modelin kaydedilmemişti. %2 klasöründe %1 adıyla saklandı.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Gridcraft son kapandığında %1 üzerindeki değişikliklerin kaydedilmemişti. %3 klasöründe %2 adıyla saklandı.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

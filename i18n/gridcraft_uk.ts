@@ -1345,6 +1345,17 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>Твою модель не було збережено, коли Gridcraft закрився минулого разу. Вона збережена як %1 у теці %2.</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>Твої зміни в %1 не було збережено, коли Gridcraft закрився минулого разу. Вони збережені як %2 у теці %3.</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -1344,6 +1344,17 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>gridcraft::SessionEnd</name>
+    <message>
+        <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
+        <translation>上次 Gridcraft 停止时，你的模型没有保存。它已保存为文件夹 %2 中的 %1。</translation>
+    </message>
+    <message>
+        <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
+        <translation>上次 Gridcraft 停止时，你对 %1 的修改没有保存。它们已保存为文件夹 %3 中的 %2。</translation>
+    </message>
+</context>
+<context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>

@@ -113,6 +113,9 @@ Shapes::Shapes(Program& program)
     // A screen reader says what the page buttons do; their captions are arrows.
     PrevFrame->setAccessibleName(tr("Previous page"));
     NextFrame->setAccessibleName(tr("Next page"));
+    // Their arrows point the way the buttons stand, whichever way the language reads.
+    PrevFrame->setLayoutDirection(Qt::LeftToRight);
+    NextFrame->setLayoutDirection(Qt::LeftToRight);
     // The middle button lies over the ends of its neighbours.
     Help1->raise();
     connect(PrevFrame, &QPushButton::clicked, this, &Shapes::PrevFrame_Click);
