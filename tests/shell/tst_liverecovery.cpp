@@ -36,12 +36,15 @@ std::optional<std::vector<ModelRow>> liveModel(const ProgramChild& child) {
 // Runs the commands; "copy" waits until the live copy holds `model`, "no copy" until there is none.
 bool run(ProgramChild& child, const QStringList& steps, const std::vector<ModelRow>& model) {
     for (const QString& step : steps) {
-        const bool done = step == QLatin1String("copy")      ? QTest::qWaitFor([&] { return liveModel(child) == model; }, 10000)
-                          : step == QLatin1String("no copy") ? QTest::qWaitFor([&] { return child.liveCopies().isEmpty(); }, 10000)
-                                                             : child.command(step);
+        const bool done = step == QLatin1String("copy")
+                              ? QTest::qWaitFor([&] { return liveModel(child) == model; }, 10000)
+                          : step == QLatin1String("no copy")
+                              ? QTest::qWaitFor([&] { return child.liveCopies().isEmpty(); }, 10000)
+                              : child.command(step);
         if (!done) {
-            qWarning("the step \"%s\" did not come about:\n%s\n%s\ncopies: %s", qPrintable(step), qPrintable(child.output()),
-                     qPrintable(child.errors()), qPrintable(child.liveCopies().join(u' ')));
+            qWarning("the step \"%s\" did not come about:\n%s\n%s\ncopies: %s", qPrintable(step),
+                     qPrintable(child.output()), qPrintable(child.errors()),
+                     qPrintable(child.liveCopies().join(u' ')));
             return false;
         }
     }
@@ -57,12 +60,12 @@ private slots:
     // The program ended by a signal after some work; then started again. What the models folder
     // holds after the second start, and what it is told.
     void endedAndStartedAgain_data() {
-        QTest::addColumn<QString>("answer");      // to every question
-        QTest::addColumn<QStringList>("steps");   // the child's commands before the signal
+        QTest::addColumn<QString>("answer");     // to every question
+        QTest::addColumn<QStringList>("steps");  // the child's commands before the signal
         QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("kept");            // recovered-*.pic after the next start
-        QTest::addColumn<bool>("told");           // whether the next start says where one went
-        QTest::addColumn<QString>("named");       // the model's file named in that message
+        QTest::addColumn<int>("kept");       // recovered-*.pic after the next start
+        QTest::addColumn<bool>("told");      // whether the next start says where one went
+        QTest::addColumn<QString>("named");  // the model's file named in that message
         const QStringList placed{"place", "copy"};
         QTest::newRow("killed after a change") << "Yes" << placed << SIGKILL << 1 << true << "";
         QTest::newRow("killed after a change and a save")
@@ -105,8 +108,10 @@ private slots:
         QCOMPARE(testing::contents(path), modelfile::formatModel(testing::placedModel()));
         if (!told) return;
         const QString message = said.section(QStringLiteral("told: "), 1).section(u'\n', 0, 0);
-        QVERIFY2(message.contains(recovered.first()) && message.contains(next.modelsFolder()), qPrintable(message));
-        QVERIFY2(named.isEmpty() ? !message.contains(QStringLiteral(".pic in")) || message.startsWith(QStringLiteral("Your model"))
+        QVERIFY2(message.contains(recovered.first()) && message.contains(next.modelsFolder()),
+                 qPrintable(message));
+        QVERIFY2(named.isEmpty() ? !message.contains(QStringLiteral(".pic in")) ||
+                                       message.startsWith(QStringLiteral("Your model"))
                                  : message.contains(named),
                  qPrintable(message));
         // Told once: the start after that has nothing more to say.
@@ -172,7 +177,8 @@ void TestLiveRecovery::copiesKeepTheirNames_data() {
 }
 void TestLiveRecovery::copiesKeepTheirNames() {
     QFETCH(QString, name);
-    const recovery::LiveCopy copy{testing::placedModel(), name, QDateTime(QDate(2026, 12, 25), QTime(9, 30, 12), Qt::UTC)};
+    const recovery::LiveCopy copy{testing::placedModel(), name,
+                                  QDateTime(QDate(2026, 12, 25), QTime(9, 30, 12), Qt::UTC)};
     const QByteArray text = recovery::liveCopyText(copy);
     QCOMPARE(text.count('\n'), BoxCount + 3);  // the records, the mark, the name and the time
     const Result<recovery::LiveCopy> back = recovery::readLiveCopy(text);
@@ -186,8 +192,10 @@ void TestLiveRecovery::copiesKeepTheirNames() {
 }
 
 void TestLiveRecovery::leftovers_data() {
-    QTest::addColumn<QString>("left");   // what a run left: "gone", "no lock", "runs", "lock only", "not a copy", "own"
-    QTest::addColumn<bool>("places");    // whether there is a place to keep it in (else recovered/ is a plain file)
+    QTest::addColumn<QString>(
+        "left");  // what a run left: "gone", "no lock", "runs", "lock only", "not a copy", "own"
+    QTest::addColumn<bool>(
+        "places");  // whether there is a place to keep it in (else recovered/ is a plain file)
     QTest::addColumn<bool>("kept");
     QTest::newRow("a copy whose program has gone") << "gone" << true << true;
     QTest::newRow("a copy without a lock") << "no lock" << true << true;
@@ -207,9 +215,10 @@ void TestLiveRecovery::leftovers() {
     const QString lockPath = state + QStringLiteral("/unsaved-4242.lock");
     const QString halfMade = state + QStringLiteral("/.unsaved-4242.pic.4242-1.tmp");
     const QDateTime when(QDate(2026, 12, 25), QTime(9, 30));
-    const QByteArray text = left == QLatin1String("not a copy")
-                                ? QByteArray("12,7,0\r\nthe rest is gone")
-                                : recovery::liveCopyText({testing::placedModel(), QStringLiteral("House.pic"), when});
+    const QByteArray text =
+        left == QLatin1String("not a copy")
+            ? QByteArray("12,7,0\r\nthe rest is gone")
+            : recovery::liveCopyText({testing::placedModel(), QStringLiteral("House.pic"), when});
     if (left != QLatin1String("lock only")) QVERIFY(testing::writeBytes(copyPath, text));
     QVERIFY(testing::writeBytes(halfMade, "12,"));
     if (left != QLatin1String("no lock")) QVERIFY(testing::writeBytes(lockPath, {}));
@@ -231,8 +240,10 @@ void TestLiveRecovery::leftovers() {
         QVERIFY(found.kept.empty());
         QVERIFY(!QFileInfo::exists(safe.recoveredFolder()) || QDir(safe.recoveredFolder()).isEmpty());
         // Nothing the program could not keep is lost: the copy stays as it was.
-        if (left != QLatin1String("lock only")) QCOMPARE(testing::contents(copyPath), text);
-        else QVERIFY(!QFileInfo::exists(lockPath));
+        if (left != QLatin1String("lock only"))
+            QCOMPARE(testing::contents(copyPath), text);
+        else
+            QVERIFY(!QFileInfo::exists(lockPath));
         QCOMPARE(found.failures.size(), left == QLatin1String("not a copy") || !places ? 1 : 0);
         return;
     }
