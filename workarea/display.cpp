@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
+#include "platform/announcement.h"
 #include "platform/setwindowpos.h"
 #include "framework/program.h"
 #include "widgets/controls.h"
@@ -64,6 +65,8 @@ Display::Display(Program& program)
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
     setTag(QStringLiteral("Display"));
+    // A screen reader names the window by what it is; the container's caption stays the title.
+    setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this);
@@ -106,7 +109,10 @@ Display::Display(Program& program)
     // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
     // picked without the window manager. No access key uses it.
     auto* toPalette = new QShortcut(Shapes::PaletteKey, this, this, [this] {
-        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible()) shapes->takeKeyboard();
+        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible())
+            shapes->takeKeyboard();
+        else
+            announce(this, tr("Shapes is hidden"));
     });
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
@@ -143,6 +149,7 @@ void Display::showLayer(int box, std::size_t layer, int part) {
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
+    if (box == table_.keyboardBox()) client_->keyboardBoxChanged();
 }
 
 QAction* Display::addKey(QList<QKeySequence> keys, void (*command)(Program&)) {
@@ -163,7 +170,15 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    const QString caption = mode == GridHidden ? ShowGridCaption : HideGridCaption;
+    if (HideShowGrids->text() != caption) {
+        HideShowGrids->setText(caption);
+        // Heard on the button where it has the focus, else in a few words.
+        if (HideShowGrids->hasFocus())
+            announceFocusAgain(HideShowGrids);
+        else if (isVisible())
+            announce(this, mode == GridHidden ? tr("Grid and Shapes hidden") : tr("Grid and Shapes shown"));
+    }
     const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);

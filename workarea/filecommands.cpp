@@ -3,10 +3,12 @@
 #include "dialogs/messagereason.h"
 #include "filedialog/filedialog.h"
 #include "framework/program.h"
+#include "platform/announcement.h"
 #include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace gridcraft::commands {
@@ -76,7 +78,9 @@ bool readyToOpen(Program& program) {
 void finishOpen(Program& program, bool opened) {
     commonEnd(program);
     // A cancelled or failed Open leaves the model as it was, unsaved changes and all.
-    if (opened) program.state().ModelChanged = 0;
+    if (!opened) return;
+    program.state().ModelChanged = 0;
+    announce(&program.get<Display>(), QCoreApplication::translate("gridcraft::Display", "Opened %1").arg(program.state().ModelFileName));
 }
 
 }  // namespace
@@ -121,6 +125,7 @@ void FileSave(Program& program) {
             qCDebug(lcFiles).noquote() << "saved" << path;
             s.ModelFileName = s.ChosenFile;
             s.ModelChanged = 0;
+            announce(&program.get<Display>(), QCoreApplication::translate("gridcraft::Display", "Saved as %1").arg(s.ModelFileName));
         } else {
             qCWarning(lcFiles).noquote() << written.detail();
             showMessage(program, MessageCannotSave, written.reason());
