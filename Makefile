@@ -17,7 +17,14 @@ BUILD    := build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb reproducible
+.PHONY: run test build deps clean program install install-user uninstall uninstall-user deb reproducible packages
+
+# The package lists, one per line as "run: ..." and "test: ...": the README's lists are checked
+# against them (tests/packaging/check-readme-packages.sh).
+packages:
+	@echo "run: $(RUN_PACKAGES)"
+	@echo "test: $(filter-out $(RUN_PACKAGES),$(TEST_PACKAGES))"
+	@echo "deb: $(filter-out $(RUN_PACKAGES),$(DEB_PACKAGES))"
 
 run: program
 	cd $(BUILD) && ./gridcraft
@@ -39,6 +46,9 @@ deps:
 
 # `make bench` builds the benchmarks in bench/ and runs each one, pinned to two cores when
 # taskset is there; each prints its figures next to their floors measured in the same run.
+# They run as users run the program: under an X server of their own (Xvfb) and a D-Bus session of
+# their own, where bench_startup starts the program on xcb beside the same widgets in stock Qt
+# (and on the offscreen platform, named so); the others measure on the offscreen platform.
 # They are run by hand, never by `make test`. Qt's warnings about what the offscreen platform
 # cannot do (raise a window, and the like) are left out of the tables.
 BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
@@ -46,11 +56,11 @@ PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
 
 .PHONY: bench
 bench: build
-	@for b in $(BENCHES); do \
+	@QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
+	tests/support/xvfb-test.sh dbus-run-session -- sh -c 'for b in $(BENCHES); do \
 		echo "== $$b"; \
-		QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='default.warning=false;qt.*.warning=false' \
-			$(PIN) $(BUILD)/bench/$$b || exit 1; \
-	done
+		$(PIN) $(BUILD)/bench/$$b || exit 1; \
+	done'
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-deb $(BUILD)-again $(SANITIZE_BUILD) $(FUZZ_BUILD)
@@ -61,11 +71,12 @@ USER_PREFIX := $(HOME)/.local
 INSTALL_PREFIX = $(PREFIX)
 PROGRAM_TARGETS := gridcraft gridcraft-thumbnailer samples desktop_icons desktop_pages
 
-# The program alone (no tests): what `make run` and the installs need.
+# The program alone: what `make run` and the installs need. It builds in the same folder and
+# configuration as `make test` (the tests are on there when their packages are, see
+# cmake/testprerequisites.cmake), so neither rebuilds what the other built.
 program: PACKAGES := $(RUN_PACKAGES)
 program: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX) \
-		-DGRIDCRAFT_BUILD_TESTS=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(INSTALL_PREFIX)
 	cmake --build $(BUILD) -j $(JOBS) --target $(PROGRAM_TARGETS)
 
 # Files go to $(DESTDIR)$(PREFIX); the desktop's caches are brought up to date when the tools are
@@ -114,10 +125,9 @@ deb: deps
 	cp $(DEB_BUILD)/gridcraft_*.deb .
 	lintian --fail-on error,warning gridcraft_*.deb
 
-# Builds the package a second time from a fresh copy of the sources (other folders, other file
+# Builds the package (make deb), then a second time from a fresh copy of the sources (other folders, other file
 # times, the same SOURCE_DATE_EPOCH) and compares it with the one `make deb` made, byte for byte.
-reproducible: PACKAGES := $(DEB_PACKAGES)
-reproducible: deps
+reproducible: deb
 	sh packaging/check-reproducible.sh $(BUILD)-again $(SOURCE_DATE_EPOCH)
 
 # --- Sanitizers and fuzzing ---------------------------------------------------------------------

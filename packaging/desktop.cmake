@@ -1,6 +1,6 @@
 # Gridcraft as a desktop application: who it is (one application id), the thumbnailer, the icons,
-# the freedesktop files, the install rules and the Debian package. Included at the end of the
-# top-level CMakeLists.txt, once the program and the tests are defined.
+# the freedesktop files, the install rules and the Debian package. Included by the top-level
+# CMakeLists.txt once the program is defined; tests/ checks what it makes.
 include(GNUInstallDirs)
 
 # The application id, the one place it is written: the desktop entry, the metainfo, the MIME
@@ -113,51 +113,3 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
-
-# The tests of the installed program: the thumbnailer run as file managers run it, the icons,
-# and an install into a scratch folder, its list of files and the validators.
-if(TARGET tst_thumbnailer)
-    target_compile_definitions(tst_thumbnailer PRIVATE
-        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>")
-    add_dependencies(tst_thumbnailer gridcraft-thumbnailer)
-endif()
-if(TARGET tst_dbus_tumbler)
-    target_compile_definitions(tst_dbus_tumbler PRIVATE
-        THUMBNAILER_EXECUTABLE="$<TARGET_FILE:gridcraft-thumbnailer>"
-        THUMBNAILER_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer" MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml")
-    add_dependencies(tst_dbus_tumbler gridcraft-thumbnailer)
-endif()
-if(TARGET tst_x11_desktop)
-    target_compile_definitions(tst_x11_desktop PRIVATE DESKTOP_ENTRY="${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop")
-endif()
-if(TARGET tst_icons)
-    target_compile_definitions(tst_icons PRIVATE
-        ICONS_DIR="${ICONS}/hicolor" APP_ID="${GRIDCRAFT_APP_ID}" MIME_ICON="${GRIDCRAFT_MIME_ICON}")
-    add_dependencies(tst_icons desktop_icons)
-endif()
-if(TARGET tst_mimetype)
-    target_compile_definitions(tst_mimetype PRIVATE
-        MIME_PACKAGE="${DESKTOP}/${GRIDCRAFT_APP_ID}.xml" MIME_TYPE="${GRIDCRAFT_MIME_TYPE}"
-        MIME_ICON="${GRIDCRAFT_MIME_ICON}")
-endif()
-configure_file(${CMAKE_CURRENT_LIST_DIR}/installed-files.txt.in ${CMAKE_BINARY_DIR}/tests/installed-files.txt @ONLY)
-add_test(NAME install_tree
-    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests/installed
-            ${CMAKE_BINARY_DIR}/tests/installed-files.txt ${GRIDCRAFT_APP_ID})
-set_tests_properties(install_tree PROPERTIES FIXTURES_SETUP installed TIMEOUT 120)
-# GNOME's thumbnail factory, the real one, running the installed thumbnailer in its sandbox. Not
-# in the sanitizer build: the sandbox's system-call filter forbids the tracing with which the
-# leak checker stops the program's threads at its end, so every sanitized run there fails.
-if(NOT GRIDCRAFT_SANITIZE)
-    add_test(NAME gnome_thumbnail_factory
-        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/thumbnailer/gnome-factory.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
-                ${CMAKE_BINARY_DIR}/tests/gnome-factory ${CMAKE_SOURCE_DIR}/samples/House.pic ${GRIDCRAFT_MIME_TYPE})
-    set_tests_properties(gnome_thumbnail_factory PROPERTIES TIMEOUT 120)
-endif()
-if(TARGET tst_startup)
-    target_compile_definitions(tst_startup PRIVATE GRIDCRAFT_EXECUTABLE="$<TARGET_FILE:gridcraft>")
-    add_dependencies(tst_startup gridcraft)
-endif()
-add_test(NAME licence
-    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/check-licence.sh ${CMAKE_SOURCE_DIR} ${DESKTOP} ${GRIDCRAFT_LICENSE}
-            ${GRIDCRAFT_APP_ID})

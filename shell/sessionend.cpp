@@ -2,7 +2,8 @@
 
 #include "core/logging.h"
 #include "framework/program.h"
-#include "workarea/commands.h"
+#include "workarea/modalboxes.h"
+#include "workarea/rules/workareaflows.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -124,7 +125,8 @@ void SessionEnd::commitData(QSessionManager& manager) {
     givenUp_.reset();
     if (!hasUnsavedModel()) return;
     if (manager.allowsInteraction()) {
-        if (commands::QuerySessionEnd(program_))
+        ModalBoxes boxes(program_);
+        if (mayEndSession(program_.state(), program_.isOpen(WindowId::Display), boxes))
             givenUp_ = program_.state().ModelGrid;
         else
             manager.cancel();

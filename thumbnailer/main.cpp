@@ -1,6 +1,7 @@
 // gridcraft-thumbnailer: the preview of a model file as a PNG picture, for file managers, and
 // at size 0 the model's whole picture, so it also exports a model to PNG. Needs no display.
 #include "buildinfo.h"
+#include "core/filename.h"
 #include "thumbnailer/output.h"
 #include "thumbnailer/thumbnail.h"
 
@@ -22,7 +23,8 @@ void say(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().cons
 
 int main(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A file's name is its bytes, UTF-8 or not.
+    for (int i = 0; i < argc; ++i) arguments.append(gridcraft::decodeName(argv[i]));
     const QString name = QStringLiteral("gridcraft-thumbnailer");
     const QString usage = QStringLiteral("Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png\n").arg(name);
 
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
                                            "area shows it without grid lines. SIZE is the largest width and height;\n"
                                            "0 or no -s writes the whole picture at one pixel per pixel (608 x 416).\n"
                                            "OUTPUT is written in place when it is a regular file; a link, a folder,\n"
-                                           "a pipe, a device or a model file is refused (exit status 2).\n"));
+                                           "a pipe, a device, a model file or a file that cannot be read is refused\n"
+                                           "(exit status 2).\n"));
         return 0;
     }
     if (parser.isSet(version)) {

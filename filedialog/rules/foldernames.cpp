@@ -1,5 +1,7 @@
 #include "filedialog/rules/foldernames.h"
 
+#include "core/filename.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -144,7 +146,7 @@ Result<void> checkDirectory(const QString& dir) {
     if (dir.contains(QChar(0)))
         return Failure{QStringLiteral("The name holds a NUL character"),
                        QStringLiteral("cannot list a directory whose name holds a NUL character")};
-    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    DIR* d = ::opendir(encodeName(dir).constData());
     if (!d) {
         const QString said = QString::fromLocal8Bit(std::strerror(errno));
         return Failure{said, QStringLiteral("cannot list %1: %2").arg(dir, said)};
@@ -155,7 +157,7 @@ Result<void> checkDirectory(const QString& dir) {
 
 FolderNames readFolderNames(const QString& dir, const QString& pattern) {
     FolderNames names;
-    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    DIR* d = ::opendir(encodeName(dir).constData());
     if (!d) return names;
     const Wildcard match(pattern);
     while (const dirent* entry = ::readdir(d)) {
@@ -171,7 +173,7 @@ FolderNames readFolderNames(const QString& dir, const QString& pattern) {
             }
         }
         if (!isFile && !isDir) continue;
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = decodeName(entry->d_name);
         if (isDir)
             names.dirs.append(name);
         else if (match.matches(name))

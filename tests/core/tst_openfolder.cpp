@@ -17,15 +17,6 @@
 using namespace gridcraft;
 using namespace gridcraft::testing;
 
-namespace {
-
-bool exists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-}  // namespace
-
 class TestOpenFolder : public QObject {
     Q_OBJECT
 
@@ -70,11 +61,11 @@ private slots:
         QVERIFY(out.sync().ok());
 
         QCOMPARE(contents(scratch.path("moved/victim")), QByteArray("picture"));
-        QVERIFY(!exists(scratch.path("moved/old.png")));
-        QVERIFY(!exists(scratch.path("moved/new.tmp")));
+        QVERIFY(!entryExists(scratch.path("moved/old.png")));
+        QVERIFY(!entryExists(scratch.path("moved/new.tmp")));
         QCOMPARE(contents(scratch.path("elsewhere/victim")), QByteArray("keep me"));
-        QVERIFY(exists(scratch.path("elsewhere/old.png")));
-        QVERIFY(!exists(scratch.path("elsewhere/new.tmp")));
+        QVERIFY(entryExists(scratch.path("elsewhere/old.png")));
+        QVERIFY(!entryExists(scratch.path("elsewhere/new.tmp")));
     }
 
     // A name is an entry of the folder: nothing reaches another folder through it.
@@ -99,9 +90,9 @@ private slots:
         QCOMPARE(folder->remove(name).kind().number, EINVAL);
         QCOMPARE(folder->rename(QStringLiteral("keep"), name).kind().number, EINVAL);
         QCOMPARE(folder->renameExclusive(name, QStringLiteral("keep")).kind().number, EINVAL);
-        QVERIFY(exists(scratch.path("out/sub/file")));
-        QVERIFY(exists(scratch.path("file")));
-        QVERIFY(exists(scratch.path("out/keep")));
+        QVERIFY(entryExists(scratch.path("out/sub/file")));
+        QVERIFY(entryExists(scratch.path("file")));
+        QVERIFY(entryExists(scratch.path("out/keep")));
     }
 
     // A link among the folder's entries is looked at, never followed.
@@ -132,7 +123,7 @@ private slots:
         QCOMPARE(contents(scratch.path("out/taken")), QByteArray("old"));
         QVERIFY(folder->renameExclusive(QStringLiteral("new"), QStringLiteral("free")).ok());
         QCOMPARE(contents(scratch.path("out/free")), QByteArray("new"));
-        QVERIFY(!exists(scratch.path("out/new")));
+        QVERIFY(!entryExists(scratch.path("out/new")));
         QVERIFY(folder->rename(QStringLiteral("free"), QStringLiteral("taken")).ok());
         QCOMPARE(contents(scratch.path("out/taken")), QByteArray("new"));
     }

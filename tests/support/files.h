@@ -26,6 +26,9 @@ QByteArray contents(const QString& path);
 // Writes the bytes as the whole file, making the folders on its way; whether all were written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
+// Whether anything at all has that name (a link to nothing included), without following a link.
+bool entryExists(const QString& path);
+
 // The text of a model file of empty boxes, as the program writes one.
 QByteArray emptyModelText();
 

@@ -15,6 +15,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v bwrap >/dev/null || fail "bwrap is missing (Debian package bubblewrap)"
 command -v unshare >/dev/null || fail "unshare is missing (Debian package util-linux)"
 
+# The factory's sandbox and this suite's own mount of the install need namespaces, which the
+# kernel refuses inside a plain chroot or a container: there the suite cannot run, and says why
+# (77 counts as skipped). Anywhere they are given, it runs.
+[ "$(id -u)" -eq 0 ] && ns="unshare --mount --propagation private" || ns="unshare --map-root-user --mount"
+skip() { echo "SKIP: $1 ($2); GNOME's thumbnail factory cannot run its sandbox on this machine" >&2; exit 77; }
+why=$($ns true 2>&1) || skip "no mount namespace for the install" "$why"
+why=$(bwrap --unshare-all --die-with-parent --ro-bind / / true 2>&1) || skip "bwrap cannot make its sandbox" "$why"
+
 rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/cache" "$scratch/models"
 DESTDIR="$scratch/root" "$cmake" --install "$build" --prefix /usr/local >/dev/null
@@ -22,8 +30,7 @@ XDG_DATA_DIRS="$scratch/root/usr/local/share" update-mime-database "$scratch/roo
 cp "$model" "$scratch/models/"
 copy="$scratch/models/$(basename "$model")"
 
-# As root a mount namespace is enough; anyone else gets one inside a user namespace.
-[ "$(id -u)" -eq 0 ] && ns="unshare --mount --propagation private" || ns="unshare --map-root-user --mount"
+# As root a mount namespace is enough; anyone else gets one inside a user namespace ($ns above).
 preview=$($ns sh -c 'mount --bind "$1/usr/local" /usr/local && shift && exec env -i "$@"' sh "$scratch/root" \
     PATH=/usr/local/bin:/usr/bin:/bin HOME="$scratch/home" XDG_DATA_DIRS=/usr/local/share:/usr/share \
     XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/cache" \

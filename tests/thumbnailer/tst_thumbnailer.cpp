@@ -48,6 +48,22 @@ Run thumbnailer(const QStringList& arguments) {
     return {process.exitCode(), process.readAllStandardError()};
 }
 
+// The thumbnailer run as an ordinary user, as file managers run it: root, who may read any file,
+// would never meet a file it cannot read, so a suite run as root runs it as nobody.
+Run thumbnailerAsAUser(const QStringList& arguments) {
+    if (::geteuid() != 0) return thumbnailer(arguments);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                         QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                                                         QStringLiteral(THUMBNAILER_EXECUTABLE)} +
+                                                 arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) return {};
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
 QString sample(const QString& name) { return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name; }
 
 // Parts over parts: front pictures with holes over back pictures, the erase marker in either
@@ -358,6 +374,8 @@ private slots:
         QTest::newRow("the input by another name") << "hard.png" << 2 << "the model file itself";
         QTest::newRow("a model under a picture's name") << "model-copy.png" << 2 << "it holds a model";
         QTest::newRow("a file with other names") << "shared.png" << 2 << "other names";
+        QTest::newRow("in a folder named through a link") << "folder-link/t.png" << 2
+                                                          << "its folder is named through a symbolic link";
     }
     void outputs() {
         QFETCH(QString, output);
@@ -376,6 +394,7 @@ private slots:
         QVERIFY(QFile::link(at("nothing.png"), at("dangling.png")));
         QCOMPARE(::mkfifo(QFile::encodeName(at("pipe.png")).constData(), 0644), 0);
         QVERIFY(QDir().mkpath(at("folder.png")));
+        QVERIFY(QFile::link(at("folder.png"), at("folder-link")));
         QCOMPARE(::link(QFile::encodeName(at("model.pic")).constData(), QFile::encodeName(at("hard.png")).constData()), 0);
         QCOMPARE(::link(QFile::encodeName(at("notes.txt")).constData(), QFile::encodeName(at("shared.png")).constData()), 0);
 
@@ -424,6 +443,35 @@ private slots:
         after.removeIf([&](const QString& line) { return line.startsWith(name); });
         expected.removeIf([&](const QString& line) { return line.startsWith(name); });
         QCOMPARE(after, expected);
+    }
+
+    // A file the thumbnailer may write but not read could be a model: it is not written blind.
+    void outputsItMayNotRead_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QByteArray model = contents(sample("House.pic"));
+        QTest::newRow("a write-only model") << model << 0222 << 2 << "its content cannot be read";
+        QTest::newRow("a write-only picture") << QByteArray("an older preview") << 0222 << 2
+                                              << "its content cannot be read";
+        QTest::newRow("a read-only file") << QByteArray("an older preview") << 0444 << 1 << "Permission denied";
+    }
+    void outputsItMayNotRead() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, mode);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir tmp;
+        QCOMPARE(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);  // nobody may look in
+        const QString out = tmp.filePath(QStringLiteral("t.png"));
+        QVERIFY(writeBytes(out, content));
+        QCOMPARE(::chmod(QFile::encodeName(out).constData(), static_cast<mode_t>(mode)), 0);
+        const Run run = thumbnailerAsAUser({sample("House.pic"), out});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(said.toUtf8()), run.err.constData());
+        QCOMPARE(::chmod(QFile::encodeName(out).constData(), 0644), 0);
+        QCOMPARE(contents(out), content);
     }
 
     void commandLine_data() {

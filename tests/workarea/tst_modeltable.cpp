@@ -11,6 +11,8 @@
 
 #include <map>
 
+#include <malloc.h>
+
 using namespace gridcraft;
 
 namespace {
@@ -313,6 +315,10 @@ private slots:
             << "pick1 L5 L6 undo2 redo5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
         QTest::newRow("a new step forgets the undone ones")
             << "pick1 L5 L6 undo2 pick2 L7 redo" << "7=2,0" << 2 << 0 << 0 << 1;
+        // Every undone step is forgotten, not only the last: after two undos and a new step, undoing
+        // all and redoing all brings back the step before them and the new one, nothing between.
+        QTest::newRow("a redo after two undos and a new step")
+            << "pick1 L5 L6 L7 undo2 pick2 L8 undo3 redo3" << "5=1,0 8=2,0" << 2 << 0 << 0 << 1;
 
         // What is not a step: a release that was swallowed or ended an erase, a change that
         // changed nothing.
@@ -427,53 +433,93 @@ private slots:
     }
 
     // The history holds the last StepLimit steps, each with only the boxes it changed, however
-    // many steps are taken; the older ones are gone.
+    // many steps are taken; the older ones are gone. It takes at most twice the raw bytes of the
+    // boxes it holds (ten a box: its number, two layers before and two after), by its own
+    // accounting and by the heap's.
     void historyStaysBounded_data() {
         QTest::addColumn<bool>("clearing");  // every 248th step a Clear All of every box
-        QTest::newRow("placements") << false;
-        QTest::newRow("placements and clear all") << true;
+        QTest::addColumn<bool>("undoing");   // every 10th step undoes three and takes a new one
+        QTest::newRow("placements") << false << false;
+        QTest::newRow("placements and clear all") << true << false;
+        QTest::newRow("placements with undo") << false << true;
+        QTest::newRow("all of them") << true << true;
     }
     void historyStaysBounded() {
         QFETCH(bool, clearing);
+        QFETCH(bool, undoing);
         constexpr int Steps = 10000;
         constexpr std::size_t Limit = History::StepLimit;
         QVERIFY(Limit >= 1000);
         // Each placement changes its box: the front part it replaces is another.
-        auto step = [clearing](Rig& rig, int i) {
+        auto step = [clearing, undoing](Rig& rig, int i) {
             if (clearing && i % 248 == 247) {
                 rig.table.empty();
                 return;
             }
+            if (undoing && i % 10 == 9)
+                for (int u = 0; u < 3; ++u) rig.table.undo();
             rig.state.CurrentPart = 1 + i % Catalogue::PartCount;
             rig.table.releaseOnBox(i % BoxCount);
         };
-        Rig rig, earlier;
-        for (Rig* r : {&rig, &earlier}) {
-            r->table.open();
-            r->state.SkipNextRelease = 0;
-        }
-        std::size_t mostBytes = 0;
+        Rig rig;
+        rig.table.open();
+        rig.state.SkipNextRelease = 0;
+        rig.table.setShowLayer([](int, std::size_t, int) {});  // the heap below is the history's alone
+        // An undo takes steps back and the next step forgets them: the history is full less those.
+        const std::size_t full = undoing ? Limit - 3 : Limit;
         for (int i = 0; i < Steps; ++i) {
             step(rig, i);
-            mostBytes = std::max(mostBytes, rig.table.history().bytes());
-            if (i < Steps - int(Limit)) step(earlier, i);
+            const History& h = rig.table.history();
+            if (h.stepCount() >= full)
+                QVERIFY2(h.bytes() <= 2 * h.boxCount() * 10,
+                         qPrintable(QStringLiteral("step %1: %2 bytes for %3 boxes")
+                                        .arg(i)
+                                        .arg(h.bytes())
+                                        .arg(h.boxCount())));
         }
         const History& history = rig.table.history();
-        QCOMPARE(history.stepCount(), Limit);
+        QVERIFY(history.stepCount() >= full && history.stepCount() <= Limit);
         // A step of one box keeps one box; a Clear All only the boxes it emptied.
         const std::size_t clears = clearing ? Limit / 248 + 1 : 0;
-        QVERIFY2(history.boxCount() <= Limit + clears * BoxCount, qPrintable(QString::number(history.boxCount())));
-        if (!clearing) QCOMPARE(history.boxCount(), Limit);
-        const std::size_t bound =
-            sizeof(History) + Limit * sizeof(History::Step) + history.boxCount() * sizeof(BoxChange);
-        QVERIFY2(history.bytes() <= bound, qPrintable(QStringLiteral("%1 > %2").arg(history.bytes()).arg(bound)));
-        QVERIFY(mostBytes <= sizeof(History) + (Limit + 1) * sizeof(History::Step) +
-                                 (Limit + 1 + clears * BoxCount) * sizeof(BoxChange));
-        // Every kept step undoes, back to the model as it was before them; no further.
+        QVERIFY2(history.boxCount() <= Limit + clears * BoxCount,
+                 qPrintable(QString::number(history.boxCount())));
+        if (!clearing) QCOMPARE(history.boxCount(), history.stepCount());
+        // The heap's own count of what the history gives back when it is forgotten (the
+        // sanitizers' allocator keeps no such count: there it reads nothing).
+        const std::size_t boxes = history.boxCount();
+        const std::size_t heapFull = mallinfo2().uordblks;
+        rig.table.showModel();
+        const std::size_t heapEmpty = mallinfo2().uordblks;
+        const std::size_t heap = heapFull > heapEmpty ? heapFull - heapEmpty : 0;
+        QVERIFY2(heap <= 2 * boxes * 10,
+                 qPrintable(QStringLiteral("%1 bytes of heap for %2 boxes").arg(heap).arg(boxes)));
+    }
+
+    // Every kept step undoes, back to the model as it was before them, and redoes again; no
+    // further either way. Open forgets them all, and gives back their memory.
+    void historyUndoesEveryKeptStep() {
+        constexpr std::size_t Limit = History::StepLimit;
+        Rig rig;
+        rig.table.open();
+        rig.state.SkipNextRelease = 0;
+        std::vector<ModelRow> before;
+        const int steps = int(Limit) + 300;
+        for (int i = 0; i < steps; ++i) {
+            if (i == steps - int(Limit)) before = rig.state.ModelGrid;
+            if (i % 248 == 247) {
+                rig.table.empty();
+                continue;
+            }
+            rig.state.CurrentPart = 1 + i % Catalogue::PartCount;
+            rig.table.releaseOnBox((i * 7) % BoxCount);
+        }
+        const std::vector<ModelRow> done = rig.state.ModelGrid;
         for (std::size_t i = 0; i < Limit; ++i) QVERIFY(rig.table.undo());
         QVERIFY(!rig.table.undo());
-        QVERIFY(rig.state.ModelGrid == earlier.state.ModelGrid);
-        // Open forgets them all.
+        QVERIFY(rig.state.ModelGrid == before);
+        for (std::size_t i = 0; i < Limit; ++i) QVERIFY(rig.table.redo());
+        QVERIFY(!rig.table.redo());
+        QVERIFY(rig.state.ModelGrid == done);
         rig.table.showModel();
         QCOMPARE(rig.table.history().stepCount(), std::size_t(0));
         QCOMPARE(rig.table.history().boxCount(), std::size_t(0));

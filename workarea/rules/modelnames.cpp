@@ -1,5 +1,7 @@
 #include "workarea/rules/modelnames.h"
 
+#include "core/filename.h"
+
 #include <QFile>
 
 #include <unistd.h>
@@ -7,7 +9,7 @@
 namespace gridcraft::modelfile {
 
 int longestName(const QString& folder) {
-    const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const long most = ::pathconf(encodeName(folder).constData(), _PC_NAME_MAX);
     return static_cast<int>(most > 0 ? most : 255) - TemporarySuffixLength;
 }
 

@@ -1,5 +1,6 @@
 #include "workarea/rules/modelreader.h"
 
+#include "core/filename.h"
 #include "core/inert.h"
 #include "palette/rules/catalogue.h"
 #include "workarea/rules/modelreasons.h"
@@ -194,7 +195,7 @@ ReadResult readModelFile(const QString& path, int boxes) {
         return failure(ReadError::CannotOpen, shown + QStringLiteral(": ") + systemError(error),
                        readReason(path, error));
     };
-    Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    Descriptor file{::open(encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) return cannotOpen(errno);
     struct stat st {};
     if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);

@@ -1,5 +1,6 @@
 #include "workarea/rules/modelreasons.h"
 
+#include "core/filename.h"
 #include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 
@@ -22,12 +23,12 @@ namespace {
 
 bool isFolder(const QString& path) {
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Whether this process may write there, with its own rights (those of root included).
 bool mayWrite(const QString& path) {
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
 QString saidBySystem(int error) {
@@ -72,7 +73,7 @@ QString writeReason(const QString& path, int error, qint64 size) {
     if (!QFileInfo::exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(folder);
     if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(folder);
     struct statvfs disk {};
-    const bool known = ::statvfs(QFile::encodeName(folder).constData(), &disk) == 0;
+    const bool known = ::statvfs(encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
         return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(folder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {

@@ -151,7 +151,7 @@ void ModelTable::empty() {
         if (change.after != change.before) step.push_back(change);
         setLayers(b, change.after);
     }
-    history_.record(std::move(step));
+    history_.record(step);
 }
 
 void ModelTable::showModel() {
@@ -163,17 +163,17 @@ void ModelTable::showModel() {
 }
 
 bool ModelTable::undo() {
-    const History::Step* step = history_.undo();
-    if (!step) return false;
-    for (const BoxChange& change : *step) setLayers(change.box, change.before);
+    const History::Changes step = history_.undo();
+    if (step.empty()) return false;
+    for (const BoxChange& change : step) setLayers(change.box, change.before);
     state_.ModelChanged = 1;
     return true;
 }
 
 bool ModelTable::redo() {
-    const History::Step* step = history_.redo();
-    if (!step) return false;
-    for (const BoxChange& change : *step) setLayers(change.box, change.after);
+    const History::Changes step = history_.redo();
+    if (step.empty()) return false;
+    for (const BoxChange& change : step) setLayers(change.box, change.after);
     state_.ModelChanged = 1;
     return true;
 }
