@@ -52,6 +52,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);
+    // What a run that ended without a word left unsaved is told of over the main menu first.
+    sessionEnd.bringBackLeftModels();
     openModelAtStart(program, commandLine.model);
     if (started) started(program);
     return app.exec();

@@ -123,6 +123,7 @@ Display::Display(Program& program)
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
+    table_.setChanged([this] { this->program().touchModel(); });
 
     // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
     undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &Display::undo);
@@ -151,7 +152,7 @@ const QImage& Display::layerPicture(int box, std::size_t layer) const {
 
 void Display::showLayer(int box, std::size_t layer, int part) {
     QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
-    picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    picture = part == 0 ? QImage() : program().catalogue().picture(part);
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
@@ -171,6 +172,8 @@ void Display::runFlow(void (WorkAreaFlows::*flow)()) {
     ModalBoxes boxes(program());
     WorkAreaFlows flows(program().state(), *this, boxes);
     (flows.*flow)();
+    // The command may have saved the model, given it up or replaced it.
+    program().touchModel();
 }
 
 void Display::clearModel() { runFlow(&WorkAreaFlows::clearAll); }
@@ -186,6 +189,7 @@ void Display::printModel() { runFlow(&WorkAreaFlows::print); }
 void Display::openNamedModel(const QString& path) {
     ModalBoxes boxes(program());
     WorkAreaFlows(program().state(), *this, boxes).openNamedFile(path);
+    program().touchModel();
 }
 
 void Display::toggleGrid() {
@@ -199,7 +203,7 @@ void Display::undo() { table_.undo(); }
 void Display::redo() { table_.redo(); }
 
 void Display::copyPicture() {
-    QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().get<Shapes>().catalogue()));
+    QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().catalogue()));
 }
 
 void Display::keysAlsoIn(QWidget* palette) {
