@@ -16,7 +16,6 @@
 #include "shell/childframestyle.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
-#include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/rules/gridgeometry.h"
 
@@ -65,7 +64,7 @@ bool placeUndo(testing::OpenWorkArea& w, int i) {
     QTest::mouseClick(display.clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(box).center());
     display.clientArea()->repaint(grid::boxPixelRect(box));
     if (w.state().ModelGrid[static_cast<std::size_t>(box)] == before) return false;
-    commands::Undo(w.program);
+    w.display().undo();
     display.clientArea()->repaint(grid::boxPixelRect(box));
     return w.state().ModelGrid[static_cast<std::size_t>(box)] == before;
 }

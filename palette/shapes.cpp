@@ -3,10 +3,10 @@
 #include "core/colours.h"
 #include "core/placement.h"
 #include "core/twips.h"
+#include "framework/program.h"
 #include "palette/iconframepage.h"
 #include "platform/accessiblewindows.h"
 #include "platform/x11/windowbuttons.h"
-#include "framework/program.h"
 #include "platform/x11/windowframe.h"
 #include "widgets/controls.h"
 
@@ -56,6 +56,8 @@ QString Shapes::pageCaption(int page) {
     };
     return page >= 0 && page < PageCount ? captions[static_cast<std::size_t>(page)] : QString();
 }
+
+const QImage& Shapes::picture(int n) const { return program().catalogue().picture(n); }
 
 QRect Shapes::picSourceRect(int n) {
     if (n < 1 || n > Catalogue::PartCount) return {};

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "core/filename.h"
 #include "framework/program.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
@@ -7,25 +8,31 @@
 #include "shell/mainmenu.h"
 #include "shell/sessionend.h"
 #include "shell/windows.h"
-#include "workarea/commands.h"
+#include "workarea/display.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace gridcraft {
 
 int runProgram(int& argc, char** argv, const std::function<void(Program&)>& started) {
     prepareProcess();
     setProgramIdentity();
+    // A file's name is its bytes, UTF-8 or not.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.append(decodeName(argv[i]));
     const CommandLine commandLine = readCommandLine(arguments);
     if (const auto& answer = commandLine.answer) {
         std::fputs(answer->out.toLocal8Bit().constData(), stdout);
         std::fputs(answer->err.toLocal8Bit().constData(), stderr);
         return answer->exitCode;
     }
+    // Qt takes -platform and -display over the environment: the window system is chosen by them.
+    const QtWindowArguments qt = readQtWindowArguments(arguments);
+    if (!qt.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", encodeName(qt.platform));
+    if (!qt.display.isEmpty()) qputenv("DISPLAY", encodeName(qt.display));
     const WindowSystemChoice windowSystem = chooseWindowSystem();
     if (!windowSystem.error.isEmpty()) {
         std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
@@ -35,13 +42,18 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
 
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // A platform that cannot start: one line, exit 1.
+    std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
+    starting.reset();
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);
+    // What a run that ended without a word left unsaved is told of over the main menu first.
+    sessionEnd.bringBackLeftModels();
     openModelAtStart(program, commandLine.model);
     if (started) started(program);
     return app.exec();
@@ -57,7 +69,7 @@ ModelsFolder startProgram(Program& program, const QString& samples) {
 void openModelAtStart(Program& program, const QString& model) {
     if (model.isEmpty()) return;
     program.get<MainMenu>().create();
-    commands::OpenNamedFile(program, model);
+    program.get<Display>().openNamedModel(model);
 }
 
 }  // namespace gridcraft

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace gridcraft {
 
-class Display;
+class ModelTable;
 
 // The work area's client area: one painted surface for the grid and all the boxes, which turns
 // mouse presses and releases into presses and releases on the box under the pointer. The boxes
@@ -14,7 +16,12 @@ class Display;
 // keyboard's box, which a highlight shows only while the boxes have the focus.
 class WorkSurface : public QWidget, public AccessibleCells {
 public:
-    explicit WorkSurface(Display& display);
+    // `paint` paints the area of the surface given: the grid and the boxes as composed.
+    using Painter = std::function<void(QPainter&, const QRect&)>;
+    WorkSurface(QWidget& window, ModelTable& table, Painter paint);
+
+    // The last of the window's buttons in the tab order, which Tab leads from to the boxes.
+    void setLastButton(QWidget* button) { lastButton_ = button; }
 
     // For a screen reader, each box by its row and column (from 1) and the parts it shows.
     int accessibleCellCount() const override;
@@ -41,7 +48,9 @@ private:
     template <class Action>
     void followKeyboardBox(Action action);
 
-    Display& display_;
+    ModelTable& table_;
+    Painter paint_;
+    QWidget* lastButton_ = nullptr;
     int down_ = 0;  // the buttons pressed here and not yet released
 };
 

@@ -1,28 +1,57 @@
 #include "platform/x11/windowsystem.h"
 
-#include <QDir>
-#include <QLibraryInfo>
-#include <QStringList>
-#include <QtGlobal>
-
-#include <xcb/xcb.h>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtGlobal>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "core/inert.h"
 
 namespace gridcraft {
 
 namespace {
 
-bool xServerAnswers() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return ok;
+enum class XAnswer { None, Answers, Silent };
+
+// xcb_connect waits for the server's first answer without end; it is asked on a thread of its
+// own, which is left behind (and ends with the program) when the server keeps silent.
+XAnswer askXServer() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return XAnswer::None;
+    struct Asked {
+        std::mutex lock;
+        std::condition_variable done;
+        std::optional<bool> answers;
+    };
+    const auto asked = std::make_shared<Asked>();
+    std::thread([asked] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool ok = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        const std::lock_guard hold(asked->lock);
+        asked->answers = ok;
+        asked->done.notify_all();
+    }).detach();
+    std::unique_lock hold(asked->lock);
+    if (!asked->done.wait_for(hold, std::chrono::milliseconds(XServerPatienceMs),
+                              [&] { return asked->answers.has_value(); }))
+        return XAnswer::Silent;
+    return *asked->answers ? XAnswer::Answers : XAnswer::None;
 }
 
 // Where a Wayland client connects: WAYLAND_DISPLAY, a socket name in XDG_RUNTIME_DIR or a path.
@@ -63,7 +92,12 @@ bool localSocketAnswers(const QByteArray& path) {
 }
 
 WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts) {
-    if (!facts.userPlatform.isEmpty()) return {};  // the user's choice stands
+    const QString silent =
+        QCoreApplication::translate("WindowSystem", "gridcraft: the X server (DISPLAY=%1) does not answer.\n")
+            .arg(inert(QString::fromLocal8Bit(facts.display)));
+    if (!facts.userPlatform.isEmpty())  // the user's choice stands, unless it cannot answer
+        return facts.userPlatform == "xcb" && facts.xServerSilent ? WindowSystemChoice{{}, {}, silent}
+                                                                  : WindowSystemChoice{};
     if (facts.xServerAnswers) return {QByteArrayLiteral("xcb"), {}, {}};
     if (facts.waylandAnswers && facts.waylandPlatform)
         return {QByteArrayLiteral("wayland"),
@@ -74,6 +108,7 @@ WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts) {
         return {{}, {},
                 QStringLiteral("gridcraft: no X server answers, and Qt's Wayland platform is not installed "
                                "(Debian package qt6-wayland).\n")};
+    if (facts.xServerSilent) return {{}, {}, silent};
     if (facts.display.isEmpty() && facts.waylandDisplay.isEmpty())
         return {{}, {},
                 QStringLiteral("gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -89,12 +124,101 @@ WindowSystemFacts findWindowSystemFacts() {
     facts.userPlatform = qgetenv("QT_QPA_PLATFORM");
     facts.display = qgetenv("DISPLAY");
     facts.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
-    if (!facts.userPlatform.isEmpty()) return facts;
-    facts.xServerAnswers = xServerAnswers();
-    if (facts.xServerAnswers) return facts;
+    if (!facts.userPlatform.isEmpty() && facts.userPlatform != "xcb") return facts;
+    const XAnswer x = askXServer();
+    facts.xServerAnswers = x == XAnswer::Answers;
+    facts.xServerSilent = x == XAnswer::Silent;
+    if (!facts.userPlatform.isEmpty() || facts.xServerAnswers) return facts;
     facts.waylandAnswers = waylandAnswers();
     facts.waylandPlatform = waylandPlatformInstalled();
     return facts;
+}
+
+namespace {
+
+// What Qt said while its platform was being started, held until it is known whether it started.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// The one start in progress: a message handler has no other way to reach it.
+struct StartWatch {
+    QtMessageHandler previous = nullptr;
+    QList<HeldMessage> held;
+};
+StartWatch* watch = nullptr;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        watch->held.append({type, QByteArray(context.category), text});
+        return;
+    }
+    QStringList said;
+    // Qt names the platform at the information level; a debug line enabled by the user is no reason.
+    for (const HeldMessage& message : std::as_const(watch->held))
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg ||
+            message.text.contains(QLatin1String("Qt platform plugin")))
+            said << message.text;
+    said << text;
+    std::fputs(WindowSystemStart::failureLine(said).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    // Qt would abort when this returns; nothing has been shown, so nothing is lost by ending here.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+WindowSystemStart::WindowSystemStart() {
+    watch = new StartWatch;
+    watch->previous = qInstallMessageHandler(holdOrFail);
+}
+
+WindowSystemStart::~WindowSystemStart() {
+    qInstallMessageHandler(watch->previous);
+    for (const HeldMessage& message : std::as_const(watch->held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    delete watch;
+    watch = nullptr;
+}
+
+QString WindowSystemStart::failureLine(const QStringList& said) {
+    static const QRegularExpression pluginLine(
+        QStringLiteral("Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\n]*?)\\.?$"),
+        QRegularExpression::MultilineOption);
+    QString platform, reason;
+    bool missing = false;
+    for (const QString& text : said.mid(0, said.size() - 1)) {
+        const QRegularExpressionMatch plugin = pluginLine.match(text);
+        if (plugin.hasMatch()) {
+            if (platform.isEmpty()) platform = plugin.captured(2);
+            missing = missing || plugin.captured(1) == QLatin1String("find");
+        } else if (reason.isEmpty()) {
+            reason = text.section(u'\n', 0, 0).trimmed();
+        }
+    }
+    const QString fatal = said.isEmpty() ? QString() : said.last();
+    if (reason.isEmpty() && missing) {
+        const QRegularExpressionMatch list = available.match(fatal);
+        reason = list.hasMatch()
+                     ? QCoreApplication::translate("WindowSystem", "there is no such platform (Qt has %1)")
+                           .arg(list.captured(1))
+                     : QCoreApplication::translate("WindowSystem", "there is no such platform");
+    }
+    if (reason.isEmpty()) reason = fatal.section(u'\n', 0, 0).trimmed();
+    while (reason.endsWith(u'.')) reason.chop(1);
+    return platform.isEmpty() ? QCoreApplication::translate(
+                                    "WindowSystem", "gridcraft: the window system cannot start: %1.\n")
+                                    .arg(inert(reason))
+                              : QCoreApplication::translate(
+                                    "WindowSystem", "gridcraft: Qt's platform \"%1\" cannot start: %2.\n")
+                                    .arg(inert(platform), inert(reason));
 }
 
 WindowSystemChoice chooseWindowSystem() {

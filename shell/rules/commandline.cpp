@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace gridcraft {
@@ -103,6 +104,18 @@ CommandLine readCommandLine(const QStringList& arguments) {
     // name begins with "-" is named as ./-name).
     if (only.isEmpty() || only.startsWith(u'-')) return refused;
     return {std::nullopt, QFileInfo(only).absoluteFilePath()};
+}
+
+QtWindowArguments readQtWindowArguments(const QStringList& arguments) {
+    QtWindowArguments qt;
+    for (int i = 1; i < arguments.size();) {
+        const int length = qtArgumentLength(arguments, i);
+        const QString name = withoutDashes(arguments[i]);
+        if (length == 2 && name == QStringLiteral("platform")) qt.platform = arguments[i + 1];
+        if (length == 2 && name == QStringLiteral("display")) qt.display = arguments[i + 1];
+        i += std::max(length, 1);
+    }
+    return qt;
 }
 
 }  // namespace gridcraft

@@ -34,4 +34,12 @@ constexpr int UsageExitCode = 2;
 // the current folder at the time of the call.
 CommandLine readCommandLine(const QStringList& arguments);
 
+// The values of Qt's own -platform and -display among `arguments`, when given: Qt takes them over
+// the environment, so the window system is chosen by them.
+struct QtWindowArguments {
+    QString platform;
+    QString display;
+};
+QtWindowArguments readQtWindowArguments(const QStringList& arguments);
+
 }  // namespace gridcraft

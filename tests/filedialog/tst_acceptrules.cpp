@@ -210,6 +210,8 @@ private slots:
         QTest::newRow("no name proposed") << "" << "" << "" << "*.pic" << "";
         QTest::newRow("upper-case name listed") << "" << "HOUSE2.PIC" << "" << "HOUSE2.PIC" << "";
         QTest::newRow("directory gone since") << "models/gone/" << "x.pic" << "models" << "x.pic" << "models/gone";
+        QTest::newRow("directory gone two levels deep") << "models/gone/deeper/" << "x.pic" << "models" << "x.pic"
+                                                       << "models/gone/deeper";
     }
 
     void loadingStepsTakeTheRememberedDirectoryAndTheProposedName() {
@@ -622,6 +624,35 @@ private slots:
         d->driveChosen(drive);
         QCOMPARE(d->path(), folder.root);
         QVERIFY(d.messages().isEmpty());
+    }
+
+    // Each drive keeps the folder it was left at: going back to it goes back there, as long as
+    // that folder is still there.
+    void aDriveIsLeftAndFoundAtItsLastFolder() {
+        Folder folder;
+        for (const char* dir : {"disk/models/deep", "other/stuff"}) QVERIFY(QDir().mkpath(folder.path(dir)));
+        ProgramState state;
+        FileDialogRules rules(state);
+        rules.setMountList([&] { return QStringList{folder.path("disk"), folder.path("other")}; });
+        rules.load();
+        auto driveOf = [&](const char* root) {
+            for (int i = 0; i < rules.drives().size(); ++i)
+                if (rules.drives()[i].root == folder.path(root)) return i;
+            return -1;
+        };
+        const int disk = driveOf("disk"), other = driveOf("other");
+        QVERIFY(disk >= 0 && other >= 0);
+        QVERIFY(rules.setPath(folder.path("disk/models/deep")));
+        QCOMPARE(rules.drive(), disk);
+
+        QVERIFY(rules.driveChosen(other).notice.isEmpty());
+        QCOMPARE(rules.path(), folder.path("other"));  // never visited: its root
+        QVERIFY(rules.setPath(folder.path("other/stuff")));
+        QVERIFY(rules.driveChosen(disk).notice.isEmpty());
+        QCOMPARE(rules.path(), folder.path("disk/models/deep"));
+        QVERIFY(rules.driveChosen(other).notice.isEmpty());
+        QCOMPARE(rules.path(), folder.path("other/stuff"));
+        QCOMPARE(rules.drive(), other);
     }
 
     // The drive on view is the volume that holds the path most closely: the longest mount root

@@ -386,6 +386,29 @@ private slots:
         QCOMPARE(session.program.state().ChosenFile, QStringLiteral("y.pic"));
     }
 
+    // The file list used by keys after a directory was highlighted: the name box shows the file
+    // the keys reached, and Enter in the name box opens it rather than entering the directory.
+    void theNameBoxAfterTheListWasUsedByKeys() {
+        Folder folder;
+        Session session;
+        QString reached;
+        session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) {
+            click(d.DirsBox, QStringLiteral("models"));
+            d.FileListBox->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.FileListBox, Qt::Key_Down);
+            QTest::keyClick(d.FileListBox, Qt::Key_Down);
+            reached = current(d.FileListBox);
+            QVERIFY(!reached.isEmpty());
+            QCOMPARE(d.TextBox->text(), reached);
+            d.TextBox->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.TextBox, Qt::Key_Return);
+        });
+        QVERIFY(!session.leftOpen);
+        const ProgramState& s = session.program.state();
+        QCOMPARE(s.ChosenDir, folder.root + u'/');
+        QCOMPARE(s.ChosenFile, reached);
+    }
+
     void aTypedDirectoryThatDoesNotExistIsReported() {
         Folder folder;
         Session session;

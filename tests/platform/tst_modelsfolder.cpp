@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(contents(QDir(s.home()).filePath(blocker)), QByteArray("in the way"));
     }
 
+    // With no home folder and no samples, the program's folder is the folder it was started in,
+    // never the root, and nothing is made anywhere.
+    void noHomeAndNoSamplesIsTheCurrentFolder() {
+        Scratch s;
+        const QString started = s.dir.filePath(QStringLiteral("started"));
+        QVERIFY(QDir().mkpath(started));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started));
+        const ModelsFolder folder = [&] {
+            const testing::ScopedEnvironment env{{"HOME", QByteArray()}, {"XDG_CONFIG_HOME", QByteArray()}};
+            return prepareUsersModelsFolder(s.dir.filePath(QStringLiteral("none")));
+        }();
+        QDir::setCurrent(before);
+        QCOMPARE(folder.path, started);
+        QVERIFY(!folder.usersOwn);
+        QVERIFY(folder.problem.contains(QStringLiteral("HOME is not set.")));
+        QCOMPARE(QDir(started).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // A folder that is there but cannot be written is still the program's folder; the samples
     // that could not go in are reported. (Root writes anywhere, so root's rights are set aside.)
     void aFolderThatCannotBeWritten() {

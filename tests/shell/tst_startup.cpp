@@ -1,32 +1,36 @@
 // Start-up as a user meets it: the command line, the window system, and the models folder made
 // on first start and used by the main menu, the work area and the file dialog.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
 #include "buildinfo.h"
 #include "filedialog/fileinfo.h"
-#include "platform/x11/windowsystem.h"
-#include "shell/rules/commandline.h"
-#include "shell/mainmenu.h"
 #include "framework/program.h"
+#include "palette/shapes.h"
+#include "platform/x11/windowsystem.h"
+#include "shell/mainmenu.h"
+#include "shell/mdicontainer.h"
+#include "shell/rules/commandline.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
-#include "palette/shapes.h"
-#include "shell/mdicontainer.h"
 #include "tests/support/filerights.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
 #include "workarea/display.h"
 #include "workarea/rules/modelfile.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <optional>
 
 using namespace gridcraft;
 using testing::ModalAnswers;
@@ -201,39 +205,105 @@ private slots:
             QVERIFY(said.isEmpty() || (said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1));
     }
 
-    // The program itself, where nothing answers: one line on standard error and exit 1, where
-    // Qt would abort.
+    // The program itself, where nothing answers or Qt's platform cannot start: one line on
+    // standard error and exit 1, where Qt would abort with lines of advice (and a core); an X
+    // server that takes the connection and never answers is given up after a few seconds.
     void theProgramSaysWhyItCannotStart_data() {
-        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("platform");  // QT_QPA_PLATFORM; empty: unset
+        QTest::addColumn<QByteArray>("display");   // "silent": an X server that never answers
         QTest::addColumn<QByteArray>("wayland");
-        QTest::addColumn<QByteArray>("said");
-        QTest::newRow("no display set") << QByteArray() << QByteArray()
-                                        << QByteArray("gridcraft: no display to show the windows on (neither DISPLAY "
-                                                      "nor WAYLAND_DISPLAY is set).\n");
-        QTest::newRow("nothing answers") << QByteArray(":4093") << QByteArray("gridcraft-none")
-                                         << QByteArray("gridcraft: neither an X server (DISPLAY=:4093) nor a Wayland "
-                                                       "compositor (WAYLAND_DISPLAY=gridcraft-none) answers.\n");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("said");  // the line, or its beginning when it ends in "..."
+        QTest::newRow("no display set")
+            << QByteArray() << QByteArray() << QByteArray() << QStringList()
+            << QByteArray(
+                   "gridcraft: no display to show the windows on (neither DISPLAY "
+                   "nor WAYLAND_DISPLAY is set).\n");
+        QTest::newRow("nothing answers")
+            << QByteArray() << QByteArray(":4093") << QByteArray("gridcraft-none") << QStringList()
+            << QByteArray(
+                   "gridcraft: neither an X server (DISPLAY=:4093) nor a Wayland "
+                   "compositor (WAYLAND_DISPLAY=gridcraft-none) answers.\n");
+        QTest::newRow("-display of no X server")
+            << QByteArray() << QByteArray() << QByteArray("gridcraft-none")
+            << QStringList{"-display", ":4093"}
+            << QByteArray(
+                   "gridcraft: neither an X server (DISPLAY=:4093) nor a "
+                   "Wayland compositor (WAYLAND_DISPLAY=gridcraft-none) "
+                   "answers.\n");
+        QTest::newRow("no such platform")
+            << QByteArray("nonsense") << QByteArray() << QByteArray() << QStringList()
+            << QByteArray(
+                   "gridcraft: Qt's platform \"nonsense\" cannot start: there is "
+                   "no such platform (Qt has ...");
+        const QByteArray noCompositor(
+            "gridcraft: Qt's platform \"wayland\" cannot start: Failed to create wl_display "
+            "(No such file or directory).\n");
+        QTest::newRow("Wayland without a compositor")
+            << QByteArray("wayland") << QByteArray() << QByteArray("gridcraft-none") << QStringList()
+            << noCompositor;
+        QTest::newRow("-platform wayland without a compositor")
+            << QByteArray("offscreen") << QByteArray() << QByteArray("gridcraft-none")
+            << QStringList{"-platform", "wayland"} << noCompositor;
+        QTest::newRow("xcb and -display of no X server")
+            << QByteArray("xcb") << QByteArray(":4093") << QByteArray() << QStringList{"-display", ":4094"}
+            << QByteArray(
+                   "gridcraft: Qt's platform \"xcb\" cannot start: could not connect to display :4094.\n");
+        QTest::newRow("an X server that does not answer")
+            << QByteArray() << QByteArray("silent") << QByteArray() << QStringList()
+            << QByteArray("gridcraft: the X server (DISPLAY=%D) does not answer.\n");
+        QTest::newRow("xcb and an X server that does not answer")
+            << QByteArray("xcb") << QByteArray("silent") << QByteArray() << QStringList()
+            << QByteArray("gridcraft: the X server (DISPLAY=%D) does not answer.\n");
     }
     void theProgramSaysWhyItCannotStart() {
+        QFETCH(QByteArray, platform);
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
+        QFETCH(QStringList, arguments);
         QFETCH(QByteArray, said);
         testing::ScratchFolder runtime;
+        // An X server that takes connections and says nothing: a socket that listens, where
+        // nobody ever reads (X server n listens on TCP port 6000 + n).
+        struct Listening {
+            int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ~Listening() { ::close(fd); }
+        } silent;
+        if (display == "silent") {
+            int n = 150;
+            for (; n < 400; ++n) {
+                sockaddr_in address{};
+                address.sin_family = AF_INET;
+                address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                address.sin_port = htons(static_cast<uint16_t>(6000 + n));
+                if (::bind(silent.fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+            }
+            QCOMPARE(::listen(silent.fd, 8), 0);
+            display = "127.0.0.1:" + QByteArray::number(n);
+            said.replace("%D", display);
+        }
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.root);
-        for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}}) {
+        for (const auto& [name, value] :
+             {std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"DISPLAY", display},
+              std::pair{"WAYLAND_DISPLAY", wayland}}) {
             if (value.isEmpty())
                 env.remove(QString::fromLatin1(name));
             else
                 env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         }
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), QStringList());
-        QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.readAllStandardError(), said);
+        process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);  // no abort, no core
+        const QByteArray err = process.readAllStandardError();
+        if (said.endsWith("...")) {
+            QVERIFY2(err.startsWith(said.chopped(3)), err.constData());
+            QVERIFY2(err.endsWith(").\n") && err.count('\n') == 1, err.constData());
+        } else {
+            QCOMPARE(err, said);
+        }
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }

@@ -315,6 +315,10 @@ private slots:
             << "pick1 L5 L6 undo2 redo5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
         QTest::newRow("a new step forgets the undone ones")
             << "pick1 L5 L6 undo2 pick2 L7 redo" << "7=2,0" << 2 << 0 << 0 << 1;
+        // Every undone step is forgotten, not only the last: after two undos and a new step, undoing
+        // all and redoing all brings back the step before them and the new one, nothing between.
+        QTest::newRow("a redo after two undos and a new step")
+            << "pick1 L5 L6 L7 undo2 pick2 L8 undo3 redo3" << "5=1,0 8=2,0" << 2 << 0 << 0 << 1;
 
         // What is not a step: a release that was swallowed or ended an erase, a change that
         // changed nothing.

@@ -309,6 +309,52 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button);
     }
 
+    // The boxes' keys as keyboards send them: the keypad's Enter and arrows (which come with the
+    // keypad modifier) act as the main keys do; a held arrow moves on with each repeat, a held
+    // Enter or Delete acts once, as one click does. Each step is a key: its code, whether it
+    // comes from the keypad, and how many repeats follow the first press.
+    void boxKeysAsKeyboardsSendThem_data() {
+        QTest::addColumn<QList<int>>("keys");  // key code, keypad (0/1), repeats; three per key
+        QTest::addColumn<int>("box");          // where the keyboard's box is after them
+        QTest::addColumn<int>("back");         // what that box holds then
+        QTest::addColumn<int>("front");
+        const int Enter = Qt::Key_Enter, Return = Qt::Key_Return, Right = Qt::Key_Right,
+                  Down = Qt::Key_Down, Delete = Qt::Key_Delete;
+        QTest::newRow("keypad Enter places") << QList<int>{Enter, 1, 0} << 0 << 7 << 0;
+        QTest::newRow("keypad arrows move") << QList<int>{Right, 1, 0, Down, 1, 0, Return, 0, 0}
+                                            << grid::Columns + 1 << 7 << 0;
+        QTest::newRow("a held arrow moves with each repeat") << QList<int>{Right, 0, 3, Return, 0, 0} << 4 << 7 << 0;
+        QTest::newRow("a held Enter places once") << QList<int>{Return, 0, 4} << 0 << 7 << 0;
+        QTest::newRow("a held keypad Enter places once") << QList<int>{Enter, 1, 4} << 0 << 7 << 0;
+        QTest::newRow("a held Delete erases the front only")
+            << QList<int>{Return, 0, 0, Return, 0, 0, Delete, 0, 5} << 0 << 7 << 0;
+        QTest::newRow("keypad Delete erases") << QList<int>{Return, 0, 0, Delete, 1, 0} << 0 << 0 << 0;
+    }
+    void boxKeysAsKeyboardsSendThem() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, box);
+        QFETCH(int, back);
+        QFETCH(int, front);
+        Fixture f;
+        f.palette().PicSource_Click(7);
+        QWidget* boxes = f.focus(Focus::Boxes);
+        QVERIFY(boxes);
+        for (qsizetype i = 0; i + 2 < keys.size(); i += 3) {
+            const auto key = Qt::Key(keys[i]);
+            const Qt::KeyboardModifiers modifiers = keys[i + 1] ? Qt::KeypadModifier : Qt::NoModifier;
+            for (int n = 0; n <= keys[i + 2]; ++n) {
+                const bool repeat = n > 0;  // a held key sends presses only, marked as repeats
+                QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), repeat);
+                QApplication::sendEvent(boxes, &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+            QApplication::sendEvent(boxes, &release);
+        }
+        QCOMPARE(f.display().table().keyboardBox(), box);
+        QCOMPARE(f.s().ModelGrid[std::size_t(box)][BackLayer], back);
+        QCOMPARE(f.s().ModelGrid[std::size_t(box)][FrontLayer], front);
+    }
+
     // Open File, Save File and Print leave the mouse's next release to be swallowed (it may be
     // left over from the box that closed); Enter on the boxes right after them places all the
     // same, and the mouse's next release is still swallowed.
