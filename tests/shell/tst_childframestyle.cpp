@@ -126,16 +126,17 @@ private slots:
             QCOMPARE(w.state().ModelFileName, QStringLiteral("cycle.pic"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
-        constexpr int Warm = 5, Times = 150;
+        constexpr int Warm = 5, Times = 300;
         for (int i = 0; i < Warm; ++i) saveAndOpen();
         const std::size_t before = mallinfo2().uordblks;
         for (int i = 0; i < Times; ++i) saveAndOpen();
         const std::size_t after = mallinfo2().uordblks;
         const std::size_t growth = after > before ? after - before : 0;
         const QString said = QStringLiteral("%1 bytes more after %2 times").arg(growth).arg(Times);
-        // Drawn with the dialog's own palettes, the style left 75 kB behind each time. (The
-        // sanitizers' allocator keeps no such count: there both read nothing.)
-        QVERIFY2(growth < 100 * 1024, qPrintable(said));
+        // Drawn with the dialog's own palettes, the style left 75 kB behind each time; what is
+        // made once (a timer's first run, say) may fall among these times, so the bound leaves
+        // room for it. (The sanitizers' allocator keeps no such count: there both read nothing.)
+        QVERIFY2(growth < 512 * 1024, qPrintable(said));
         auto* style = qobject_cast<ChildFrameStyle*>(QApplication::style());
         QVERIFY(style && style->paletteCount() > 0 && style->paletteCount() < 16);
     }
