@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace gridcraft {
@@ -12,7 +13,7 @@ namespace gridcraft {
 // (so both agree on every ordinary name), and each byte of an invalid sequence becomes the
 // character U+DC80..U+DCFF of its value, which nothing else makes and which encodeName turns
 // back into that byte. inert() shows such a character as the byte it stands for (\xff).
-QString decodeName(const QByteArray& bytes);
+QString decodeName(QByteArrayView bytes);
 QByteArray encodeName(const QString& name);
 
 // Whether the character stands for a byte of a name that was not UTF-8; the byte it stands for.

@@ -6,6 +6,7 @@
 #include "framework/program.h"
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
+#include "platform/announcement.h"
 #include "platform/setwindowpos.h"
 #include "widgets/controls.h"
 #include "workarea/modalboxes.h"
@@ -70,6 +71,8 @@ Display::Display(Program& program)
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
     setTag(QStringLiteral("Display"));
+    // A screen reader names the window by what it is; the container's caption stays the title.
+    setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this, table_, [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
@@ -112,7 +115,10 @@ Display::Display(Program& program)
     // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
     // picked without the window manager. No access key uses it.
     auto* toPalette = new QShortcut(Shapes::PaletteKey, this, this, [this] {
-        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible()) shapes->takeKeyboard();
+        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible())
+            shapes->takeKeyboard();
+        else
+            announce(this, tr("Shapes is hidden"));
     });
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
@@ -150,6 +156,7 @@ void Display::showLayer(int box, std::size_t layer, int part) {
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
+    if (box == table_.keyboardBox()) client_->keyboardBoxChanged();
 }
 
 QAction* Display::addKey(QList<QKeySequence> keys, void (Display::*command)()) {
@@ -207,7 +214,15 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    HideShowGrids->setText(tr(mode == GridHidden ? ShowGridCaption : HideGridCaption));
+    const QString caption = tr(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    if (HideShowGrids->text() != caption) {
+        HideShowGrids->setText(caption);
+        // Heard on the button where it has the focus, else in a few words.
+        if (HideShowGrids->hasFocus())
+            announceFocusAgain(HideShowGrids);
+        else if (isVisible())
+            announce(this, mode == GridHidden ? tr("Grid and Shapes hidden") : tr("Grid and Shapes shown"));
+    }
     const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
@@ -268,6 +283,8 @@ void Display::returnToMenu() {
 }
 
 void Display::closePalette() { program().close(WindowId::Shapes); }
+
+void Display::say(const QString& words) { announce(this, words); }
 
 void Display::setWindowSize(int widthTwips, int heightTwips) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

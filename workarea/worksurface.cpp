@@ -136,6 +136,15 @@ void WorkSurface::keyPressEvent(QKeyEvent* event) {
     followKeyboardBox([&] { table_.key(*key); });
 }
 
+void WorkSurface::keyboardBoxChanged() {
+    if (speakAgain_ || !hasFocus()) return;
+    speakAgain_ = true;
+    QTimer::singleShot(0, this, [this] {
+        speakAgain_ = false;
+        notifyFocusCellChanged(this);
+    });
+}
+
 void WorkSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(highlightRect(table_.keyboardBox()));

@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace gridcraft {
@@ -94,7 +95,9 @@ bool WorkAreaFlows::readyToOpen() {
 
 void WorkAreaFlows::finishOpen(bool opened) {
     finishFileCommand();
-    if (opened) state_.ModelChanged = 0;
+    if (!opened) return;
+    state_.ModelChanged = 0;
+    view_.say(QCoreApplication::translate("gridcraft::Display", "Opened %1").arg(state_.ModelFileName));
 }
 
 void WorkAreaFlows::openFile() {
@@ -119,6 +122,7 @@ void WorkAreaFlows::saveFile() {
     state_.SkipNextRelease = 1;
     chooseModelFile(WorkAreaBoxes::FileChoice::Save);
 
+    bool saved = false;
     if (state_.FileDialogMode != DialogCancelled && !state_.ChosenFile.isEmpty()) {
         // A name with a directory or a wildcard in it names no file of its own, and one that
         // begins with a dot a file the list never shows: neither is saved.
@@ -132,6 +136,7 @@ void WorkAreaFlows::saveFile() {
             qCDebug(lcFiles).noquote() << "saved" << path;
             state_.ModelFileName = state_.ChosenFile;
             state_.ModelChanged = 0;
+            saved = true;
         } else {
             qCWarning(lcFiles).noquote() << written.detail();
             boxes_.tell(MessageCannotSave, written.reason());
@@ -139,6 +144,7 @@ void WorkAreaFlows::saveFile() {
     }
 
     finishFileCommand();
+    if (saved) view_.say(QCoreApplication::translate("gridcraft::Display", "Saved as %1").arg(state_.ModelFileName));
 }
 
 }  // namespace gridcraft
