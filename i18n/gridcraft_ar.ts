@@ -1237,6 +1237,30 @@ on to Qt.
         <source>E&amp;xit to Menu</source>
         <translation>&amp;عودة للقائمة</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>منطقة العمل</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>الأشكال مخفية</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>الشبكة والأشكال مخفية</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>الشبكة والأشكال ظاهرة</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>تم فتح %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>تم الحفظ باسم %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ on to Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;خروج</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>القائمة الرئيسية</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ on to Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>المساعدة فوق الصفحة</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>أُغلقت المساعدة</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1، مختارة</translation>
     </message>
 </context>
 <context>

@@ -1238,6 +1238,30 @@ Qt weitergegeben.
         <source>E&amp;xit to Menu</source>
         <translation>Zum &amp;Menü</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Formen ist ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Gitter und Formen ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Gitter und Formen eingeblendet</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1344,6 +1368,10 @@ Qt weitergegeben.
         <source>E&amp;xit Program</source>
         <translation>Programm be&amp;enden</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1425,6 +1453,18 @@ Qt weitergegeben.
     <message>
         <source>&amp;Close Help</source>
         <translation>Hilfe &amp;aus</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Hilfe über der Seite</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Hilfe geschlossen</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, gewählt</translation>
     </message>
 </context>
 <context>

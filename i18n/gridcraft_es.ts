@@ -1238,6 +1238,30 @@ pasan a Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Ir al &amp;menú</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>área de trabajo</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Formas está oculto</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Cuadrícula y Formas ocultas</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Cuadrícula y Formas visibles</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 abierto</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1344,6 +1368,10 @@ pasan a Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>menú principal</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1425,6 +1453,18 @@ pasan a Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Ayuda sobre la página</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Ayuda cerrada</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, elegida</translation>
     </message>
 </context>
 <context>

@@ -1238,6 +1238,30 @@ transmises à Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Au &amp;menu</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>zone de travail</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Formes est caché</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Grille et Formes cachées</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Grille et Formes affichées</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1344,6 +1368,10 @@ transmises à Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>menu principal</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1425,6 +1453,18 @@ transmises à Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Aide affichée sur la page</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Aide fermée</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, choisie</translation>
     </message>
 </context>
 <context>

@@ -1238,6 +1238,30 @@ a Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Vai al &amp;menu</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>area di lavoro</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Forme è nascosto</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Griglia e Forme nascoste</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Griglia e Forme visibili</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aperto</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1344,6 +1368,10 @@ a Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>menu principale</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1425,6 +1453,18 @@ a Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Aiuto sopra la pagina</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Aiuto chiuso</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, scelto</translation>
     </message>
 </context>
 <context>

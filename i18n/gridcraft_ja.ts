@@ -1237,6 +1237,30 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
         <source>E&amp;xit to Menu</source>
         <translation>メニューへ(&amp;X)</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>作業エリア</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>かたちはかくれています</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>線とかたちをかくしました</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>線とかたちを出しました</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 をひらきました</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 としてほぞんしました</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
         <source>E&amp;xit Program</source>
         <translation>おわる(&amp;X)</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>メインメニュー</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     <message>
         <source>&amp;Close Help</source>
         <translation>とじる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>ページの上にヘルプを出しました</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>ヘルプをとじました</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1、えらびました</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,30 @@ doorgegeven aan Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Naar &amp;menu</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>werkvlak</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Vormen is verborgen</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Raster en Vormen verborgen</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Raster en Vormen getoond</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geopend</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Bewaard als %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ doorgegeven aan Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Afsluiten</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>hoofdmenu</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ doorgegeven aan Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Hulp over de pagina</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Hulp gesloten</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, gekozen</translation>
     </message>
 </context>
 <context>

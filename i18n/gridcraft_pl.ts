@@ -1236,6 +1236,30 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Do &amp;menu</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>obszar roboczy</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Kształty są ukryte</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Siatka i Kształty ukryte</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Siatka i Kształty widoczne</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otwarto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1342,6 +1366,10 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Zakończ</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>menu główne</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1423,6 +1451,18 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Wróć</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Pomoc na stronie</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Pomoc zamknięta</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, wybrana</translation>
     </message>
 </context>
 <context>

@@ -1238,6 +1238,30 @@ passadas ao Qt.
         <source>E&amp;xit to Menu</source>
         <translation>Ir ao &amp;menu</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>área de trabalho</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Formas está oculto</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Grade e Formas ocultas</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Grade e Formas visíveis</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aberto</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1344,6 +1368,10 @@ passadas ao Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Sair</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>menu principal</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1425,6 +1453,18 @@ passadas ao Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Ajuda sobre a página</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Ajuda fechada</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, escolhida</translation>
     </message>
 </context>
 <context>

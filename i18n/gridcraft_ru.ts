@@ -1237,6 +1237,30 @@ on to Qt.
         <source>E&amp;xit to Menu</source>
         <translation>В &amp;меню</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>рабочая область</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Фигуры скрыты</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Сетка и Фигуры скрыты</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Сетка и Фигуры показаны</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Открыт %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Сохранено как %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ on to Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Выход</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>главное меню</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ on to Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Помощь поверх страницы</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Помощь закрыта</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, выбрана</translation>
     </message>
 </context>
 <context>

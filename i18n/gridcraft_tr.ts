@@ -1237,6 +1237,30 @@ Qt&apos;ye aktarılır.
         <source>E&amp;xit to Menu</source>
         <translation>&amp;Menüye dön</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>çalışma alanı</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Şekiller gizli</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Izgara ve Şekiller gizlendi</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Izgara ve Şekiller gösterildi</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 açıldı</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>%1 olarak kaydedildi</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ Qt&apos;ye aktarılır.
         <source>E&amp;xit Program</source>
         <translation>&amp;Çıkış</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>ana menü</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ Qt&apos;ye aktarılır.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Yardım sayfanın üstünde</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Yardım kapandı</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, seçildi</translation>
     </message>
 </context>
 <context>

@@ -1237,6 +1237,30 @@ on to Qt.
         <source>E&amp;xit to Menu</source>
         <translation>До &amp;меню</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>робоча область</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>Фігури сховано</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>Сітку й Фігури сховано</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>Сітку й Фігури показано</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Відкрито %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Збережено як %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1343,6 +1367,10 @@ on to Qt.
         <source>E&amp;xit Program</source>
         <translation>&amp;Вихід</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>головне меню</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1424,6 +1452,18 @@ on to Qt.
     <message>
         <source>&amp;Close Help</source>
         <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>Допомога поверх сторінки</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>Допомогу закрито</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1, вибрано</translation>
     </message>
 </context>
 <context>

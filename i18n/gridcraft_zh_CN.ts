@@ -1236,6 +1236,30 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
         <source>E&amp;xit to Menu</source>
         <translation>返回菜单(&amp;X)</translation>
     </message>
+    <message>
+        <source>work area</source>
+        <translation>工作区</translation>
+    </message>
+    <message>
+        <source>Shapes is hidden</source>
+        <translation>形状已隐藏</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes hidden</source>
+        <translation>网格和形状已隐藏</translation>
+    </message>
+    <message>
+        <source>Grid and Shapes shown</source>
+        <translation>网格和形状已显示</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>已保存为 %1</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
@@ -1342,6 +1366,10 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
         <source>E&amp;xit Program</source>
         <translation>退出(&amp;X)</translation>
     </message>
+    <message>
+        <source>main menu</source>
+        <translation>主菜单</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::SessionEnd</name>
@@ -1423,6 +1451,18 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     <message>
         <source>&amp;Close Help</source>
         <translation>关闭帮助(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Help shown over the page</source>
+        <translation>帮助显示在页面上</translation>
+    </message>
+    <message>
+        <source>Help closed</source>
+        <translation>帮助已关闭</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <translation>%1，已选中</translation>
     </message>
 </context>
 <context>
