@@ -1,6 +1,8 @@
 #include "workarea/display.h"
 
 #include "core/colours.h"
+#include "core/filename.h"
+#include "core/inert.h"
 #include "core/placement.h"
 #include "core/twips.h"
 #include "palette/shapes.h"
@@ -34,12 +36,12 @@ namespace {
 constexpr int Border = 1;  // the single-line border, pixels
 
 // The one local file a drag from a file manager carries; empty for anything else (text, several
-// files, a file on a remote place).
+// files, a file on another machine).
 QString draggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
-    return urls.first().toLocalFile();
+    if (urls.size() != 1) return {};
+    return localFileName(urls.first());
 }
 
 // The grid button offers what a click does.
@@ -195,7 +197,8 @@ void Display::setBackgroundColour(const QColor& colour) {
 void Display::updateContainerCaption() {
     const ProgramState& s = program().state();
     QString caption = s.ProgramTitle;
-    if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + s.ModelFileName + QLatin1Char(']');
+    // A name is shown with its control characters made harmless: no line end in a title bar.
+    if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + inert(s.ModelFileName) + QLatin1Char(']');
     program().setContainerCaption(caption);
 }
 

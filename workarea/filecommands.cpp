@@ -50,7 +50,7 @@ bool openChosenFile(Program& program) {
         showMessage(program, MessageCannotOpen, read.reason());
         return false;
     }
-    qCDebug(lcFiles).noquote() << "opened" << path;
+    qCDebug(lcFiles).noquote() << "opened" << inert(path);
     s.ModelGrid = std::move(read).value();
     s.ModelFileName = s.ChosenFile;
     program.get<Display>().showModel();
@@ -116,9 +116,9 @@ void FileSave(Program& program) {
         const modelfile::WriteResult written =
             fault.isEmpty()
                 ? modelfile::writeModelFile(path, s.ModelGrid, s.LastBox + 1)
-                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(s.ChosenFile, fault)};
+                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(inert(s.ChosenFile), fault)};
         if (written.ok()) {
-            qCDebug(lcFiles).noquote() << "saved" << path;
+            qCDebug(lcFiles).noquote() << "saved" << inert(path);
             s.ModelFileName = s.ChosenFile;
             s.ModelChanged = 0;
         } else {

@@ -1,5 +1,7 @@
 #include "dialogs/rules/texts.h"
 
+#include "core/inert.h"
+
 namespace gridcraft::texts {
 
 namespace {
@@ -31,7 +33,8 @@ QString messageText(int messageNumber, const QString& chosenFile, const QString&
             text = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
             break;
         case MessageCannotSave:
-            text = chosenFile + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
+            // The name as it is shown anywhere: a line end or an escape in it is shown, not obeyed.
+            text = inert(chosenFile) + QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
             break;
         default:
             return {};

@@ -21,6 +21,11 @@ namespace gridcraft::modelfile {
 
 namespace {
 
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::stat(encodeName(path).constData(), &st) == 0;
+}
+
 bool isFolder(const QString& path) {
     struct stat st {};
     return ::stat(encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -69,17 +74,20 @@ QString readReason(const QString& name, int error) {
 
 QString writeReason(const QString& path, int error, qint64 size) {
     const QString folder = folderOf(path);
-    if (isFolder(path)) return QStringLiteral("%1 is a folder, not a file.").arg(path);
-    if (!QFileInfo::exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(folder);
-    if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(folder);
+    // Names are quoted with their control characters made harmless, as everywhere.
+    const QString shownPath = inert(path);
+    const QString shownFolder = inert(folder);
+    if (isFolder(path)) return QStringLiteral("%1 is a folder, not a file.").arg(shownPath);
+    if (!exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(shownFolder);
+    if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(shownFolder);
     struct statvfs disk {};
     const bool known = ::statvfs(encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
-        return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(folder);
+        return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(shownFolder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {
-        if (QFileInfo::exists(path) && !mayWrite(path))
-            return QStringLiteral("The file %1 is read-only.").arg(path);
-        return QStringLiteral("The folder %1 is not writable.").arg(folder);
+        if (exists(path) && !mayWrite(path))
+            return QStringLiteral("The file %1 is read-only.").arg(shownPath);
+        return QStringLiteral("The folder %1 is not writable.").arg(shownFolder);
     }
     rlimit limit{};
     const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
