@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QUrl>
 
@@ -13,7 +14,7 @@ namespace gridcraft {
 // (so both agree on every ordinary name), and each byte of an invalid sequence becomes the
 // character U+DC80..U+DCFF of its value, which nothing else makes and which encodeName turns
 // back into that byte. inert() shows such a character as the byte it stands for (\xff).
-QString decodeName(const QByteArray& bytes);
+QString decodeName(QByteArrayView bytes);
 QByteArray encodeName(const QString& name);
 
 // The file a file:// URL names on this machine (its host empty or localhost), by its bytes as the

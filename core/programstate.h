@@ -32,7 +32,7 @@ struct ProgramState {
     QString ModelFileName;    // model file open in the work area, without directory
     QString ChosenDir;        // directory chosen in the file dialog, ending with "/"
     QString ChosenFile;       // name offered to and chosen in the file dialog
-    int FileDialogMode = 0;   // 0 idle, 1 leaving the work area, 2 model files, 6 cancelled
+    int FileDialogMode = 0;   // DialogIdle, DialogLeavingWorkArea, DialogModelFiles or DialogCancelled
     int YesNoCode = 0;        // a Question in, AnswerYes or AnswerNo out
     int MessageNumber = 0;    // the Message the message box shows
     int CurrentPage = 0;      // palette page on view, 0..5
@@ -42,6 +42,7 @@ struct ProgramState {
 // The answers and codes the windows hand one another through the shared values.
 constexpr int AnswerYes = 6;              // YesNoCode after Yes
 constexpr int AnswerNo = 0;               // YesNoCode after No
+constexpr int DialogIdle = 0;             // FileDialogMode while no command has the file dialog
 constexpr int DialogLeavingWorkArea = 1;  // FileDialogMode while the work area is being left
 constexpr int DialogModelFiles = 2;       // FileDialogMode while the dialog serves model files
 constexpr int DialogCancelled = 6;        // FileDialogMode after Cancel

@@ -3,6 +3,7 @@
 #include "core/colours.h"
 #include "dialogs/rules/texts.h"
 #include "framework/program.h"
+#include "platform/accessiblewindows.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -23,8 +24,12 @@ AllYesNo::AllYesNo(Program& program)
     connect(AllNo, &QPushButton::clicked, this, [this] { answer(No); });
 
     Label1->setText(texts::questionText(program.state().YesNoCode));
-    // A screen reader reads the question with the window, before the button that has the focus.
+    // A screen reader reads the box as an alert, by its question, before the button that has the
+    // focus: the question is the box's description, and the label that shows it labels the box,
+    // so that it is not read a second time as a label of its own.
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleDescription(Label1->text());
+    Label1->setBuddy(this);
 }
 
 void AllYesNo::answer(int code) {

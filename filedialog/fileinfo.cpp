@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -134,13 +133,7 @@ FileInfo::FileInfo(Program& program)
     showState();
 }
 
-FileInfo::~FileInfo() {
-    // The style keeps pictures of the drive list's drawing in the program-wide pixmap cache,
-    // under keys made from the window's own palette, which no later window shares: kept, they
-    // would pile up with every opening of the dialog until the cache is full. The window's
-    // pictures go with it (those of the windows still open are drawn again when next needed).
-    QPixmapCache::clear();
-}
+FileInfo::~FileInfo() = default;
 
 template <class Action>
 void FileInfo::act(Action action) {

@@ -3,6 +3,7 @@
 #include "core/programstate.h"
 #include "core/windowid.h"
 #include "framework/programwindow.h"
+#include "palette/rules/catalogue.h"
 #include "platform/platform.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ public:
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
     Platform& platform() { return platform_; }
+    // The part pictures, which the palette, the work area, the printout and the clipboard all
+    // show: the program's, so that looking one up never builds or shows a window.
+    const Catalogue& catalogue() const { return catalogue_; }
 
     // Starts the program: creates the container, whose load step shows the main menu, and
     // shows it on the desktop.
@@ -129,12 +133,18 @@ public:
     // the registry here, so that it too is destroyed and rebuilt at the next show.
     void closedByItself(WindowId id);
 
+    // The model in the work area may have changed, or been saved, given up or replaced: the
+    // boxes say so after every step that changed them, the file commands once they are over.
+    // Whoever keeps a copy of an unsaved model listens (modelTouched).
+    void touchModel() { emit modelTouched(); }
+
     void setFactory(WindowId id, Factory factory);
     // What endProgram does after the windows are gone; quits the application by default.
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
 signals:
     void windowClosed(WindowId id);
+    void modelTouched();
 
 private:
     QWidget* frameOf(WindowId id) const;  // the window, or its sub-window in the container
@@ -142,6 +152,7 @@ private:
 
     ProgramState state_;
     Platform platform_;
+    Catalogue catalogue_;
     std::array<QPointer<ProgramWindow>, WindowCount> windows_;
     std::array<Factory, WindowCount> factories_;
     std::function<void()> endHandler_;

@@ -3,10 +3,12 @@
 #include "core/colours.h"
 #include "core/placement.h"
 #include "core/twips.h"
-#include "palette/iconframepage.h"
-#include "platform/accessiblewindows.h"
-#include "platform/x11/windowbuttons.h"
 #include "framework/program.h"
+#include "palette/iconframepage.h"
+#include "platform/accessiblecells.h"
+#include "platform/accessiblewindows.h"
+#include "platform/announcement.h"
+#include "platform/x11/windowbuttons.h"
 #include "platform/x11/windowframe.h"
 #include "widgets/controls.h"
 
@@ -56,6 +58,8 @@ QString Shapes::pageCaption(int page) {
     };
     return page >= 0 && page < PageCount ? captions[static_cast<std::size_t>(page)] : QString();
 }
+
+const QImage& Shapes::picture(int n) const { return program().catalogue().picture(n); }
 
 QRect Shapes::picSourceRect(int n) {
     if (n < 1 || n > Catalogue::PartCount) return {};
@@ -213,6 +217,7 @@ void Shapes::showPage(int from, int to) {
     shown->show();
     if (focused) shown->setFocus(Qt::OtherFocusReason);
     old->hide();
+    announce(this, shown->accessibleName());
 }
 
 int Shapes::highlightedPart() const { return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightedPart(); }
@@ -238,6 +243,7 @@ void Shapes::Help1_Click() {
     } else {
         HelpText->hide();
     }
+    announce(this, helpShown_ ? tr("Help shown over the page") : tr("Help closed"));
 }
 
 void Shapes::fitHelpText() {
@@ -265,7 +271,15 @@ void Shapes::PicSource_Click(int n) {
     if (before != n)
         for (IconFramePage* page : frames_)
             for (int part : {before, n}) notifyCellSelectionChanged(page, page->cellOfPart(part));
+    // Said where the user is: on the part itself when the keys are on it, else in a few words.
+    IconFramePage* page = frames_[static_cast<std::size_t>(program().state().CurrentPage)];
+    if (page->hasFocus() && page->highlightedPart() == n)
+        notifyFocusCellChanged(page);
+    else
+        announce(this, pickedName(n));
 }
+
+QString Shapes::pickedName(int part) { return tr("%1, picked").arg(Catalogue::partName(part)); }
 
 int Shapes::chosenPart() const {
     const ProgramState& s = program().state();

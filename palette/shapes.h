@@ -26,8 +26,7 @@ public:
     explicit Shapes(Program& program);
 
     // The picture of PicSource(n): the picture of part n, empty for part 0.
-    const QImage& picture(int n) const { return catalogue_.picture(n); }
-    const Catalogue& catalogue() const { return catalogue_; }
+    const QImage& picture(int n) const;
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
@@ -57,6 +56,9 @@ public:
     // The part the user chose last: CurrentPart, or the part kept aside while an erase is under
     // way in the work area.
     int chosenPart() const;
+    // How a screen reader names the chosen part: its number and description, and that it is
+    // the one picked.
+    static QString pickedName(int part);
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).
@@ -78,7 +80,6 @@ private:
     void keepOuterSize();
     void fitHelpText();
 
-    Catalogue catalogue_;
     std::array<IconFramePage*, PageCount> frames_{};
     QSize frame_{0, 0};  // what the window manager's frame adds to the client area; none said yet
     bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way

@@ -8,7 +8,7 @@
 #include "shell/mainmenu.h"
 #include "shell/sessionend.h"
 #include "shell/windows.h"
-#include "workarea/commands.h"
+#include "workarea/display.h"
 
 #include <QApplication>
 
@@ -52,6 +52,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);
+    // What a run that ended without a word left unsaved is told of over the main menu first.
+    sessionEnd.bringBackLeftModels();
     openModelAtStart(program, commandLine.model);
     if (started) started(program);
     return app.exec();
@@ -67,7 +69,7 @@ ModelsFolder startProgram(Program& program, const QString& samples) {
 void openModelAtStart(Program& program, const QString& model) {
     if (model.isEmpty()) return;
     program.get<MainMenu>().create();
-    commands::OpenNamedFile(program, model);
+    program.get<Display>().openNamedModel(model);
 }
 
 }  // namespace gridcraft

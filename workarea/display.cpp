@@ -2,38 +2,44 @@
 
 #include "core/colours.h"
 #include "core/filename.h"
-#include "core/inert.h"
 #include "core/placement.h"
 #include "core/twips.h"
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
+#include "platform/announcement.h"
 #include "platform/setwindowpos.h"
-#include "framework/program.h"
 #include "widgets/controls.h"
-#include "workarea/commands.h"
+#include "workarea/modalboxes.h"
 #include "workarea/rules/composition.h"
 #include "workarea/rules/gridgeometry.h"
 #include "workarea/worksurface.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QTimer>
-#include <QUrl>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 
 namespace gridcraft {
 
 namespace {
 
 constexpr int Border = 1;  // the single-line border, pixels
+
+// The work area while its picture is taken for printing (twips): the grid without the button row.
+constexpr QSize PrintSize(9530, 6360);
+constexpr int TwipsPerInch = 1440;
 
 // The one local file a drag from a file manager carries; empty for anything else (text, several
 // files, a file on another machine).
@@ -66,9 +72,11 @@ Display::Display(Program& program)
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
     setTag(QStringLiteral("Display"));
+    // A screen reader names the window by what it is; the container's caption stays the title.
+    setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
-    client_ = new WorkSurface(*this);
+    client_ = new WorkSurface(*this, table_, [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
     drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
@@ -78,24 +86,24 @@ Display::Display(Program& program)
 
     // Made in tab order. Enter and Space press the one that has the focus, as in the main menu.
     auto button = [this](const QString& name, const QString& caption, int left, int top, int width, int height,
-                         void (*command)(Program&)) {
+                         void (Display::*command)()) {
         QPushButton* b = commandButton(client_, name, caption, left, top, width, height);
-        Program* p = &this->program();
-        connect(b, &QPushButton::clicked, this, [p, command] { command(*p); });
+        connect(b, &QPushButton::clicked, this, command);
         return b;
     };
     HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
-                           330, &commands::HideShowGrids);
+                           330, &Display::toggleGrid);
     FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
-                      &commands::FileSave);
+                      &Display::saveModel);
     FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
-                      &commands::FileOpen);
+                      &Display::openModel);
     PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
-                      &commands::PrintAll);
+                      &Display::printModel);
     ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
-                      &commands::ClearAll);
+                      &Display::clearModel);
     Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
-                   &commands::Exit1);
+                   &Display::leaveForMenu);
+    client_->setLastButton(Exit1);
     setTabOrder(HideShowGrids, FileSave);
     setTabOrder(FileSave, FileOpen);
     setTabOrder(FileOpen, PrintAll);
@@ -108,19 +116,23 @@ Display::Display(Program& program)
     // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
     // picked without the window manager. No access key uses it.
     auto* toPalette = new QShortcut(Shapes::PaletteKey, this, this, [this] {
-        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible()) shapes->takeKeyboard();
+        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible())
+            shapes->takeKeyboard();
+        else
+            announce(this, tr("Shapes is hidden"));
     });
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
     table_.setShowLayer([this](int box, std::size_t layer, int part) { showLayer(box, layer, part); });
+    table_.setChanged([this] { this->program().touchModel(); });
 
     // Keys with Ctrl, which no access key uses; a modal box or the main menu does not see them.
-    undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &commands::Undo);
+    undoKey_ = addKey(keysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &Display::undo);
     redoKey_ = addKey(keysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}),
-                      &commands::Redo);
+                      &Display::redo);
     copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
-                      &commands::CopyPicture);
+                      &Display::copyPicture);
 
     // Load step.
     program.platform().enterProgramFolder();
@@ -141,20 +153,58 @@ const QImage& Display::layerPicture(int box, std::size_t layer) const {
 
 void Display::showLayer(int box, std::size_t layer, int part) {
     QImage& picture = pictures_[static_cast<std::size_t>(box)][layer];
-    picture = part == 0 ? QImage() : program().get<Shapes>().picture(part);
+    picture = part == 0 ? QImage() : program().catalogue().picture(part);
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
+    if (box == table_.keyboardBox()) client_->keyboardBoxChanged();
 }
 
-QAction* Display::addKey(QList<QKeySequence> keys, void (*command)(Program&)) {
+QAction* Display::addKey(QList<QKeySequence> keys, void (Display::*command)()) {
     auto* action = new QAction(this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
-    Program* p = &program();
-    connect(action, &QAction::triggered, this, [p, command] { command(*p); });
+    connect(action, &QAction::triggered, this, command);
     return action;
+}
+
+void Display::runFlow(void (WorkAreaFlows::*flow)()) {
+    ModalBoxes boxes(program());
+    WorkAreaFlows flows(program().state(), *this, boxes);
+    (flows.*flow)();
+    // The command may have saved the model, given it up or replaced it.
+    program().touchModel();
+}
+
+void Display::clearModel() { runFlow(&WorkAreaFlows::clearAll); }
+
+void Display::leaveForMenu() { runFlow(&WorkAreaFlows::exitToMenu); }
+
+void Display::openModel() { runFlow(&WorkAreaFlows::openFile); }
+
+void Display::saveModel() { runFlow(&WorkAreaFlows::saveFile); }
+
+void Display::printModel() { runFlow(&WorkAreaFlows::print); }
+
+void Display::openNamedModel(const QString& path) {
+    ModalBoxes boxes(program());
+    WorkAreaFlows(program().state(), *this, boxes).openNamedFile(path);
+    program().touchModel();
+}
+
+void Display::toggleGrid() {
+    ProgramState& s = program().state();
+    s.GridMode = s.GridMode == GridHidden ? GridShown : GridHidden;
+    DrawGrid();  // the button's caption follows the mode there
+}
+
+void Display::undo() { table_.undo(); }
+
+void Display::redo() { table_.redo(); }
+
+void Display::copyPicture() {
+    QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().catalogue()));
 }
 
 void Display::keysAlsoIn(QWidget* palette) {
@@ -165,7 +215,15 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    const QString caption = mode == GridHidden ? ShowGridCaption : HideGridCaption;
+    if (HideShowGrids->text() != caption) {
+        HideShowGrids->setText(caption);
+        // Heard on the button where it has the focus, else in a few words.
+        if (HideShowGrids->hasFocus())
+            announceFocusAgain(HideShowGrids);
+        else if (isVisible())
+            announce(this, mode == GridHidden ? tr("Grid and Shapes hidden") : tr("Grid and Shapes shown"));
+    }
     const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
@@ -194,13 +252,40 @@ void Display::setBackgroundColour(const QColor& colour) {
     client_->update();
 }
 
-void Display::updateContainerCaption() {
-    const ProgramState& s = program().state();
-    QString caption = s.ProgramTitle;
-    // A name is shown with its control characters made harmless: no line end in a title bar.
-    if (!s.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + inert(s.ModelFileName) + QLatin1Char(']');
-    program().setContainerCaption(caption);
+void Display::updateContainerCaption() { setCaption(workAreaCaption(program().state())); }
+
+void Display::setCaption(const QString& caption) { program().setContainerCaption(caption); }
+
+QString Display::printPicture(const QColor& background) {
+    if (background != background_) setBackgroundColour(background);
+    Platform& platform = program().platform();
+    platform.setHourglass(true);
+    setWindowSize(PrintSize.width(), PrintSize.height());
+
+    // The picture of the client area, at its size on the screen.
+    const QPixmap shot = client_->grab();
+    const QSizeF logical = shot.deviceIndependentSize();
+    const QSizeF inches(twips(1) * logical.width() / TwipsPerInch, twips(1) * logical.height() / TwipsPerInch);
+    const QString failure = platform.printer().printImage(shot.toImage(), inches);
+
+    // Whatever the printer said, the work area goes back as it was.
+    program().place(WindowId::Display);
+    setWindowSize(AfterPrintSize.width(), AfterPrintSize.height());
+    platform.setHourglass(false);
+    setBackgroundColour(Qt::black);
+    DrawGrid();
+    return failure;
 }
+
+void Display::returnToMenu() {
+    program().show(WindowId::MainMenu);
+    program().close(WindowId::Display);
+    program().close(WindowId::Shapes);
+}
+
+void Display::closePalette() { program().close(WindowId::Shapes); }
+
+void Display::say(const QString& words) { announce(this, words); }
 
 void Display::setWindowSize(int widthTwips, int heightTwips) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -257,11 +342,12 @@ void Display::dropEvent(QDropEvent* event) {
     const QString file = draggedFile(event->mimeData());
     event->acceptProposedAction();
     // Once the drop is over: the file manager waits for its end, and the open may ask a question.
-    QTimer::singleShot(0, this, [this, file] { commands::OpenNamedFile(program(), file); });
+    QTimer::singleShot(0, this, [this, file] { openNamedModel(file); });
 }
 
 void Display::closeEvent(QCloseEvent* event) {
-    if (commands::QueryClose(program()))
+    ModalBoxes boxes(program());
+    if (WorkAreaFlows(program().state(), *this, boxes).mayClose())
         event->accept();
     else
         event->ignore();

@@ -3,6 +3,7 @@
 #include "framework/programwindow.h"
 #include "workarea/rules/composition.h"
 #include "workarea/rules/modeltable.h"
+#include "workarea/rules/workareaflows.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,8 +22,9 @@ namespace gridcraft {
 class WorkSurface;
 
 // The work area: a child window of the container holding the 247 boxes of the model, each with
-// a back and a front layer, over the grid lines, and the row of command buttons below them.
-class Display : public ProgramWindow {
+// a back and a front layer, over the grid lines, and the row of command buttons below them. Its
+// commands that ask the user run as WorkAreaFlows, which see the window as a WorkAreaView.
+class Display : public ProgramWindow, public WorkAreaView {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Display;
@@ -45,15 +47,38 @@ public:
     // (GridHidden).
     void DrawGrid();
     // Every layer of every box from ModelGrid; 0 and 1000 show nothing.
-    void showModel();
-    // Both layers of every box cleared; ModelGrid columns 1 and 2 set to 0, column 3 kept.
-    void emptyWorkArea();
+    void showModel() override;
+    // Both layers of every box cleared; ModelGrid's parts set to 0, its reserved values kept.
+    void emptyWorkArea() override;
+    void setCaption(const QString& caption) override;
+    // Sized to the grid without the button row, the client area taken as the picture and
+    // printed, and then the window as before: placed, sized, black, the grid drawn again.
+    QString printPicture(const QColor& background) override;
+    void returnToMenu() override;
+    void closePalette() override;
+    // As a notification of the window (platform/announcement).
+    void say(const QString& words) override;
+
+    // The commands of the buttons and keys.
+    void clearModel();
+    void leaveForMenu();
+    void openModel();
+    void saveModel();
+    void printModel();
+    void toggleGrid();
+    void undo();
+    void redo();
+    // The model's picture, as the thumbnailer exports it, put on the clipboard.
+    void copyPicture();
+    // Open File with the file already chosen: a model named on the command line or dropped on
+    // the work area. The question about unsaved changes comes first when there are any.
+    void openNamedModel(const QString& path);
 
     // The window's background colour (black). Changing it clears the drawing, grid lines and all.
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const { return background_; }
 
-    // The container's caption: ProgramTitle, and " [ModelFileName]" when a model file is open.
+    // The container's caption from the state (workAreaCaption).
     void updateContainerCaption();
 
     // Sizes the window (the frame that holds it inside the container), in twips.
@@ -86,11 +111,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class WorkSurface;
     void showLayer(int box, std::size_t layer, int part);
     bool takesDrop(const QMimeData* data) const;
     void paintClient(QPainter& painter, const QRect& area) const;
-    QAction* addKey(QList<QKeySequence> keys, void (*command)(Program&));
+    QAction* addKey(QList<QKeySequence> keys, void (Display::*command)());
+    // Runs one of the flows with the boxes of one command.
+    void runFlow(void (WorkAreaFlows::*flow)());
     // The palette answers the work area's keys too while it has the focus.
     void keysAlsoIn(QWidget* palette);
 

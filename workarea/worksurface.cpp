@@ -1,14 +1,13 @@
 #include "workarea/worksurface.h"
 
 #include "palette/rules/catalogue.h"
-#include "workarea/display.h"
 #include "workarea/rules/gridgeometry.h"
+#include "workarea/rules/modeltable.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPainter>
 #include <QTimer>
 
@@ -65,7 +64,8 @@ std::optional<BoxKey> boxKeyOf(int key) {
 
 }  // namespace
 
-WorkSurface::WorkSurface(Display& display) : QWidget(&display), display_(display) {
+WorkSurface::WorkSurface(QWidget& window, ModelTable& table, Painter paint)
+    : QWidget(&window), table_(table), paint_(std::move(paint)) {
     setObjectName(QStringLiteral("DisplayClient"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached by Tab only: a click on a box leaves the focus where it was, so the mouse user
@@ -80,12 +80,12 @@ QString WorkSurface::accessibleCellName(int box) const {
     return QStringLiteral("Row %1, column %2, back: %3; front: %4")
         .arg(grid::rowOf(box) + 1)
         .arg(grid::columnOf(box) + 1)
-        .arg(layerName(display_.table_.shown(box, BackLayer)), layerName(display_.table_.shown(box, FrontLayer)));
+        .arg(layerName(table_.shown(box, BackLayer)), layerName(table_.shown(box, FrontLayer)));
 }
 
 QRect WorkSurface::accessibleCellRect(int box) const { return grid::boxPixelRect(box); }
 
-int WorkSurface::accessibleFocusCell() const { return display_.table_.keyboardBox(); }
+int WorkSurface::accessibleFocusCell() const { return table_.keyboardBox(); }
 
 QRect WorkSurface::highlightRect(int box) {
     // The box with the line on its right and below it, which belongs to its neighbours.
@@ -95,10 +95,10 @@ QRect WorkSurface::highlightRect(int box) {
 
 void WorkSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    display_.paintClient(painter, event->rect());
+    paint_(painter, event->rect());
     // Over the boxes, never part of their picture.
     if (highlightShown()) {
-        const QRect r = highlightRect(display_.table_.keyboardBox());
+        const QRect r = highlightRect(table_.keyboardBox());
         painter.setBrush(Qt::NoBrush);
         painter.setPen(HighlightOuter);
         painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -109,9 +109,9 @@ void WorkSurface::paintEvent(QPaintEvent* event) {
 
 template <class Action>
 void WorkSurface::followKeyboardBox(Action action) {
-    const int before = display_.table_.keyboardBox();
+    const int before = table_.keyboardBox();
     action();
-    const int after = display_.table_.keyboardBox();
+    const int after = table_.keyboardBox();
     if (after == before) return;
     update(highlightRect(before));
     update(highlightRect(after));
@@ -130,15 +130,24 @@ void WorkSurface::keyPressEvent(QKeyEvent* event) {
     event->accept();
     // One stroke, one click: a held Enter or Delete does not repeat it; the arrows repeat.
     if (event->isAutoRepeat() && (*key == BoxKey::Place || *key == BoxKey::Erase)) return;
-    followKeyboardBox([&] { display_.table_.key(*key); });
+    followKeyboardBox([&] { table_.key(*key); });
+}
+
+void WorkSurface::keyboardBoxChanged() {
+    if (speakAgain_ || !hasFocus()) return;
+    speakAgain_ = true;
+    QTimer::singleShot(0, this, [this] {
+        speakAgain_ = false;
+        notifyFocusCellChanged(this);
+    });
 }
 
 void WorkSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update(highlightRect(display_.table_.keyboardBox()));
+    update(highlightRect(table_.keyboardBox()));
     // After Qt has told of the surface taking the focus, the box that has it within.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus()) notifyCellFocus(this, display_.table_.keyboardBox());
+        if (hasFocus()) notifyCellFocus(this, table_.keyboardBox());
     });
 }
 
@@ -147,12 +156,12 @@ void WorkSurface::focusInEvent(QFocusEvent* event) {
 // a screen reader would speak on the way.
 bool WorkSurface::focusNextPrevChild(bool next) {
     QWidget* focus = QApplication::focusWidget();
-    if (next && focus == display_.Exit1) {
+    if (next && focus && focus == lastButton_) {
         setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (!next && focus == this) {
-        display_.Exit1->setFocus(Qt::BacktabFocusReason);
+    if (!next && focus == this && lastButton_) {
+        lastButton_->setFocus(Qt::BacktabFocusReason);
         return true;
     }
     return QWidget::focusNextPrevChild(next);
@@ -160,7 +169,7 @@ bool WorkSurface::focusNextPrevChild(bool next) {
 
 void WorkSurface::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update(highlightRect(display_.table_.keyboardBox()));
+    update(highlightRect(table_.keyboardBox()));
 }
 
 // The event says which buttons are down: a release that went elsewhere (to a question box that
@@ -168,7 +177,7 @@ void WorkSurface::focusOutEvent(QFocusEvent* event) {
 void WorkSurface::mousePressEvent(QMouseEvent* event) {
     if (const int code = buttonCode(event->button())) {
         down_ = buttonCodes(event->buttons()) | code;
-        followKeyboardBox([&] { display_.table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_); });
+        followKeyboardBox([&] { table_.press(grid::boxAtPixel(event->position().toPoint()), code, down_); });
     }
 }
 
@@ -181,7 +190,7 @@ void WorkSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 void WorkSurface::mouseReleaseEvent(QMouseEvent* event) {
     if (const int code = buttonCode(event->button())) {
         down_ = buttonCodes(event->buttons()) & ~code;
-        display_.table_.release(grid::boxAtPixel(event->position().toPoint()), code, down_);
+        table_.release(grid::boxAtPixel(event->position().toPoint()), code, down_);
     }
 }
 

@@ -71,12 +71,7 @@ void FileDialogRules::load() {
 
     // The name box: the pattern, or the proposed name when the list holds it.
     if (selectedFile_ < 0) setNameBox(pattern_);
-    if (!state_.ChosenFile.isEmpty())
-        for (const QString& entry : files_)
-            if (entry == state_.ChosenFile) {
-                setNameBox(state_.ChosenFile);
-                break;
-            }
+    if (!state_.ChosenFile.isEmpty() && findFile(state_.ChosenFile) >= 0) setNameBox(state_.ChosenFile);
 
     // Typing replaces the whole text; the name box has the focus when the window opens.
     selectAll_ = true;
@@ -103,7 +98,9 @@ void FileDialogRules::nameEdited(const QString& text) { setNameBox(text); }
 void FileDialogRules::fileClicked(int index) {
     if (index < 0 || index >= files_.size()) return;
     selectedFile_ = index;
-    setNameBox(files_[index]);
+    // Read without a copy: the list stays the one the window shows, so that the window sees it
+    // unchanged at once, however long it is.
+    setNameBox(files_.at(index));
 }
 
 FileDialogRules::Outcome FileDialogRules::fileDoubleClicked(int index) {

@@ -181,6 +181,9 @@ private slots:
         QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "\\xf4\\x90\\x80\\x80";
         QTest::newRow("cut short at the end") << QByteArray("a\xe2\x82") << "a\\xe2\\x82";
         QTest::newRow("cut short before ASCII") << QByteArray("\xe2\x82z") << "\\xe2\\x82z";
+        QTest::newRow("valid runs between stray bytes")
+            << QByteArray("\xc3\xaf\xff\xe2\x82\xac\xfe\xfe.pic")
+            << QString::fromUtf8("\xc3\xaf\\xff\xe2\x82\xac\\xfe\\xfe.pic");
         QTest::newRow("controls") << QByteArray("a\nb\x1b[31m") << "a\\x0ab\\x1b[31m";
     }
 

@@ -1,6 +1,8 @@
 #include "tests/support/x11.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -160,7 +162,7 @@ WId X11::transientFor(WId window) {
     return parent.isEmpty() ? 0 : WId(parent.first());
 }
 
-WindowManager::WindowManager() {
+WindowManager::WindowManager(const QByteArray& themerc) {
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (openbox.isEmpty()) {
         error_ = QStringLiteral("no window manager (openbox) to start");
@@ -176,7 +178,28 @@ WindowManager::WindowManager() {
     const WId root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_delete_property(c, static_cast<xcb_window_t>(root), x.atom("_NET_SUPPORTING_WM_CHECK"));
     xcb_flush(c);
-    process_.start(openbox, {QStringLiteral("--sm-disable")});
+    QStringList arguments{QStringLiteral("--sm-disable")};
+    if (!themerc.isEmpty()) {
+        // Openbox finds the theme by name among the themes of its data folder.
+        const QString theme = config_.filePath(QStringLiteral("themes/Suite/openbox-3"));
+        QFile rc(config_.filePath(QStringLiteral("rc.xml"))), file(theme + QStringLiteral("/themerc"));
+        if (!QDir().mkpath(theme) || !file.open(QIODevice::WriteOnly) || file.write(themerc) != themerc.size() ||
+            !rc.open(QIODevice::WriteOnly) ||
+            rc.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                     "  <theme><name>Suite</name></theme>\n"
+                     "</openbox_config>\n") < 0) {
+            error_ = QStringLiteral("the window manager's theme cannot be written in %1").arg(config_.path());
+            return;
+        }
+        file.close();
+        rc.close();
+        arguments << QStringLiteral("--config-file") << rc.fileName();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), config_.path());
+        process_.setProcessEnvironment(env);
+    }
+    process_.start(openbox, arguments);
     if (!process_.waitForStarted()) {
         error_ = QStringLiteral("openbox did not start");
         return;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <array>
@@ -63,7 +64,9 @@ private:
 // A window manager (openbox) on the tests' X server, from its start until the object goes.
 class WindowManager {
 public:
-    WindowManager();
+    // Openbox as Debian has it, or with a theme of the suite's own (the text of its themerc), for
+    // a frame of another size than the usual one.
+    explicit WindowManager(const QByteArray& themerc = {});
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
@@ -72,6 +75,7 @@ public:
     QString error() const { return error_; }
 
 private:
+    QTemporaryDir config_;
     QProcess process_;
     QString error_;
 };

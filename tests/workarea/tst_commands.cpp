@@ -8,7 +8,6 @@
 #include "tests/support/modal.h"
 #include "tests/support/refusingprinter.h"
 #include "tests/support/workarea.h"
-#include "workarea/commands.h"
 #include "workarea/display.h"
 
 #include <QLabel>

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -178,6 +179,26 @@ private slots:
             QVERIFY(display.layerPicture(b, BackLayer).isNull());
             QVERIFY(display.layerPicture(b, FrontLayer).isNull());
         }
+    }
+
+    // The pictures of the boxes and of the copied model come from the program: with the
+    // palette gone (the grid hidden, the palette closed), showing a model and copying its
+    // picture build no palette and show none.
+    void picturesWithoutThePalette() {
+        Program program{programWindows()};
+        WorkArea& display = openWorkArea(program);
+        program.state().GridMode = GridHidden;
+        display.DrawGrid();
+        QVERIFY(program.close(WindowId::Shapes));
+        program.state().ModelGrid[0] = {168, 121, 0};
+        program.state().ModelGrid[246] = {0, 240, 0};
+        display.showModel();
+        display.copyPicture();
+        QVERIFY(!program.isOpen(WindowId::Shapes));
+        QCOMPARE(display.layerPicture(0, BackLayer), program.catalogue().picture(168));
+        QCOMPARE(display.layerPicture(0, FrontLayer), program.catalogue().picture(121));
+        QCOMPARE(display.layerPicture(246, FrontLayer), program.catalogue().picture(240));
+        QCOMPARE(QGuiApplication::clipboard()->image(), composeModel(program.state().ModelGrid, program.catalogue()));
     }
 
     // Leaving and coming back builds the work area and the palette afresh.

@@ -12,7 +12,6 @@
 #include "tests/support/filesizelimit.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
-#include "workarea/commands.h"
 #include "workarea/display.h"
 #include "workarea/rules/modelfile.h"
 
@@ -762,7 +761,7 @@ private slots:
             // As start-up takes the program's arguments: their bytes, as the system gives them.
             const CommandLine line = readCommandLine({QStringLiteral("gridcraft"), decodeName(path)});
             QVERIFY(!line.answer);
-            commands::OpenNamedFile(w.program, line.model);
+            w.display().openNamedModel(line.model);
         }
         QTRY_COMPARE(w.state().ModelGrid, sampleGrid());
         QVERIFY2(noBox.done(), qPrintable(noBox.error()));
@@ -780,7 +779,7 @@ private slots:
         QString shown;
         ModalAnswers answers(exitMessage(&shown));
         LogWatch log;
-        commands::OpenNamedFile(w.program, w.path(name));
+        w.display().openNamedModel(w.path(name));
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(shown, Message13 + u'\n' + QStringLiteral("There is no file %1.").arg(w.path(QStringLiteral("\\x1b[2Jgone\\x0a.pic"))));
         QCOMPARE(log.lines().size(), 1);

@@ -303,6 +303,50 @@ private slots:
             QCOMPARE(QApplication::activeWindow(), container);
         }
     }
+
+    // Under a window manager whose frame is not the design's (a theme of the suite's own, with a
+    // thinner border and title bar), the palette's client area is what that frame leaves of its
+    // outer size, and stays so when the grid button hides it and shows it again: the frame seen
+    // before still holds while the window manager has not yet said it again.
+    void aThinnerFrameHoldsWhenThePaletteComesBack() {
+        testing::WindowManager manager("border.width: 0\npadding.width: 1\npadding.height: 1\nwindow.handle.width: 0\n");
+        QVERIFY2(manager.ready(), qPrintable(manager.error()));
+        testing::X11 x;
+        Program program{programWindows()};
+        program.start();
+        program.show(WindowId::Display);
+        program.close(WindowId::MainMenu);
+        WorkArea& display = program.get<WorkArea>();
+        Shapes& shapes = program.get<Shapes>();
+        QVERIFY(QTest::qWaitForWindowExposed(&shapes));
+        // The frame the manager says it draws, once it has said it.
+        QMargins frame;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
+                                     if (e.size() != 4) return false;
+                                     frame = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+                                     return true;
+                                 }()),
+                                 10000);
+        const QSize design(144, 404);  // the palette's outer size, 2160 x 6060 twips
+        const QSize client = design - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        QVERIFY2(client != QSize(142, 383), "the suite's theme gives the usual frame: it shows nothing");
+        QTRY_COMPARE(shapes.size(), client);
+
+        for (int round = 0; round < 3; ++round) {
+            program.state().GridMode = GridHidden;
+            display.DrawGrid();
+            QTRY_VERIFY(x.property(shapes.winId(), "WM_STATE").isEmpty());
+            program.state().GridMode = GridShown;
+            display.DrawGrid();
+            QVERIFY(QTest::qWaitForWindowExposed(&shapes));
+            QCOMPARE(shapes.size(), client);
+            // Framed again with the same frame: the outer size is the design's.
+            QTRY_COMPARE(x.property(shapes.winId(), "_NET_FRAME_EXTENTS").size(), 4);
+            const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
+            QCOMPARE(shapes.size() + QSize(int(e[0] + e[1]), int(e[2] + e[3])), design);
+        }
+    }
 };
 
 QTEST_MAIN(TestX11Palette)
