@@ -66,17 +66,21 @@ Result<QByteArray, SystemError> readEntry(const OpenFolder& folder, const QStrin
     if (!opened.ok()) return {opened.failure(), opened.kind()};
     struct stat st {};
     if (::fstat(opened.value().get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostCopyBytes)
-        return {Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
-                SystemError{EINVAL}};
+        return {
+            Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
+            SystemError{EINVAL}};
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
-            return {Failure{{}, QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
-                    SystemError{error}};
+            return {
+                Failure{{},
+                        QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
+                SystemError{error}};
         }
         if (n == 0) break;
         done += n;
@@ -103,16 +107,20 @@ Result<LiveCopy> readLiveCopy(QByteArrayView text) {
     LiveCopy copy;
     copy.grid = std::move(model).value();
     bool named = false;
-    for (const QByteArray& line : text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
+    for (const QByteArray& line :
+         text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
         const QByteArray field = line.endsWith('\r') ? line.chopped(1) : line;
         if (field.startsWith(NameField)) {
-            copy.fileName = decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
+            copy.fileName =
+                decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
             named = true;
         } else if (field.startsWith(TimeField)) {
-            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)), Qt::ISODate);
+            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)),
+                                              Qt::ISODate);
         }
     }
-    if (!named || !copy.when.isValid()) return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
+    if (!named || !copy.when.isValid())
+        return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
     return copy;
 }
 
@@ -157,10 +165,12 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
             found.failures << copy.detail();
             continue;
         }
-        const Result<QString> kept = keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
+        const Result<QString> kept =
+            keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
         if (!kept.ok()) {
-            qCWarning(lcFiles).noquote() << "the unsaved model of an earlier run could not be kept:" << kept.detail()
-                                         << "- it stays in" << inert(folder.path() + u'/' + copyName);
+            qCWarning(lcFiles).noquote()
+                << "the unsaved model of an earlier run could not be kept:" << kept.detail()
+                << "- it stays in" << inert(folder.path() + u'/' + copyName);
             found.failures << kept.reason();
             continue;
         }
@@ -169,7 +179,8 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
         folder.remove(copyName);
         // What the writer of that run may have left half-made.
         for (const QString& entry : entriesOf(folder))
-            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp"))) folder.remove(entry);
+            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp")))
+                folder.remove(entry);
         folder.remove(lockName);
         folder.sync();
     }
@@ -231,7 +242,9 @@ LiveRecovery::~LiveRecovery() {
     if (!asked_) folder_->remove(base_ + QStringLiteral(".lock"));
 }
 
-QString LiveRecovery::path() const { return isActive() ? folder_->path() + u'/' + name() : QString(); }
+QString LiveRecovery::path() const {
+    return isActive() ? folder_->path() + u'/' + name() : QString();
+}
 
 void LiveRecovery::look() {
     if (!isActive()) return;
@@ -298,10 +311,11 @@ void LiveRecovery::work() {
         QString failure;
         const QString copyName = name();
         if (request.text) {
-            const modelfile::FolderWriteResult written =
-                modelfile::writeInFolder(*folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
+            const modelfile::FolderWriteResult written = modelfile::writeInFolder(
+                *folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
             if (!written.ok()) failure = written.detail();
-        } else if (const auto removed = folder_->remove(copyName); !removed.ok() && removed.kind().number != ENOENT) {
+        } else if (const auto removed = folder_->remove(copyName);
+                   !removed.ok() && removed.kind().number != ENOENT) {
             failure = removed.detail();
         } else {
             folder_->sync();
@@ -309,7 +323,8 @@ void LiveRecovery::work() {
 
         guard.lock();
         if (!failure.isEmpty() && !failing_)
-            qCWarning(lcFiles).noquote() << "the live copy of the unsaved model cannot be written:" << failure;
+            qCWarning(lcFiles).noquote()
+                << "the live copy of the unsaved model cannot be written:" << failure;
         failing_ = !failure.isEmpty();
         busy_ = false;
         changed_.notify_all();

@@ -74,8 +74,8 @@ public:
     // user alone when it is missing, and never among the samples or the devices (see
     // recovery::openPlace). Without one, or when it cannot be written, there is no live copy and
     // the log says why.
-    LiveRecovery(const ProgramState& state, std::function<bool()> workAreaOpen, const recovery::SafePlaces& places,
-                 int delayMs = DelayMs);
+    LiveRecovery(const ProgramState& state, std::function<bool()> workAreaOpen,
+                 const recovery::SafePlaces& places, int delayMs = DelayMs);
     // A normal end: the copy goes when nothing is unsaved; an unsaved model's copy is brought up
     // to date and stays, for the next start.
     ~LiveRecovery() override;
