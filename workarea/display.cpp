@@ -1,6 +1,7 @@
 #include "workarea/display.h"
 
 #include "core/colours.h"
+#include "core/filename.h"
 #include "core/placement.h"
 #include "core/twips.h"
 #include "framework/program.h"
@@ -41,12 +42,12 @@ constexpr QSize PrintSize(9530, 6360);
 constexpr int TwipsPerInch = 1440;
 
 // The one local file a drag from a file manager carries; empty for anything else (text, several
-// files, a file on a remote place).
+// files, a file on another machine).
 QString draggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
-    return urls.first().toLocalFile();
+    if (urls.size() != 1) return {};
+    return localFileName(urls.first());
 }
 
 // The grid button offers what a click does.

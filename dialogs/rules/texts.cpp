@@ -1,5 +1,7 @@
 #include "dialogs/rules/texts.h"
 
+#include "core/inert.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -43,9 +45,10 @@ QString messageText(int messageNumber, const QString& chosenFile, const QString&
                                            "File not found or wrong format. Check Filename and/or Directory."));
             break;
         case MessageCannotSave:
+            // The name as it is shown anywhere: a line end or an escape in it is shown, not obeyed.
             //: %1 is the file name the user chose.
             text = shown(QT_TRANSLATE_NOOP("gridcraft::texts", "%1 Bad Filename. Must be in the form MYFILE.PIC"))
-                       .arg(chosenFile);
+                       .arg(inert(chosenFile));
             break;
         default:
             return {};

@@ -52,6 +52,8 @@ private slots:
                                        << QStringLiteral("/home/kim/My Models/castle.pic") + rest;
         QTest::newRow("14 bad name with spaces") << 14 << QStringLiteral(" a b ") << QStringLiteral(" a b ") + rest;
         QTest::newRow("14 no name") << 14 << QString() << rest;
+        QTest::newRow("14 a line end and an escape") << 14 << QStringLiteral("a\nb\x1b[2J.pic")
+                                                    << QStringLiteral("a\\x0ab\\x1b[2J.pic") + rest;
         QTest::newRow("0 selects nothing") << 0 << QStringLiteral("x.pic") << QString();
         QTest::newRow("12 selects nothing") << 12 << QStringLiteral("x.pic") << QString();
         QTest::newRow("15 selects nothing") << 15 << QStringLiteral("x.pic") << QString();

@@ -22,6 +22,11 @@ namespace gridcraft::modelfile {
 
 namespace {
 
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::stat(encodeName(path).constData(), &st) == 0;
+}
+
 bool isFolder(const QString& path) {
     struct stat st {};
     return ::stat(encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -70,17 +75,20 @@ QString readReason(const QString& name, int error) {
 
 QString writeReason(const QString& path, int error, qint64 size) {
     const QString folder = folderOf(path);
-    if (isFolder(path)) return QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(path);
-    if (!QFileInfo::exists(folder)) return QCoreApplication::translate("ModelFile", "The folder %1 is not there any more.").arg(folder);
-    if (!isFolder(folder)) return QCoreApplication::translate("ModelFile", "%1 is a file, not a folder.").arg(folder);
+    // Names are quoted with their control characters made harmless, as everywhere.
+    const QString shownPath = inert(path);
+    const QString shownFolder = inert(folder);
+    if (isFolder(path)) return QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shownPath);
+    if (!exists(folder)) return QCoreApplication::translate("ModelFile", "The folder %1 is not there any more.").arg(shownFolder);
+    if (!isFolder(folder)) return QCoreApplication::translate("ModelFile", "%1 is a file, not a folder.").arg(shownFolder);
     struct statvfs disk {};
     const bool known = ::statvfs(encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
-        return QCoreApplication::translate("ModelFile", "The disk that holds the folder %1 can only be read, not written.").arg(folder);
+        return QCoreApplication::translate("ModelFile", "The disk that holds the folder %1 can only be read, not written.").arg(shownFolder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {
-        if (QFileInfo::exists(path) && !mayWrite(path))
-            return QCoreApplication::translate("ModelFile", "The file %1 is read-only.").arg(path);
-        return QCoreApplication::translate("ModelFile", "The folder %1 is not writable.").arg(folder);
+        if (exists(path) && !mayWrite(path))
+            return QCoreApplication::translate("ModelFile", "The file %1 is read-only.").arg(shownPath);
+        return QCoreApplication::translate("ModelFile", "The folder %1 is not writable.").arg(shownFolder);
     }
     rlimit limit{};
     const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&

@@ -1,5 +1,6 @@
 #include "workarea/rules/modelwriter.h"
 
+#include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 #include "workarea/rules/modelreasons.h"
 
@@ -70,7 +71,7 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     // The system's error number is taken at once after the step that failed, before anything
     // else can change it.
     auto fail = [&](const QString& what, const QString& said, int error) {
-        QString detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
+        QString detail = QStringLiteral("%1 %2: %3").arg(what, inert(path), said);
         if (error != 0) detail += QStringLiteral(" (%1)").arg(systemError(error));
         return WriteResult(Failure{writeReason(path, error, text.size()), detail});
     };
@@ -81,7 +82,7 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
         return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
                        QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
                                       "temporary file")
-                           .arg(path)
+                           .arg(inert(path))
                            .arg(QFile::encodeName(name).size())
                            .arg(longest)};
 
