@@ -1136,6 +1136,26 @@ on to Qt.
         <source>The model is not whole.</source>
         <translation>النموذج غير كامل.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>ينتهي الملف مبكرًا: جزء من النموذج مفقود.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>في الملف شيء ليس رقمًا.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>في الملف رقم كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>في الملف رقم قطعة غير موجودة.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>الملف أكبر من أن يكون نموذجًا.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1137,6 +1137,26 @@ Qt weitergegeben.
         <source>The model is not whole.</source>
         <translation>Das Modell ist nicht vollständig.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Die Datei endet zu früh: Ein Teil des Modells fehlt.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>In der Datei steht etwas, das keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>In der Datei steht eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>In der Datei steht die Nummer eines Teils, das es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Die Datei ist zu groß für ein Modell.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1137,6 +1137,26 @@ pasan a Qt.
         <source>The model is not whole.</source>
         <translation>El modelo no está completo.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>El archivo termina demasiado pronto: falta una parte del modelo.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>El archivo tiene algo que no es un número.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>El archivo tiene un número demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>El archivo tiene el número de una pieza que no existe.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>El archivo es demasiado grande para ser un modelo.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

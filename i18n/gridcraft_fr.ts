@@ -1137,6 +1137,26 @@ transmises à Qt.
         <source>The model is not whole.</source>
         <translation>Le modèle n&apos;est pas complet.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Le fichier s&apos;arrête trop tôt : une partie du modèle manque.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>Le fichier contient quelque chose qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>Le fichier contient un nombre trop grand.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>Le fichier contient le numéro d&apos;une pièce qui n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Le fichier est trop gros pour être un modèle.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1137,6 +1137,26 @@ a Qt.
         <source>The model is not whole.</source>
         <translation>Il modello non è completo.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Il file finisce troppo presto: manca una parte del modello.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>Il file contiene qualcosa che non è un numero.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>Il file contiene un numero troppo grande.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>Il file contiene il numero di un pezzo che non esiste.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Il file è troppo grande per essere un modello.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1136,6 +1136,26 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
         <source>The model is not whole.</source>
         <translation>モデルがそろっていません。</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>ファイルがとちゅうで終わっています。モデルの一部がありません。</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>ファイルに数でないものが入っています。</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>ファイルに大きすぎる数が入っています。</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>ファイルにないパーツの番号が入っています。</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>ファイルが大きすぎて、モデルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1136,6 +1136,26 @@ doorgegeven aan Qt.
         <source>The model is not whole.</source>
         <translation>Het model is niet compleet.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Het bestand houdt te vroeg op: er mist een deel van het model.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>In het bestand staat iets dat geen getal is.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>In het bestand staat een getal dat te groot is.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>In het bestand staat het nummer van een onderdeel dat niet bestaat.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Het bestand is te groot voor een model.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

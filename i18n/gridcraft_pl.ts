@@ -1135,6 +1135,26 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
         <source>The model is not whole.</source>
         <translation>Model nie jest kompletny.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Plik kończy się za wcześnie: brakuje części modelu.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>W pliku jest coś, co nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>W pliku jest za duża liczba.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>W pliku jest numer części, której nie ma.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Plik jest za duży, żeby być modelem.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

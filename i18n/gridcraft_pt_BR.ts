@@ -1137,6 +1137,26 @@ passadas ao Qt.
         <source>The model is not whole.</source>
         <translation>O modelo não está completo.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>O arquivo termina cedo demais: falta uma parte do modelo.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>O arquivo tem algo que não é um número.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>O arquivo tem um número grande demais.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>O arquivo tem o número de uma peça que não existe.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>O arquivo é grande demais para ser um modelo.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1136,6 +1136,26 @@ on to Qt.
         <source>The model is not whole.</source>
         <translation>Модель неполная.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Файл кончается слишком рано: части модели не хватает.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>В файле есть что-то, что не является числом.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>В файле слишком большое число.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>В файле номер детали, которой нет.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Файл слишком большой для модели.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

@@ -1136,6 +1136,26 @@ Qt&apos;ye aktarılır.
         <source>The model is not whole.</source>
         <translation>Model tam değil.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Dosya çok erken bitiyor: modelin bir parçası eksik.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>Dosyada sayı olmayan bir şey var.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>Dosyada çok büyük bir sayı var.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>Dosyada olmayan bir parçanın numarası var.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Dosya bir model olamayacak kadar büyük.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

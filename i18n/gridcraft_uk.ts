@@ -1136,6 +1136,26 @@ on to Qt.
         <source>The model is not whole.</source>
         <translation>Модель неповна.</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>Файл закінчується зарано: частини моделі бракує.</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>У файлі є щось, що не є числом.</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>У файлі завелике число.</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>У файлі номер деталі, якої немає.</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>Файл завеликий для моделі.</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>

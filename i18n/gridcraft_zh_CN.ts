@@ -1135,6 +1135,26 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
         <source>The model is not whole.</source>
         <translation>模型不完整。</translation>
     </message>
+    <message>
+        <source>The file ends too soon: a part of the model is missing.</source>
+        <translation>文件结束得太早：模型缺少一部分。</translation>
+    </message>
+    <message>
+        <source>The file holds something that is not a number.</source>
+        <translation>文件里有不是数字的内容。</translation>
+    </message>
+    <message>
+        <source>The file holds a number that is too big.</source>
+        <translation>文件里有一个太大的数字。</translation>
+    </message>
+    <message>
+        <source>The file holds a part number that does not exist.</source>
+        <translation>文件里有一个不存在的零件编号。</translation>
+    </message>
+    <message>
+        <source>The file is too big to be a model.</source>
+        <translation>文件太大，不可能是模型。</translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
