@@ -263,7 +263,8 @@ void LiveRecovery::look() {
 void LiveRecovery::copyNow() {
     if (!recovery::hasUnsavedModel(state_, workAreaOpen_())) return look();
     auto now = std::pair{state_.ModelGrid, state_.ModelFileName};
-    if (asked_ == now) return;
+    // A copy that could not be written is tried again, even of the same model.
+    if (asked_ == now && !lastWriteFailed()) return;
     const QByteArray text = recovery::liveCopyText(
         {state_.ModelGrid, state_.ModelFileName, QDateTime::currentDateTime()}, state_.LastBox + 1);
     asked_ = std::move(now);
@@ -291,6 +292,11 @@ void LiveRecovery::ask(Request request) {
         pending_ = std::move(request);  // what was asked before and not yet done is out of date
     }
     changed_.notify_all();
+}
+
+bool LiveRecovery::lastWriteFailed() {
+    std::lock_guard guard(mutex_);
+    return failing_;
 }
 
 void LiveRecovery::wait() {

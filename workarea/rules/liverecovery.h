@@ -104,6 +104,7 @@ private:
     void copyNow();
     void ask(Request request);
     void wait();
+    bool lastWriteFailed();
     void work();
 
     const ProgramState& state_;
