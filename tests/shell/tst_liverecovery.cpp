@@ -97,6 +97,10 @@ private slots:
         QVERIFY(first.waitForEnd());
         QCOMPARE(first.process().exitCode(), signal);
         const QString firstSaid = first.output() + first.errors();
+        // Told to stop, the program ends its live copy as a normal end does: nothing of it stays.
+        if (signal != SIGKILL)
+            QVERIFY2(QDir(first.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                     qPrintable(QDir(first.stateFolder()).entryList(QDir::Files | QDir::Hidden).join(u' ')));
 
         ProgramChild next(ProgramChild::Model::Saved, QStringLiteral("Yes"), {}, first.home());
         QVERIFY2(next.start(), qPrintable(next.error()));

@@ -229,8 +229,10 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
     writer_ = std::thread([this] { work(); });
 }
 
-LiveRecovery::~LiveRecovery() {
-    if (!isActive()) return;
+LiveRecovery::~LiveRecovery() { finish(); }
+
+void LiveRecovery::finish() {
+    if (!isActive() || !writer_.joinable()) return;
     flush();
     {
         std::lock_guard guard(mutex_);
@@ -246,9 +248,13 @@ QString LiveRecovery::path() const {
     return isActive() ? folder_->path() + u'/' + name() : QString();
 }
 
+bool LiveRecovery::needsCopy() const {
+    return recovery::hasUnsavedModel(state_, workAreaOpen_()) && keptElsewhere_ != state_.ModelGrid;
+}
+
 void LiveRecovery::look() {
-    if (!isActive()) return;
-    if (recovery::hasUnsavedModel(state_, workAreaOpen_())) {
+    if (!isActive() || !writer_.joinable()) return;
+    if (needsCopy()) {
         // Not restarted by every change: a change waits at most the delay, however busy the user.
         if (!timer_.isActive()) timer_.start(delayMs_);
         return;
@@ -261,7 +267,7 @@ void LiveRecovery::look() {
 }
 
 void LiveRecovery::copyNow() {
-    if (!recovery::hasUnsavedModel(state_, workAreaOpen_())) return look();
+    if (!needsCopy()) return look();
     auto now = std::pair{state_.ModelGrid, state_.ModelFileName};
     // A copy that could not be written is tried again, even of the same model.
     if (asked_ == now && !lastWriteFailed()) return;
@@ -272,7 +278,8 @@ void LiveRecovery::copyNow() {
 }
 
 void LiveRecovery::discard() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
+    keptElsewhere_ = state_.ModelGrid;
     timer_.stop();
     asked_.reset();
     ask({std::nullopt});
@@ -280,7 +287,7 @@ void LiveRecovery::discard() {
 }
 
 void LiveRecovery::flush() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
     timer_.stop();
     copyNow();
     wait();
