@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "core/filename.h"
+#include "core/translations.h"
 #include "framework/program.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
@@ -24,10 +25,15 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(decodeName(argv[i]));
     const CommandLine commandLine = readCommandLine(arguments);
-    if (const auto& answer = commandLine.answer) {
-        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
-        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
-        return answer->exitCode;
+    if (commandLine.answer) {
+        // Answered without a window: an application without a display, only to speak the
+        // user's language, and the command line read again in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        const CommandLineAnswer answer = *readCommandLine(arguments).answer;
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.exitCode;
     }
     // Qt takes -platform and -display over the environment: the window system is chosen by them.
     const QtWindowArguments qt = readQtWindowArguments(arguments);
@@ -46,6 +52,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     starting.reset();
+    // In the desktop's language before any window is made (Arabic turns the texts right to left).
+    installTranslations(userLanguage());
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());
