@@ -229,8 +229,10 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
     writer_ = std::thread([this] { work(); });
 }
 
-LiveRecovery::~LiveRecovery() {
-    if (!isActive()) return;
+LiveRecovery::~LiveRecovery() { finish(); }
+
+void LiveRecovery::finish() {
+    if (!isActive() || !writer_.joinable()) return;
     flush();
     {
         std::lock_guard guard(mutex_);
@@ -246,9 +248,13 @@ QString LiveRecovery::path() const {
     return isActive() ? folder_->path() + u'/' + name() : QString();
 }
 
+bool LiveRecovery::needsCopy() const {
+    return recovery::hasUnsavedModel(state_, workAreaOpen_()) && keptElsewhere_ != state_.ModelGrid;
+}
+
 void LiveRecovery::look() {
-    if (!isActive()) return;
-    if (recovery::hasUnsavedModel(state_, workAreaOpen_())) {
+    if (!isActive() || !writer_.joinable()) return;
+    if (needsCopy()) {
         // Not restarted by every change: a change waits at most the delay, however busy the user.
         if (!timer_.isActive()) timer_.start(delayMs_);
         return;
@@ -261,9 +267,10 @@ void LiveRecovery::look() {
 }
 
 void LiveRecovery::copyNow() {
-    if (!recovery::hasUnsavedModel(state_, workAreaOpen_())) return look();
+    if (!needsCopy()) return look();
     auto now = std::pair{state_.ModelGrid, state_.ModelFileName};
-    if (asked_ == now) return;
+    // A copy that could not be written is tried again, even of the same model.
+    if (asked_ == now && !lastWriteFailed()) return;
     const QByteArray text = recovery::liveCopyText(
         {state_.ModelGrid, state_.ModelFileName, QDateTime::currentDateTime()}, state_.LastBox + 1);
     asked_ = std::move(now);
@@ -271,7 +278,8 @@ void LiveRecovery::copyNow() {
 }
 
 void LiveRecovery::discard() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
+    keptElsewhere_ = state_.ModelGrid;
     timer_.stop();
     asked_.reset();
     ask({std::nullopt});
@@ -279,7 +287,7 @@ void LiveRecovery::discard() {
 }
 
 void LiveRecovery::flush() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
     timer_.stop();
     copyNow();
     wait();
@@ -291,6 +299,11 @@ void LiveRecovery::ask(Request request) {
         pending_ = std::move(request);  // what was asked before and not yet done is out of date
     }
     changed_.notify_all();
+}
+
+bool LiveRecovery::lastWriteFailed() {
+    std::lock_guard guard(mutex_);
+    return failing_;
 }
 
 void LiveRecovery::wait() {
