@@ -1331,6 +1331,30 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <translation>gridcraft: لا يمكن تشغيل منصة Qt ‏&quot;⁨%1⁩&quot;: ⁨%2⁩.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: لا يجيب أي خادم X، يعمل على Wayland: قد لا تبقى لوحة الأشكال فوق منطقة العمل.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: لا يجيب أي خادم X، ومنصة Wayland الخاصة بـ Qt غير مثبتة (حزمة دبيان qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: لا توجد شاشة لعرض النوافذ (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: لا يجيب خادم X ‏(DISPLAY=⁨%1⁩) ولا مركّب Wayland ‏(WAYLAND_DISPLAY=⁨%2⁩).
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>
