@@ -13,6 +13,7 @@
 #include "filedialog/fileinfo.h"
 #include "framework/program.h"
 #include "palette/shapes.h"
+#include "shell/childframestyle.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
@@ -104,7 +105,7 @@ bool measure(bench::Table& table, const QString& what, int cycles, testing::Open
             return false;
         }
     const Memory last = now();
-    auto growth = [](double kb) { return (kb < 0 ? QStringLiteral("") : QStringLiteral("+")) + bench::megabytes(kb); };
+    auto growth = [](double kb) { return (kb < 0 ? QStringLiteral("") : QStringLiteral("+")) + bench::megabytes(kb, 2); };
     table.addText({QStringLiteral("Resident memory after %1 %2 cycles").arg(cycles).arg(what),
                    growth(last.residentKb - first.residentKb),
                    QStringLiteral("after one: ") + bench::megabytes(first.residentKb), QStringLiteral("goal < +0.5 MB")});
@@ -117,6 +118,7 @@ bool measure(bench::Table& table, const QString& what, int cycles, testing::Open
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    useChildFrameStyle();  // the style the program runs with
     const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     testing::OpenWorkArea w;
     for (int b = 0; b < BoxCount; ++b)

@@ -27,7 +27,7 @@ inline QString duration(double us) {
     return QStringLiteral("%1 s").arg(us / 1e6, 0, 'f', 2);
 }
 
-inline QString megabytes(double kb) { return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', 1); }
+inline QString megabytes(double kb, int decimals = 1) { return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', decimals); }
 
 class Table {
 public:

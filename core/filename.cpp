@@ -6,7 +6,7 @@ namespace {
 
 // The length of the well-formed UTF-8 sequence at `at` (Unicode's table 3-7: no overlong forms,
 // no surrogates, nothing past U+10FFFF), or 0 when the bytes there are not one.
-int sequenceLength(const QByteArray& bytes, qsizetype at) {
+int sequenceLength(QByteArrayView bytes, qsizetype at) {
     const auto byte = [&](qsizetype i) {
         return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
     };
@@ -32,19 +32,23 @@ int sequenceLength(const QByteArray& bytes, qsizetype at) {
 
 }  // namespace
 
-QString decodeName(const QByteArray& bytes) {
+QString decodeName(QByteArrayView bytes) {
+    // The runs of valid UTF-8 between the bytes that are not are decoded whole, as Qt decodes
+    // them: a folder of many thousand names is read name by name, most of them valid throughout.
     QString name;
-    name.reserve(bytes.size());
-    for (qsizetype at = 0; at < bytes.size();) {
-        const int length = sequenceLength(bytes, at);
-        if (length == 0) {
-            name += QChar(char16_t(0xdc00 + static_cast<unsigned char>(bytes[at])));
-            ++at;
+    qsizetype at = 0, run = 0;
+    while (at < bytes.size()) {
+        if (const int length = sequenceLength(bytes, at); length > 0) {
+            at += length;
             continue;
         }
-        name += QString::fromUtf8(bytes.constData() + at, length);
-        at += length;
+        if (run == 0) name.reserve(bytes.size());
+        name += QString::fromUtf8(bytes.sliced(run, at - run));
+        name += QChar(char16_t(0xdc00 + static_cast<unsigned char>(bytes[at])));
+        run = ++at;
     }
+    if (run == 0) return QString::fromUtf8(bytes);
+    name += QString::fromUtf8(bytes.sliced(run));
     return name;
 }
 
@@ -65,6 +69,16 @@ QByteArray encodeName(const QString& name) {
         }
     }
     return bytes;
+}
+
+QString localFileName(const QUrl& url) {
+    if (!url.isValid() || url.scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) != 0) return {};
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return {};
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A NUL would cut the name short, and a name not from the root is no file's.
+    if (!path.startsWith('/') || path.contains('\0')) return {};
+    return decodeName(path);
 }
 
 }  // namespace gridcraft

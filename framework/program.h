@@ -135,6 +135,11 @@ public:
     // the registry here, so that it too is destroyed and rebuilt at the next show.
     void closedByItself(ProgramWindow& window) override;
 
+    // The model in the work area may have changed, or been saved, given up or replaced: the
+    // boxes say so after every step that changed them, the file commands once they are over.
+    // Whoever keeps a copy of an unsaved model listens (modelTouched).
+    void touchModel() { emit modelTouched(); }
+
     // The factory for a window, in place of the one given; its role stays.
     void setFactory(WindowId id, Factory factory) { registry_.setFactory(id, std::move(factory)); }
     // What endProgram does after the windows are gone; quits the application by default.
@@ -142,6 +147,7 @@ public:
 
 signals:
     void windowClosed(WindowId id);
+    void modelTouched();
 
 private:
     void forget(WindowId id);

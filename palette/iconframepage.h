@@ -16,6 +16,8 @@ public:
     virtual int chosenPart() const = 0;
     // The picture of part n.
     virtual const QImage& picture(int n) const = 0;
+    // How a screen reader names part n when it is the chosen one.
+    virtual QString chosenName(int n) const = 0;
 
 protected:
     ~PaletteChoices() = default;
@@ -40,6 +42,9 @@ public:
     static QRect cellRect(int n);
     // The part whose picture lies under a point of page `page` (0..5), if any.
     static int partAtPixel(int page, QPoint pixel);
+
+    // Where the page's caption is written, above the cells.
+    static QRect captionBand();
 
     // The highlighted cell, as the part it holds.
     int highlightedPart() const;

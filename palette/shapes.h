@@ -56,6 +56,10 @@ public:
     // way in the work area.
     int chosenPart() const override;
     void choosePart(int n) override { PicSource_Click(n); }
+    // How a screen reader names the chosen part: its number and description, and that it is
+    // the one picked.
+    static QString pickedName(int part);
+    QString chosenName(int part) const override { return pickedName(part); }
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).

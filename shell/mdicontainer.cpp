@@ -16,7 +16,7 @@ namespace gridcraft {
 
 MDIContainer::MDIContainer(Program& program)
     : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
-    setWindowTitle(QStringLiteral("Gridcraft Menu"));
+    setWindowTitle(tr("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +65,7 @@ void MDIContainer::showChild(ProgramWindow* child) {
 }
 
 void MDIContainer::failed() {
-    program().platform().messageBox(this, QStringLiteral("Gridcraft"), QStringLiteral(" error "));
+    program().platform().messageBox(this, QStringLiteral("Gridcraft"), tr(" error "));
 }
 
 void MDIContainer::resizeStep() {

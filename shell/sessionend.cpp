@@ -1,17 +1,22 @@
 #include "shell/sessionend.h"
 
+#include "core/inert.h"
 #include "core/logging.h"
 #include "framework/program.h"
 #include "workarea/modalboxes.h"
 #include "workarea/rules/workareaflows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,7 +43,7 @@ extern "C" void onStopSignal(int signal) {
 
 // exit() from the window system when the display has gone: the event loop will not run again.
 void keepAtExit() {
-    if (liveSessionEnd) liveSessionEnd->keepUnsavedModel();
+    if (liveSessionEnd) liveSessionEnd->endNow();
 }
 
 bool ignoredAtStart(int signal) {
@@ -46,10 +51,31 @@ bool ignoredAtStart(int signal) {
     return ::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
 }
 
+// Where a kept model may go: the user's models folder (also when start-up could not make it: it
+// is tried again), else the state folder's recovered/; the samples, wherever they are, never.
+recovery::SafePlaces safePlaces(const ModelsFolder& folder) {
+    recovery::SafePlaces places;
+    if (folder.usersOwn)
+        places.modelsFolder = folder.path;
+    else if (homeFault().isEmpty())
+        places.modelsFolder = modelsFolderLocation();
+    places.stateFolder = stateFolderLocation();
+    places.samples = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
+                                               QStandardPaths::LocateDirectory);
+    places.samples << samplesFolder();
+    if (!folder.usersOwn) places.samples << folder.path;  // the stand-in the program runs on
+    return places;
+}
+
 }  // namespace
 
 SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
-    : program_(program), modelsFolder_(folder.usersOwn ? folder.path : QString()) {
+    : program_(program),
+      places_(safePlaces(folder)),
+      live_(program.state(), [&program] { return program.isOpen(WindowId::Display); }, places_) {
+    connect(&program, &Program::modelTouched, &live_, &LiveRecovery::look);
+    connect(&program, &Program::windowClosed, &live_, &LiveRecovery::look);
+
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &SessionEnd::signalArrived);
@@ -101,8 +127,41 @@ bool SessionEnd::hasUnsavedModel() const {
 }
 
 std::optional<QString> SessionEnd::keepUnsavedModel() {
-    const QString folder = modelsFolder_.isEmpty() ? program_.state().ChosenDir : modelsFolder_;
-    return keeper_.keepUnsaved(program_.state(), program_.isOpen(WindowId::Display), folder);
+    const bool open = program_.isOpen(WindowId::Display);
+    std::optional<QString> kept = keeper_.keepUnsaved(program_.state(), open, places_);
+    if (kept)
+        live_.discard();
+    else if (!keeper_.isKept(program_.state(), open))
+        live_.flush();  // the live copy is all there is: it stays, as the model is now
+    return kept;
+}
+
+void SessionEnd::endNow() {
+    keepUnsavedModel();
+    live_.finish();
+}
+
+recovery::Leftovers SessionEnd::bringBackLeftModels() {
+    recovery::Leftovers left = recovery::bringBackLeftovers(places_.stateFolder, places_, live_.name());
+    for (const QString& failure : left.failures)
+        std::fprintf(stderr, "gridcraft: a model that was not saved when Gridcraft last stopped could not be kept: %s\n",
+                     inert(failure).toLocal8Bit().constData());
+    if (left.kept.empty()) return left;
+    QStringList told;
+    for (const recovery::Recovered& model : left.kept) {
+        const QFileInfo file(model.path);
+        const QString name = inert(file.fileName());
+        const QString folder = inert(QDir::toNativeSeparators(file.absolutePath()));
+        told << (model.fileName.isEmpty()
+                     ? tr("Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.")
+                           .arg(name, folder)
+                     : tr("Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in "
+                          "the folder %3.")
+                           .arg(inert(model.fileName), name, folder));
+    }
+    program_.platform().messageBox(program_.containerWindow(), QStringLiteral("Gridcraft"),
+                                   told.join(QStringLiteral("\n\n")));
+    return left;
 }
 
 void SessionEnd::signalArrived() {
@@ -110,7 +169,7 @@ void SessionEnd::signalArrived() {
     if (::read(signalPipe[0], &byte, 1) != 1) return;
     const int signal = byte;
     qCInfo(lcFiles).noquote() << "told to stop by signal" << signal;
-    keepUnsavedModel();
+    endNow();
     // With the model safe, the signal does what it does to any program: it ends this one, with
     // the status that says so. No window or command runs on after it.
     struct sigaction standard {};

@@ -44,6 +44,13 @@ QString homeFault() {
     return {};
 }
 
+QString stateFolderLocation() {
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.isEmpty() && QDir::isAbsolutePath(state)) return QDir(state).filePath(QStringLiteral("gridcraft"));
+    if (!homeFault().isEmpty()) return {};
+    return QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral(".local/state/gridcraft"));
+}
+
 ModelsFolder prepareUsersModelsFolder(const QString& samples) {
     const QString fault = homeFault();
     if (fault.isEmpty()) return prepareModelsFolder(modelsFolderLocation(), samples);

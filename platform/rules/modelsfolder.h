@@ -14,6 +14,13 @@ QString modelsFolderLocation();
 // none.
 QString samplesFolder();
 
+// The program's own folder in the user's state folder ($XDG_STATE_HOME/gridcraft, by default
+// ~/.local/state/gridcraft): what the program keeps for itself between runs (the live copy of an
+// unsaved model) and, in its folder recovered/, a model that could not be kept in the models
+// folder. XDG_STATE_HOME counts only when it names an absolute path; without it and without a
+// home folder (see homeFault) there is none, and the result is empty. It is not made here.
+QString stateFolderLocation();
+
 struct ModelsFolder {
     QString path;          // the folder the program uses as its own
     QStringList copied;    // the samples copied into it this time

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTest>
 
 #include <functional>
@@ -294,6 +295,9 @@ private slots:
             QCOMPARE(d.TextBox->text(), QStringLiteral("m2998.pic"));
             QTest::keyClick(d.FileListBox, Qt::Key_Down);
             QCOMPARE(d.TextBox->text(), QStringLiteral("m2999.pic"));
+            // The list shown is the rules' own, not a copy: a key compares nothing name by name.
+            const auto* model = qobject_cast<QStringListModel*>(d.FileListBox->model());
+            QVERIFY(model && model->stringList().constData() == d.rules().files().constData());
             QTest::keyClick(d.FileListBox, Qt::Key_Down);  // the last one stays
             QCOMPARE(current(d.FileListBox), QStringLiteral("m2999.pic"));
             QTest::keyClick(d.FileListBox, Qt::Key_Home);

@@ -1,8 +1,17 @@
 // The style the program runs with: the container's child frames, whose menu of window commands
-// nobody sees, cost no picture-format plugin, and everything else looks as the style it wraps.
+// nobody sees, cost no picture-format plugin, everything else looks as the style it wraps, and a
+// window built again and again draws from the pictures already made.
+#include "filedialog/fileinfo.h"
+#include "framework/program.h"
 #include "shell/childframestyle.h"
+#include "shell/windows.h"
+#include "tests/support/modal.h"
+#include "tests/support/workarea.h"
+#include "workarea/display.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,6 +19,7 @@
 #include <QTest>
 
 #include <link.h>
+#include <malloc.h>
 
 using namespace gridcraft;
 
@@ -91,6 +101,44 @@ private slots:
             QVERIFY(!ours.isNull());
             QCOMPARE(ours.pixmap(16).toImage(), theirs.pixmap(16).toImage());
         }
+    }
+
+    // Open and Save, many times over: the file dialog's colours of its own and its folders'
+    // pictures make nothing new for the pixmap cache after the first few times, so the heap stays
+    // where it was.
+    void aWindowBuiltAgainTakesNoMoreMemory() {
+        useChildFrameStyle();
+        testing::OpenWorkArea w;
+        w.state().ModelChanged = 1;
+        auto typeAndEnter = [](QWidget* box) {
+            auto* d = qobject_cast<FileInfo*>(box);
+            QVERIFY(d);
+            d->TextBox->selectAll();
+            QTest::keyClicks(d->TextBox, QStringLiteral("cycle.pic"));
+            QTest::keyClick(d->TextBox, Qt::Key_Return);
+        };
+        auto saveAndOpen = [&] {
+            for (QPushButton* command : {w.display().FileSave, w.display().FileOpen}) {
+                testing::ModalAnswers answers(typeAndEnter);
+                command->click();
+                QVERIFY2(answers.done(), qPrintable(answers.error()));
+            }
+            QCOMPARE(w.state().ModelFileName, QStringLiteral("cycle.pic"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        constexpr int Warm = 5, Times = 300;
+        for (int i = 0; i < Warm; ++i) saveAndOpen();
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < Times; ++i) saveAndOpen();
+        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t growth = after > before ? after - before : 0;
+        const QString said = QStringLiteral("%1 bytes more after %2 times").arg(growth).arg(Times);
+        // Drawn with the dialog's own palettes, the style left 75 kB behind each time; what is
+        // made once (a timer's first run, say) may fall among these times, so the bound leaves
+        // room for it. (The sanitizers' allocator keeps no such count: there both read nothing.)
+        QVERIFY2(growth < 512 * 1024, qPrintable(said));
+        auto* style = qobject_cast<ChildFrameStyle*>(QApplication::style());
+        QVERIFY(style && style->paletteCount() > 0 && style->paletteCount() < 16);
     }
 };
 

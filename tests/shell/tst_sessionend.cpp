@@ -1,15 +1,21 @@
 // The program told to stop (SIGTERM at logout, SIGHUP when its terminal goes, SIGINT from the
 // keyboard): the program itself, run as a child process, keeps an unsaved model as a new model
-// file in the models folder, which the file dialog lists and Open reads, and writes nothing
-// when nothing is unsaved. Choosing the name and keeping the model once are tested without it.
+// file in the models folder, which the file dialog lists and Open reads, or in the state
+// folder's recovered/ when the models folder cannot take it, and writes nothing when nothing is
+// unsaved. Choosing the name, the places one by one and keeping the model once are tested
+// without it.
 #include "filedialog/rules/filedialogrules.h"
+#include "core/process.h"
+#include "tests/support/filerights.h"
 #include "tests/support/files.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/programchild.h"
 #include "workarea/rules/modelfile.h"
 #include "workarea/rules/recovery.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -25,6 +31,9 @@ class TestSessionEnd : public QObject {
     Q_OBJECT
 
 private slots:
+    // As main() does: a file-size limit then fails a write instead of ending the suite.
+    void initTestCase() { prepareProcess(); }
+
     void stopSignals_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("unsaved");
@@ -84,46 +93,163 @@ private slots:
         QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
     }
 
-    // Without a home the program runs on the samples: a model it cannot keep in a models folder
-    // of the user's goes to the folder the user last chose in the file dialog, never among the
-    // samples; with no folder chosen it is not kept, and the log says so.
-    void withoutAModelsFolderNothingGoesAmongTheSamples_data() {
-        QTest::addColumn<bool>("chosen");
-        QTest::newRow("no folder chosen") << false;
-        QTest::newRow("a folder chosen in the file dialog") << true;
+    // Where a model told to stop goes: the models folder (made again when it has gone), else the
+    // state folder's recovered/; never among the samples, never into a folder that only the file
+    // dialog or a command line named (even /dev), and when nothing can take it the log and
+    // standard error say so.
+    void keptOnlyInASafePlace_data() {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev"
+        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"
+        QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
+        QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
+        QTest::newRow("the models folder") << true << "state" << "" << "mine" << "models";
+        QTest::newRow("the models folder removed") << true << "state" << "removed" << "" << "models";
+        QTest::newRow("the models folder a plain file") << true << "state" << "file" << "mine" << "recovered";
+        QTest::newRow("no home, a state folder") << false << "state" << "" << "mine" << "recovered";
+        QTest::newRow("no home, no state folder") << false << "" << "" << "mine" << "nowhere";
+        QTest::newRow("no home, no state folder, /dev named") << false << "" << "" << "/dev" << "nowhere";
+        QTest::newRow("no home, the state folder among the samples") << false << "samples" << "" << "mine" << "nowhere";
+        QTest::newRow("no home, the state folder in /dev") << false << "/dev" << "" << "/dev" << "nowhere";
     }
-    void withoutAModelsFolderNothingGoesAmongTheSamples() {
-        QFETCH(bool, chosen);
+    void keptOnlyInASafePlace() {
+        QFETCH(bool, home);
+        QFETCH(QString, stateHome);
+        QFETCH(QString, modelsFolder);
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
         testing::ScratchFolder scratch;
         const QString samples = scratch.path(QStringLiteral("samples"));
         QVERIFY(QDir().mkpath(samples));
         for (const QString& name : QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"}, QDir::Files))
             QVERIFY(QFile::copy(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name, samples + u'/' + name));
-        const QStringList before = QDir(samples).entryList(QDir::Files | QDir::Hidden);
+        const QStringList samplesBefore = QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QString mine = chosen == QLatin1String("mine") ? scratch.path(QStringLiteral("mine")) : chosen;
+        if (chosen == QLatin1String("mine")) QVERIFY(QDir().mkpath(mine));
+        auto keptIn = [](const QString& folder) {
+            return QDir(folder).entryList({QStringLiteral("recovered-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        };
+        const QStringList chosenBefore = mine.isEmpty() ? QStringList() : keptIn(mine);
+
         QProcessEnvironment env;
-        env.insert(QStringLiteral("HOME"), scratch.path(QStringLiteral("gone")));
+        if (!home) env.insert(QStringLiteral("HOME"), scratch.path(QStringLiteral("gone")));
+        const QString state = stateHome == QLatin1String("samples") ? samples
+                              : stateHome == QLatin1String("/dev")  ? stateHome
+                              : stateHome.isEmpty()                 ? QString()
+                                                                    : scratch.path(QStringLiteral("state"));
+        const bool devicesHadIt = QFileInfo::exists(QStringLiteral("/dev/gridcraft"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), state);
         env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"), samples);
-        const QString mine = scratch.path(QStringLiteral("mine"));
-        if (chosen) {
-            QVERIFY(QDir().mkpath(mine));
-            env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
-        }
+        if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
         ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
         QVERIFY2(child.start(), qPrintable(child.error()));
+        if (!modelsFolder.isEmpty()) {
+            QVERIFY(QDir(child.modelsFolder()).removeRecursively());
+            if (modelsFolder == QLatin1String("file")) QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
+        }
         QCOMPARE(::kill(static_cast<pid_t>(child.pid()), SIGTERM), 0);
         QVERIFY(child.waitForEnd());
         const QString said = child.output() + child.errors();
         QCOMPARE(child.process().exitCode(), SIGTERM);
-        QCOMPARE(QDir(samples).entryList(QDir::Files | QDir::Hidden), before);
-        if (!chosen) {
-            QVERIFY2(said.contains(QStringLiteral("the unsaved model could not be kept")), qPrintable(said));
-            QCOMPARE(QDir(scratch.root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("samples")});
+
+        // Never among the samples, never where the file dialog was, nothing made in /dev.
+        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), samplesBefore);
+        if (!devicesHadIt && QFileInfo::exists(QStringLiteral("/dev/gridcraft"))) {
+            QDir(QStringLiteral("/dev/gridcraft")).removeRecursively();
+            QFAIL("the program made /dev/gridcraft");
+        }
+        if (!mine.isEmpty()) QCOMPARE(keptIn(mine), chosenBefore);
+        const QString recovered = scratch.path(QStringLiteral("state/gridcraft/recovered"));
+        const QStringList inModels = QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
+        const QStringList inRecovered = keptIn(recovered);
+        if (expected == QLatin1String("nowhere")) {
+            QVERIFY2(inModels.isEmpty() && inRecovered.isEmpty(), qPrintable(said));
+            QVERIFY2(child.errors().contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
+                     qPrintable(said));
             return;
         }
-        const QStringList kept = QDir(mine).entryList(QDir::Files | QDir::Hidden);
+        const QString folder = expected == QLatin1String("models") ? child.modelsFolder() : recovered;
+        const QStringList kept = keptIn(folder);
+        QCOMPARE(inModels.size() + inRecovered.size(), 1);
         QCOMPARE(kept.size(), 1);
-        QVERIFY(kept.first().startsWith(QStringLiteral("recovered-")));
-        QCOMPARE(testing::contents(mine + u'/' + kept.first()), modelfile::formatModel(testing::childModel()));
+        QCOMPARE(testing::contents(folder + u'/' + kept.first()), modelfile::formatModel(testing::childModel()));
+        QVERIFY2(said.contains(QStringLiteral("the unsaved model is kept in ") + folder + u'/' + kept.first()),
+                 qPrintable(said));
+    }
+
+    // The places one by one, as the program's own rights meet them: each one that cannot take
+    // the model is passed over for the next, and with none left nothing is written.
+    void safePlaces_data() {
+        QTest::addColumn<QString>("models");  // the models folder: "there", "missing", "read-only", "file", "samples", "none"
+        QTest::addColumn<QString>("state");   // the state folder: "there", "read-only", "none"
+        QTest::addColumn<bool>("limited");    // a file size limit too small for a model
+        QTest::addColumn<QString>("expected");  // "models", "recovered" or "nowhere"
+        QTest::newRow("the models folder") << "there" << "there" << false << "models";
+        QTest::newRow("the models folder missing") << "missing" << "there" << false << "models";
+        QTest::newRow("the models folder read-only") << "read-only" << "there" << false << "recovered";
+        QTest::newRow("the models folder a plain file") << "file" << "there" << false << "recovered";
+        QTest::newRow("the models folder the samples'") << "samples" << "there" << false << "recovered";
+        QTest::newRow("no models folder") << "none" << "there" << false << "recovered";
+        QTest::newRow("both read-only") << "read-only" << "read-only" << false << "nowhere";
+        QTest::newRow("no places at all") << "none" << "none" << false << "nowhere";
+        QTest::newRow("a file size limit") << "there" << "there" << true << "nowhere";
+    }
+    void safePlaces() {
+        QFETCH(QString, models);
+        QFETCH(QString, state);
+        QFETCH(bool, limited);
+        QFETCH(QString, expected);
+        testing::ScratchFolder scratch;
+        recovery::SafePlaces places;
+        const QString samples = scratch.path(QStringLiteral("samples"));
+        QVERIFY(testing::writeBytes(samples + QStringLiteral("/House.pic"), testing::emptyModelText()));
+        places.samples = {samples};
+        const QString modelsPath = scratch.path(QStringLiteral("Documents/Gridcraft"));
+        if (models == QLatin1String("samples")) {
+            places.modelsFolder = samples;
+        } else if (models != QLatin1String("none")) {
+            places.modelsFolder = modelsPath;
+            if (models == QLatin1String("file")) QVERIFY(testing::writeBytes(modelsPath, "a file"));
+            else if (models != QLatin1String("missing")) QVERIFY(QDir().mkpath(modelsPath));
+            if (models == QLatin1String("read-only")) QVERIFY(QFile::setPermissions(modelsPath, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        if (state != QLatin1String("none")) {
+            places.stateFolder = scratch.path(QStringLiteral("state/gridcraft"));
+            QVERIFY(QDir().mkpath(places.stateFolder));
+            if (state == QLatin1String("read-only"))
+                QVERIFY(QFile::setPermissions(places.stateFolder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const QDateTime when(QDate(2026, 12, 25), QTime(9, 30));
+        Result<QString> kept = Failure{};
+        {
+            testing::ObeyPermissions asAUser;
+            std::optional<testing::FileSizeLimit> limit;
+            if (limited) limit.emplace(100);
+            kept = recovery::keepSafely(places, testing::childModel(), BoxCount, when);
+        }
+        for (const QString& folder : {modelsPath, places.stateFolder})
+            if (QFileInfo(folder).isDir()) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"House.pic"});
+        // Every file the scratch folder holds now, but the samples' own.
+        QStringList written;
+        QDirIterator it(scratch.root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path != samples + QStringLiteral("/House.pic") && path != modelsPath) written << path;
+        }
+        if (expected == QLatin1String("nowhere")) {
+            QVERIFY2(!kept.ok(), qPrintable(kept.ok() ? kept.value() : QString()));
+            QVERIFY(!kept.reason().isEmpty());
+            QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+            return;
+        }
+        QVERIFY2(kept.ok(), qPrintable(kept.detail()));
+        const QString folder = expected == QLatin1String("models") ? modelsPath : places.stateFolder + QStringLiteral("/recovered");
+        QCOMPARE(kept.value(), folder + QStringLiteral("/recovered-20261225-0930.pic"));
+        QCOMPARE(written, QStringList{kept.value()});
+        QCOMPARE(testing::contents(kept.value()), modelfile::formatModel(testing::childModel()));
+        if (expected == QLatin1String("recovered"))
+            QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     }
 
     // A signal the program was started with ignored (nohup) stays ignored.
@@ -170,7 +296,9 @@ private slots:
         }
         const QDateTime when(QDate(2026, 12, 25), QTime(9, 30, 59));
         const std::vector<ModelRow> grid = testing::childModel();
-        const Result<QString> kept = recovery::keepModel(folder.root, grid, BoxCount, when);
+        const auto opened = OpenFolder::open(folder.root);
+        QVERIFY2(opened.ok(), qPrintable(opened.detail()));
+        const Result<QString> kept = recovery::keepModel(opened.value(), grid, BoxCount, when);
         QVERIFY2(kept.ok(), qPrintable(kept.detail()));
         QCOMPARE(kept.value(), folder.path(expected));
         QCOMPARE(testing::contents(kept.value()), modelfile::formatModel(grid));
@@ -178,16 +306,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("nowhere"))));
         QCOMPARE(QDir(folder.root).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot).size(),
                  there.size() + 1);
-    }
-
-    // A folder it cannot write into: nothing is left behind, and the failure says why.
-    void aFolderThatCannotHoldIt() {
-        testing::ScratchFolder folder;
-        const QString missing = folder.path(QStringLiteral("gone"));
-        const Result<QString> kept = recovery::keepModel(missing, testing::childModel(), BoxCount, QDateTime::currentDateTime());
-        QVERIFY(!kept.ok());
-        QVERIFY2(kept.reason().contains(missing), qPrintable(kept.reason()));
-        QVERIFY(!QFileInfo::exists(missing));
     }
 
     // However many ways of ending come one after another, the same model is kept once; a model
@@ -199,19 +317,21 @@ private slots:
         state.LastBox = BoxCount - 1;
         state.ModelChanged = 1;
         ModelKeeper keeper;
+        recovery::SafePlaces places;
+        places.modelsFolder = folder.root;
         const QDateTime when(QDate(2026, 12, 25), QTime(9, 30));
-        QVERIFY(!keeper.keepUnsaved(state, false, folder.root, when));  // the work area is not open
+        QVERIFY(!keeper.keepUnsaved(state, false, places, when));  // the work area is not open
         state.ModelChanged = 0;
-        QVERIFY(!keeper.keepUnsaved(state, true, folder.root, when));  // nothing unsaved
+        QVERIFY(!keeper.keepUnsaved(state, true, places, when));  // nothing unsaved
         QVERIFY(QDir(folder.root).isEmpty());
         state.ModelChanged = 1;
         QVERIFY(!keeper.isKept(state, true));
-        QCOMPARE(keeper.keepUnsaved(state, true, folder.root, when), folder.path(QStringLiteral("recovered-20261225-0930.pic")));
+        QCOMPARE(keeper.keepUnsaved(state, true, places, when), folder.path(QStringLiteral("recovered-20261225-0930.pic")));
         QVERIFY(keeper.isKept(state, true));
-        QVERIFY(!keeper.keepUnsaved(state, true, folder.root, when));
+        QVERIFY(!keeper.keepUnsaved(state, true, places, when));
         state.ModelGrid[5] = {3, 0, 0};
         QVERIFY(!keeper.isKept(state, true));
-        QCOMPARE(keeper.keepUnsaved(state, true, folder.root, when), folder.path(QStringLiteral("recovered-20261225-0930-2.pic")));
+        QCOMPARE(keeper.keepUnsaved(state, true, places, when), folder.path(QStringLiteral("recovered-20261225-0930-2.pic")));
         QCOMPARE(QDir(folder.root).entryList(QDir::Files).size(), 2);
     }
 };

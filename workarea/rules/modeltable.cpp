@@ -72,6 +72,7 @@ void ModelTable::pressOnBox(int box, int button) {
     if (state_.CurrentPart != EraseMarker) state_.SavedPart = state_.CurrentPart;
     state_.CurrentPart = EraseMarker;
     state_.ModelChanged = 1;
+    changed();
 }
 
 void ModelTable::releaseOnBox(int box) {
@@ -90,6 +91,7 @@ void ModelTable::finishClick(int box) {
     // The end of an erase brings back the chosen part and places nothing.
     if (state_.CurrentPart == EraseMarker) {
         state_.CurrentPart = state_.SavedPart;
+        changed();
         return;
     }
     // The back when it is empty, else the front (replacing what is there).
@@ -100,6 +102,7 @@ void ModelTable::finishClick(int box) {
     row[layer] = static_cast<std::int16_t>(state_.CurrentPart);
     change.after[layer] = row[layer];
     if (change.after != change.before) history_.record({change});
+    changed();
 }
 
 void ModelTable::press(std::optional<int> boxUnderPointer, int button, int buttonsDown) {
@@ -152,6 +155,7 @@ void ModelTable::empty() {
         setLayers(b, change.after);
     }
     history_.record(step);
+    changed();
 }
 
 void ModelTable::showModel() {
@@ -167,6 +171,7 @@ bool ModelTable::undo() {
     if (step.empty()) return false;
     for (const BoxChange& change : step) setLayers(change.box, change.before);
     state_.ModelChanged = 1;
+    changed();
     return true;
 }
 
@@ -175,6 +180,7 @@ bool ModelTable::redo() {
     if (step.empty()) return false;
     for (const BoxChange& change : step) setLayers(change.box, change.after);
     state_.ModelChanged = 1;
+    changed();
     return true;
 }
 

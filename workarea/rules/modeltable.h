@@ -32,6 +32,10 @@ public:
 
     explicit ModelTable(ProgramState& state) : state_(state) {}
     void setShowLayer(ShowLayer show) { showLayer_ = std::move(show); }
+    // Told after every step that changed the model or marked it changed: a placement, an erase,
+    // the emptying, an undo, a redo. Opening the work area and showing a model read from a file
+    // are no such step.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // Opening the work area: every box empty and ModelGrid all 0, LastBox 246, the next
     // release swallowed, GridShown, and no steps to undo.
@@ -94,8 +98,13 @@ private:
     // The box's layers as they are now, to be kept with a step.
     BoxChange changeOf(int box) const;
 
+    void changed() const {
+        if (changed_) changed_();
+    }
+
     ProgramState& state_;
     ShowLayer showLayer_;
+    std::function<void()> changed_;
     std::array<std::array<int, 2>, BoxCount> shown_{};
     int held_ = 0;
     std::optional<int> captured_;

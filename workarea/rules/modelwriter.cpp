@@ -1,15 +1,52 @@
 #include "workarea/rules/modelwriter.h"
 
+#include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 #include "workarea/rules/modelreasons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace gridcraft::modelfile {
+
+namespace {
+
+// Writes the folder's entries to the disk: the name a rename has just given is kept in a power
+// cut too. The folder is reached as the user named it (a link the user made to a folder of
+// theirs is followed): the file is already in it. 0, or the system's error number.
+int syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // A file system that keeps no folders on a disk has nothing to write.
+    if (error == EINVAL || error == EROFS) error = 0;
+    return error;
+}
+
+// Writes every byte, whatever the system takes at a time. 0, or the system's error number.
+int writeAll(int fd, const QByteArray& text) {
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+}  // namespace
 
 QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
     QByteArray text;
@@ -28,13 +65,13 @@ QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
 
 WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes) {
     if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
-        return Failure{QStringLiteral("The model is not whole."),
+        return Failure{QCoreApplication::translate("ModelFile", "The model is not whole."),
                        QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes)};
     const QByteArray text = formatModel(grid, boxes);
     // The system's error number is taken at once after the step that failed, before anything
     // else can change it.
     auto fail = [&](const QString& what, const QString& said, int error) {
-        QString detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
+        QString detail = QStringLiteral("%1 %2: %3").arg(what, inert(path), said);
         if (error != 0) detail += QStringLiteral(" (%1)").arg(systemError(error));
         return WriteResult(Failure{writeReason(path, error, text.size()), detail});
     };
@@ -42,10 +79,10 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
     if (QFile::encodeName(name).size() > longest)
-        return Failure{QStringLiteral("The name is too long: use at most %1 letters.").arg(longest),
+        return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
                        QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
                                       "temporary file")
-                           .arg(path)
+                           .arg(inert(path))
                            .arg(QFile::encodeName(name).size())
                            .arg(longest)};
 
@@ -74,6 +111,47 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
         const int commitError = errno;
         return fail(QStringLiteral("cannot put in place"), file.errorString(), commitError);
     }
+    // The file is in place; until the folder is on the disk too, a power cut may take the new
+    // name away, so the save is not done before that.
+    if (const int syncError = syncFolder(folderOf(path)))
+        return fail(QStringLiteral("cannot write the folder of"), systemError(syncError), syncError);
+    return {};
+}
+
+FolderWriteResult writeInFolder(const OpenFolder& folder, const QString& name, const QByteArray& text,
+                                Existing existing, mode_t mode) {
+    const QString path = folder.path() + u'/' + name;
+    auto fail = [&](const QString& what, int error) {
+        return FolderWriteResult(Failure{writeReason(path, error, text.size()),
+                                         QStringLiteral("%1 %2: %3").arg(what, path, systemError(error))},
+                                 SystemError{error});
+    };
+    // A temporary name of this program's own: a file of that name that someone else made is
+    // never opened, another name is tried.
+    QString temporary;
+    Descriptor file;
+    for (int attempt = 1; !file.isOpen(); ++attempt) {
+        temporary = QStringLiteral(".%1.%2-%3.tmp").arg(name).arg(::getpid()).arg(attempt);
+        auto opened = folder.openFile(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (opened.ok()) {
+            file = std::move(opened).value();
+        } else if (opened.kind().number != EEXIST || attempt >= 100) {
+            return fail(QStringLiteral("cannot create a temporary file for"), opened.kind().number);
+        }
+    }
+    auto throwAway = [&](const QString& what, int error) {
+        file.close();
+        folder.remove(temporary);
+        return fail(what, error);
+    };
+    if (const int error = writeAll(file.get(), text)) return throwAway(QStringLiteral("cannot write"), error);
+    if (::fsync(file.get()) != 0) return throwAway(QStringLiteral("cannot write to the disk"), errno);
+    if (const int error = file.close()) return throwAway(QStringLiteral("cannot write"), error);
+    const auto named = existing == Existing::Replace ? folder.rename(temporary, name)
+                                                     : folder.renameExclusive(temporary, name);
+    if (!named.ok()) return throwAway(QStringLiteral("cannot put in place"), named.kind().number);
+    if (const auto synced = folder.sync(); !synced.ok())
+        return fail(QStringLiteral("cannot write the folder of"), synced.kind().number);
     return {};
 }
 
