@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "dialogs/rules/texts.h"
 #include "framework/program.h"
+#include "platform/accessiblewindows.h"
 #include "widgets/controls.h"
 
 #include <QPushButton>
@@ -13,8 +14,9 @@ namespace gridcraft {
 AMsgbox::AMsgbox(Program& program)
     : SmallWindow(program, Id, smallwindowflags::CaptionOnly, 2640, 2220),
       TextMsg(new ReadOnlyText(program.platform(), this)),
-      AMsgExit(commandButton(this, QStringLiteral("AMsgExit"), QStringLiteral("E&xit"), 900, 1845, 960, 330)) {
-    setWindowTitle(QStringLiteral("Help"));
+      AMsgExit(commandButton(this, QStringLiteral("AMsgExit"), tr("E&xit"), 900, 1845, 960, 330)) {
+    setWindowTitle(tr("Help"));
+    setAccessibleRole(this, QAccessible::AlertMessage);
 
     TextMsg->setObjectName(QStringLiteral("TextMsg"));
     TextMsg->setGeometry(pxRect(45, 45, 2535, 1725));
@@ -33,6 +35,9 @@ AMsgbox::AMsgbox(Program& program)
 void AMsgbox::setReason(const QString& reason) {
     const ProgramState& s = program().state();
     TextMsg->setText(texts::messageText(s.MessageNumber, s.ChosenFile, reason));
+    // A screen reader reads the box as an alert, by its message, before the button that has the
+    // focus.
+    setAccessibleDescription(TextMsg->toPlainText());
 }
 
 }  // namespace gridcraft

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,7 +42,17 @@ int IconFramePage::highlightedPart() const { return Catalogue::partAt(page_ + 1,
 
 int IconFramePage::accessibleCellCount() const { return Catalogue::Columns * Catalogue::Rows; }
 
-QString IconFramePage::accessibleCellName(int cell) const { return Catalogue::partName(partOfCell(cell)); }
+QRect IconFramePage::captionBand() {
+    return QRect(px(CellsLeft) + 4, 0, px(cellLeft(Catalogue::Columns)) - px(CellsLeft) - 6, px(CellsTop));
+}
+
+QString IconFramePage::accessibleCellName(int cell) const {
+    const int part = partOfCell(cell);
+    // The chosen part says so wherever it is reached, as well as by its selected state, which
+    // not every screen reader speaks for a button.
+    if (part == shapes_.chosenPart()) return Shapes::pickedName(part);
+    return Catalogue::partName(part);
+}
 
 QRect IconFramePage::accessibleCellRect(int cell) const { return Shapes::picSourceRect(partOfCell(cell)); }
 
@@ -78,8 +89,7 @@ void IconFramePage::paintEvent(QPaintEvent*) {
     }
 
     p.setPen(bgrColour(Cyan));
-    const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
-    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
+    p.drawText(captionBand(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
 
     if (highlightShown()) {
         // Two lines over the cell's own edges and the white lines around it.
@@ -139,7 +149,10 @@ void IconFramePage::focusInEvent(QFocusEvent* event) {
     default: setKeyboard(true); break;
     }
     update();
-    notifyCellFocus(this, accessibleFocusCell());
+    // After Qt has told of the page taking the focus, the part highlighted in it.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) notifyCellFocus(this, accessibleFocusCell());
+    });
 }
 
 void IconFramePage::focusOutEvent(QFocusEvent* event) {

@@ -56,6 +56,9 @@ public:
     // The part the user chose last: CurrentPart, or the part kept aside while an erase is under
     // way in the work area.
     int chosenPart() const;
+    // How a screen reader names the chosen part: its number and description, and that it is
+    // the one picked.
+    static QString pickedName(int part);
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).

@@ -110,6 +110,14 @@ public:
         return QAccessible::accessibleInterface(id);
     }
 
+    // The cell made anew, under a new identity: assistive technology takes it for another object.
+    void renew(int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= ids_.size()) return;
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+        if (id) QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
+
 private:
     AccessibleCells* cells() const { return cellsOf(widget()); }
     int cellCount() const { return cells() ? cells()->accessibleCellCount() : 0; }
@@ -130,6 +138,15 @@ void notifyCellFocus(QWidget* widget, int cell) {
     QAccessibleEvent event(widget, QAccessible::Focus);
     event.setChild(cell);
     QAccessible::updateAccessibility(&event);
+}
+
+void notifyFocusCellChanged(QWidget* widget) {
+    AccessibleCells* cells = cellsOf(widget);
+    if (!QAccessible::isActive() || !cells || !widget->hasFocus()) return;
+    const int cell = cells->accessibleFocusCell();
+    if (auto* iface = dynamic_cast<CellsWidgetInterface*>(QAccessible::queryAccessibleInterface(widget)))
+        iface->renew(cell);
+    notifyCellFocus(widget, cell);
 }
 
 void notifyCellNameChanged(QWidget* widget, int cell) {

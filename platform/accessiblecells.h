@@ -38,6 +38,11 @@ void installAccessibleCells();
 void notifyCellFocus(QWidget* widget, int cell);
 // Tells it that what a cell shows (its name) changed, or whether it is the chosen one.
 void notifyCellNameChanged(QWidget* widget, int cell);
+// Tells it that the cell that has the keyboard's attention, in the widget that has the focus,
+// shows something else (a part placed in it, a part picked in it): the cell is told of as newly
+// focused, under a new identity, so that a screen reader speaks it again where it drops a name
+// change of the object it is on.
+void notifyFocusCellChanged(QWidget* widget);
 void notifyCellSelectionChanged(QWidget* widget, int cell);
 
 }  // namespace gridcraft

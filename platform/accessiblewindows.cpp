@@ -17,13 +17,18 @@ bool activeChild(const QMdiSubWindow* frame) {
     return area && area->activeSubWindow() == frame && frame->isVisible() && frame->window()->isActiveWindow();
 }
 
-// A child window's frame inside the container, named by its child window's caption.
+// A child window's frame inside the container, named by what its child window is (its
+// accessible name: "main menu", "work area"), else by its caption.
 class ChildFrameInterface : public QAccessibleWidget {
 public:
     explicit ChildFrameInterface(QMdiSubWindow* frame) : QAccessibleWidget(frame, QAccessible::Window) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return frame()->widget() ? frame()->widget()->windowTitle() : QString();
+        if (t == QAccessible::Name) {
+            const QWidget* child = frame()->widget();
+            if (!child) return QString();
+            return child->accessibleName().isEmpty() ? child->windowTitle() : child->accessibleName();
+        }
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

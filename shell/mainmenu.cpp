@@ -17,12 +17,14 @@ namespace gridcraft {
 
 MainMenu::MainMenu(Program& program)
     : ProgramWindow(program, Id),
-      DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), QStringLiteral("&Create"), 3815, 1750, 2000, 400)),
-      MainHelp(commandButton(this, QStringLiteral("MainHelp"), QStringLiteral("&Help"), 3815, 2400, 2000, 400)),
-      About(commandButton(this, QStringLiteral("About"), QStringLiteral("&About.."), 3815, 3050, 2000, 400)),
-      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), QStringLiteral("E&xit Program"), 3815, 4350,
+      DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), tr("&Create"), 3815, 1750, 2000, 400)),
+      MainHelp(commandButton(this, QStringLiteral("MainHelp"), tr("&Help"), 3815, 2400, 2000, 400)),
+      About(commandButton(this, QStringLiteral("About"), tr("&About.."), 3815, 3050, 2000, 400)),
+      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), tr("E&xit Program"), 3815, 4350,
                                 2000, 400)) {
     setFixedSize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
+    // A screen reader names the window by what it is: it has no caption of its own.
+    setAccessibleName(tr("main menu"));
     fillBackground(this, bgrColour(Black));
 
     if (const auto icon = Catalogue::readIcon(QStringLiteral(":/palette/programicon.ico"))) {
@@ -57,6 +59,22 @@ void MainMenu::create() {
 void MainMenu::exitProgram() {
     program().close(WindowId::Shapes);
     program().endProgram();
+}
+
+// Tab from the last button goes round to the first, and Shift+Tab from the first to the last,
+// straight: going round through the window's frame would give the frame the focus on the way,
+// which a screen reader speaks instead of the button.
+bool MainMenu::focusNextPrevChild(bool next) {
+    QWidget* focus = QApplication::focusWidget();
+    if (next && focus == ExitProgram) {
+        DisplayOpen->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!next && focus == DisplayOpen) {
+        ExitProgram->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return ProgramWindow::focusNextPrevChild(next);
 }
 
 void MainMenu::paintEvent(QPaintEvent* event) {

@@ -1,8 +1,10 @@
 #include "shell/startup.h"
 
 #include "core/filename.h"
+#include "core/translations.h"
 #include "framework/program.h"
 #include "platform/fontsystem.h"
+#include "platform/language.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
 #include "shell/rules/commandline.h"
@@ -27,10 +29,15 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(decodeName(argv[i]));
     const CommandLine commandLine = readCommandLine(arguments);
-    if (const auto& answer = commandLine.answer) {
-        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
-        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
-        return answer->exitCode;
+    if (commandLine.answer) {
+        // Answered without a window: an application without a display, only to speak the
+        // user's language, and the command line read again in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        const CommandLineAnswer answer = *readCommandLine(arguments).answer;
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.exitCode;
     }
     // The program does its work on one thread; the others (the font system's start, the X and
     // D-Bus connections' readers, the recovery copy's writer) allocate little, and each would
@@ -56,6 +63,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     starting.reset();
+    // In the desktop's language before any window is made (Arabic turns the texts right to left).
+    speakLanguage(userLanguage());
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());

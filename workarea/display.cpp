@@ -1,11 +1,13 @@
 #include "workarea/display.h"
 
 #include "core/colours.h"
+#include "core/filename.h"
 #include "core/placement.h"
 #include "core/twips.h"
 #include "framework/program.h"
 #include "palette/shapes.h"
 #include "platform/accessiblecells.h"
+#include "platform/announcement.h"
 #include "platform/setwindowpos.h"
 #include "widgets/controls.h"
 #include "workarea/modalboxes.h"
@@ -40,17 +42,17 @@ constexpr QSize PrintSize(9530, 6360);
 constexpr int TwipsPerInch = 1440;
 
 // The one local file a drag from a file manager carries; empty for anything else (text, several
-// files, a file on a remote place).
+// files, a file on another machine).
 QString draggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
-    return urls.first().toLocalFile();
+    if (urls.size() != 1) return {};
+    return localFileName(urls.first());
 }
 
 // The grid button offers what a click does.
-const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
-const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
+const char* const HideGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "&Hide Grid - Shapes");
+const char* const ShowGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "Show &Grid - Shapes");
 
 // The desktop's keys for a command, and the keys every desktop knows for it.
 QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
@@ -70,6 +72,8 @@ Display::Display(Program& program)
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
     setTag(QStringLiteral("Display"));
+    // A screen reader names the window by what it is; the container's caption stays the title.
+    setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
     client_ = new WorkSurface(*this, table_, [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
@@ -87,17 +91,17 @@ Display::Display(Program& program)
         connect(b, &QPushButton::clicked, this, command);
         return b;
     };
-    HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845,
                            330, &Display::toggleGrid);
-    FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
+    FileSave = button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325,
                       &Display::saveModel);
-    FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
+    FileOpen = button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325,
                       &Display::openModel);
-    PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
+    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325,
                       &Display::printModel);
-    ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
+    ClearAll = button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325,
                       &Display::clearModel);
-    Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
+    Exit1 = button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325,
                    &Display::leaveForMenu);
     client_->setLastButton(Exit1);
     setTabOrder(HideShowGrids, FileSave);
@@ -112,7 +116,10 @@ Display::Display(Program& program)
     // F6 takes the keyboard to the palette (and F6 there brings it back), so that a part can be
     // picked without the window manager. No access key uses it.
     auto* toPalette = new QShortcut(Shapes::PaletteKey, this, this, [this] {
-        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible()) shapes->takeKeyboard();
+        if (Shapes* shapes = this->program().existing<Shapes>(); shapes && shapes->isVisible())
+            shapes->takeKeyboard();
+        else
+            announce(this, tr("Shapes is hidden"));
     });
     toPalette->setContext(Qt::WidgetWithChildrenShortcut);
 
@@ -150,6 +157,7 @@ void Display::showLayer(int box, std::size_t layer, int part) {
     composed_.updateBox(box);
     client_->update(grid::boxPixelRect(box));
     notifyCellNameChanged(client_, box);
+    if (box == table_.keyboardBox()) client_->keyboardBoxChanged();
 }
 
 QAction* Display::addKey(QList<QKeySequence> keys, void (Display::*command)()) {
@@ -207,7 +215,15 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    HideShowGrids->setText(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    const QString caption = tr(mode == GridHidden ? ShowGridCaption : HideGridCaption);
+    if (HideShowGrids->text() != caption) {
+        HideShowGrids->setText(caption);
+        // Heard on the button where it has the focus, else in a few words.
+        if (HideShowGrids->hasFocus())
+            announceFocusAgain(HideShowGrids);
+        else if (isVisible())
+            announce(this, mode == GridHidden ? tr("Grid and Shapes hidden") : tr("Grid and Shapes shown"));
+    }
     const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
@@ -268,6 +284,8 @@ void Display::returnToMenu() {
 }
 
 void Display::closePalette() { program().close(WindowId::Shapes); }
+
+void Display::say(const QString& words) { announce(this, words); }
 
 void Display::setWindowSize(int widthTwips, int heightTwips) {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

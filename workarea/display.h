@@ -56,6 +56,8 @@ public:
     QString printPicture(const QColor& background) override;
     void returnToMenu() override;
     void closePalette() override;
+    // As a notification of the window (platform/announcement).
+    void say(const QString& words) override;
 
     // The commands of the buttons and keys.
     void clearModel();

@@ -29,6 +29,10 @@ public:
     QRect accessibleCellRect(int box) const override;
     int accessibleFocusCell() const override;
 
+    // What the keyboard's box shows changed: a screen reader speaks it again, once every layer
+    // of the change is shown, while the boxes have the focus.
+    void keyboardBoxChanged();
+
     // The keyboard's highlight: the pixels it covers around a box, and whether it shows.
     static QRect highlightRect(int box);
     bool highlightShown() const { return hasFocus(); }
@@ -52,6 +56,7 @@ private:
     Painter paint_;
     QWidget* lastButton_ = nullptr;
     int down_ = 0;  // the buttons pressed here and not yet released
+    bool speakAgain_ = false;  // the keyboard's box is to be spoken again
 };
 
 }  // namespace gridcraft

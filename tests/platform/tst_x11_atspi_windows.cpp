@@ -100,7 +100,7 @@ private:
         WorkArea& display = testing::openWorkAreaOnScreen(
             program, [](MDIContainer* container) { container->activateWindow(); });
         program.close(WindowId::MainMenu);  // as Create does
-        if (!QTest::qWaitFor([&] { return name(client->describe(childFramePath())) == testing::ProgramTitle; }, 10000))
+        if (!QTest::qWaitFor([&] { return name(client->describe(childFramePath())) == QLatin1String("work area"); }, 10000))
             qWarning("the work area's frame was not seen over the bus");
         if (!QTest::qWaitFor(
                 [&] { return client->describe(palettePath()).value(QStringLiteral("childCount")).toInt() > 0; }, 10000))
@@ -143,6 +143,7 @@ private slots:
 
         const QJsonObject frame = client->describe(childFramePath());
         QCOMPARE(role(frame), Frame);
+        QCOMPARE(name(frame), QStringLiteral("main menu"));  // the container's caption is the program's
         for (const char* state : {"active", "focused", "showing", "visible"})
             QVERIFY2(hasState(frame, QLatin1String(state)), state);
 
@@ -167,6 +168,13 @@ private slots:
         QString fault;
         QCOMPARE(heardFocus(2, &fault), (QStringList{"Help", "About.."}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // And round from the last button to the first, and back, button to button.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"Exit Program", "Create"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(heardFocus(1, &fault), QStringList{"Exit Program"});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         // Pressed over the bus, Create opens the work area as a click does; the focus goes to the
         // work area's grid button and its frame becomes the active one, and nothing is heard from
@@ -175,7 +183,7 @@ private slots:
         QVERIFY(client->act(with(childWindowPath(), step(Button, "Create"))));
         QTRY_VERIFY(program.isOpen(WindowId::Display));
         QTRY_VERIFY(!program.isOpen(WindowId::MainMenu));
-        QCOMPARE(heardFocus(2, &fault), (QStringList{"Hide Grid - Shapes", "window " + testing::ProgramTitle}));
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"Hide Grid - Shapes", "window work area"}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -185,7 +193,8 @@ private slots:
         Program program{programWindows()};
         WorkArea& display = openWorkArea(program);
         const QJsonObject frame = client->describe(childFramePath());
-        QCOMPARE(name(frame), testing::ProgramTitle);
+        QCOMPARE(name(frame), QStringLiteral("work area"));
+        QCOMPARE(name(client->describe(containerPath())), testing::ProgramTitle);
         QVERIFY(hasState(frame, QStringLiteral("active")));
         QVERIFY(hasState(frame, QStringLiteral("focused")));
 
@@ -217,8 +226,11 @@ private slots:
         // The surface, then the box within it that has the keyboard.
         QCOMPARE(heardFocus(2, &fault), (QStringList{"", "Row 1, column 1, back: empty; front: empty"}));
         QTest::keyClick(display.clientArea(), Qt::Key_Space);
-        QTRY_COMPARE(name(client->describe(with(surfacePath(), 0))),
-                     "Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty");
+        // The box is heard again with what it holds now, as newly focused (a screen reader drops
+        // the name change of the object it is on).
+        QCOMPARE(heardFocus(1, &fault), QStringList{"Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty"});
+        QCOMPARE(name(client->describe(with(surfacePath(), 0))),
+                 "Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty");
         QTest::keyClick(display.clientArea(), Qt::Key_Right);
         QTest::keyClick(display.clientArea(), Qt::Key_Down);
         QCOMPARE(heardFocus(2, &fault), (QStringList{"Row 1, column 2, back: empty; front: empty",
@@ -260,7 +272,7 @@ private slots:
         const QJsonArray page1 = with(palettePath(), step("filler", "Mechanical Parts 1"));
         const QJsonArray page2 = with(palettePath(), step("filler", "Building Materials 2"));
         const QJsonObject part7 = client->describe(with(page1, 6));
-        QCOMPARE(name(part7), Catalogue::partName(7));
+        QCOMPARE(name(part7), Catalogue::partName(7) + ", picked");
         QVERIFY(hasState(part7, QStringLiteral("selected")));
         QJsonObject part52 = client->describe(with(page2, 52 - 41));
         QCOMPARE(name(part52), Catalogue::partName(52));
@@ -281,7 +293,9 @@ private slots:
         QCOMPARE(program.state().SkipNextRelease, 0);
         part52 = client->describe(with(page2, 52 - 41));
         QVERIFY(hasState(part52, QStringLiteral("selected")));
+        QCOMPARE(name(part52), Catalogue::partName(52) + ", picked");
         QVERIFY(!hasState(client->describe(with(page1, 6)), QStringLiteral("selected")));
+        QCOMPARE(name(client->describe(with(page1, 6))), Catalogue::partName(7));
         // As after a click on the part, the next click on a box places it.
         QTest::mouseClick(display.clientArea(), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(program.state().ModelGrid[0], (ModelRow{52, 0, 0}));
@@ -297,21 +311,25 @@ private slots:
         QCOMPARE(program.state().ModelGrid[0], (ModelRow{52, 0, 0}));
     }
 
-    // The small windows and the file dialog are dialogs; the question box is described by its
-    // question; the file dialog's name box and lists carry the names of their labels.
+    // The question and message boxes are alerts described by their question or message; the
+    // help and notice windows and the file dialog are dialogs; the file dialog's name box and
+    // lists carry the names of their labels.
     void dialogs_data() {
         QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("kind");  // the role
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("description");
-        QTest::newRow("yes/no box") << int(WindowId::AllYesNo) << "Help"
+        QTest::newRow("yes/no box") << int(WindowId::AllYesNo) << "alert" << "Help"
                                     << "Changes made, do you wish save model before exiting.";
-        QTest::newRow("message box") << int(WindowId::AMsgbox) << "Help" << "";
-        QTest::newRow("help window") << int(WindowId::HelpAll) << "Help" << "";
-        QTest::newRow("notice window") << int(WindowId::Licence) << "" << "";
-        QTest::newRow("file dialog") << int(WindowId::FileInfo) << "Open" << "";
+        QTest::newRow("message box") << int(WindowId::AMsgbox) << "alert" << "Help"
+                                     << "File not found or wrong format. Check Filename and/or Directory.";
+        QTest::newRow("help window") << int(WindowId::HelpAll) << "dialog" << "Help" << "";
+        QTest::newRow("notice window") << int(WindowId::Licence) << "dialog" << "" << "";
+        QTest::newRow("file dialog") << int(WindowId::FileInfo) << "dialog" << "Open" << "";
     }
     void dialogs() {
         QFETCH(int, window);
+        QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(QString, description);
         Program program{programWindows()};
@@ -325,14 +343,14 @@ private slots:
         QJsonObject seen;
         testing::ModalAnswers answers([&](QWidget* box) {
             if (!QTest::qWaitFor(
-                    [&] { return !(seen = client->describe({step("dialog", caption)}, true)).contains("error"); }, 10000))
+                    [&] { return !(seen = client->describe({step(kind, caption)}, true)).contains("error"); }, 10000))
                 qWarning("the dialog was not seen over the bus");
             box->close();
         }, 20000);
         program.showModal(id);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(!seen.contains("error"), qPrintable(describeFailure(seen)));
-        QCOMPARE(role(seen), QStringLiteral("dialog"));
+        QCOMPARE(role(seen), kind);
         QCOMPARE(seen.value(QStringLiteral("description")).toString(), description);
         if (id != WindowId::FileInfo) return;
         QMap<QString, QString> named;  // role -> names
@@ -354,7 +372,7 @@ private slots:
         QTRY_VERIFY(program.isOpen(WindowId::MainMenu));
         QTRY_VERIFY(!program.isOpen(WindowId::Display));
         QString fault;
-        QCOMPARE(heardFocus(2, &fault), (QStringList{"Create", "window "}));
+        QCOMPARE(heardFocus(2, &fault), (QStringList{"Create", "window main menu"}));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QJsonObject frame = client->describe(childFramePath());
         QVERIFY(hasState(frame, QStringLiteral("active")));

@@ -91,6 +91,9 @@ struct LoggingView final : WorkAreaView {
     }
     void returnToMenu() override { log << QStringLiteral("menu"); }
     void closePalette() override { log << QStringLiteral("palette closed"); }
+    // What a screen reader is told, apart from the log.
+    void say(const QString& words) override { said << words; }
+    QStringList said;
 };
 
 // The model in the work area before a command: box 5 holds parts 12 and 7 and a reserved 99.
@@ -238,6 +241,11 @@ private slots:
             QCOMPARE(rig.state.ModelGrid[3], (ModelRow{0, 0, 0}));
             QCOMPARE(rig.state.ModelGrid[5], model == QLatin1String("emptied") ? (ModelRow{0, 0, 99}) : Before);
         }
+        // A screen reader is told in a few words of a model saved or opened, of nothing else.
+        QStringList said;
+        if (command == QLatin1String("save") && changedAfter == 0) said << QStringLiteral("Saved as ") + fileAfter;
+        if (model == QLatin1String("opened")) said << QStringLiteral("Opened ") + fileAfter;
+        QCOMPARE(rig.view.said, said);
         // A failed save, and a file that is not there, say why in words for the user below
         // the message.
         if (log.contains(QLatin1String("message 14")) || answers.contains(QLatin1String("none.pic")))

@@ -80,17 +80,21 @@ Result<QByteArray, SystemError> readEntry(const OpenFolder& folder, const QStrin
     if (!opened.ok()) return {opened.failure(), opened.kind()};
     struct stat st {};
     if (::fstat(opened.value().get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostCopyBytes)
-        return {Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
-                SystemError{EINVAL}};
+        return {
+            Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
+            SystemError{EINVAL}};
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
-            return {Failure{{}, QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
-                    SystemError{error}};
+            return {
+                Failure{{},
+                        QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
+                SystemError{error}};
         }
         if (n == 0) break;
         done += n;
@@ -117,16 +121,20 @@ Result<LiveCopy> readLiveCopy(QByteArrayView text) {
     LiveCopy copy;
     copy.grid = std::move(model).value();
     bool named = false;
-    for (const QByteArray& line : text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
+    for (const QByteArray& line :
+         text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
         const QByteArray field = line.endsWith('\r') ? line.chopped(1) : line;
         if (field.startsWith(NameField)) {
-            copy.fileName = decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
+            copy.fileName =
+                decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
             named = true;
         } else if (field.startsWith(TimeField)) {
-            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)), Qt::ISODate);
+            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)),
+                                              Qt::ISODate);
         }
     }
-    if (!named || !copy.when.isValid()) return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
+    if (!named || !copy.when.isValid())
+        return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
     return copy;
 }
 
@@ -170,10 +178,12 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
             found.failures << copy.detail();
             continue;
         }
-        const Result<QString> kept = keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
+        const Result<QString> kept =
+            keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
         if (!kept.ok()) {
-            qCWarning(lcFiles).noquote() << "the unsaved model of an earlier run could not be kept:" << kept.detail()
-                                         << "- it stays in" << inert(folder.path() + u'/' + copyName);
+            qCWarning(lcFiles).noquote()
+                << "the unsaved model of an earlier run could not be kept:" << kept.detail()
+                << "- it stays in" << inert(folder.path() + u'/' + copyName);
             found.failures << kept.reason();
             continue;
         }
@@ -182,7 +192,8 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
         folder.remove(copyName);
         // What the writer of that run may have left half-made.
         for (const QString& entry : entriesOf(folder))
-            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp"))) folder.remove(entry);
+            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp")))
+                folder.remove(entry);
         folder.remove(lockName);
         folder.sync();
     }
@@ -231,8 +242,10 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
     writer_ = std::thread([this] { work(); });
 }
 
-LiveRecovery::~LiveRecovery() {
-    if (!isActive()) return;
+LiveRecovery::~LiveRecovery() { finish(); }
+
+void LiveRecovery::finish() {
+    if (!isActive() || !writer_.joinable()) return;
     flush();
     {
         std::lock_guard guard(mutex_);
@@ -244,11 +257,17 @@ LiveRecovery::~LiveRecovery() {
     if (!asked_) folder_->remove(base_ + QStringLiteral(".lock"));
 }
 
-QString LiveRecovery::path() const { return isActive() ? folder_->path() + u'/' + name() : QString(); }
+QString LiveRecovery::path() const {
+    return isActive() ? folder_->path() + u'/' + name() : QString();
+}
+
+bool LiveRecovery::needsCopy() const {
+    return recovery::hasUnsavedModel(state_, workAreaOpen_()) && keptElsewhere_ != state_.ModelGrid;
+}
 
 void LiveRecovery::look() {
-    if (!isActive()) return;
-    if (recovery::hasUnsavedModel(state_, workAreaOpen_())) {
+    if (!isActive() || !writer_.joinable()) return;
+    if (needsCopy()) {
         // Not restarted by every change: a change waits at most the delay, however busy the user.
         if (!timer_.isActive()) timer_.start(delayMs_);
         return;
@@ -261,9 +280,10 @@ void LiveRecovery::look() {
 }
 
 void LiveRecovery::copyNow() {
-    if (!recovery::hasUnsavedModel(state_, workAreaOpen_())) return look();
+    if (!needsCopy()) return look();
     auto now = std::pair{state_.ModelGrid, state_.ModelFileName};
-    if (asked_ == now) return;
+    // A copy that could not be written is tried again, even of the same model.
+    if (asked_ == now && !lastWriteFailed()) return;
     const QByteArray text = recovery::liveCopyText(
         {state_.ModelGrid, state_.ModelFileName, QDateTime::currentDateTime()}, state_.LastBox + 1);
     asked_ = std::move(now);
@@ -271,7 +291,8 @@ void LiveRecovery::copyNow() {
 }
 
 void LiveRecovery::discard() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
+    keptElsewhere_ = state_.ModelGrid;
     timer_.stop();
     asked_.reset();
     ask({std::nullopt});
@@ -279,7 +300,7 @@ void LiveRecovery::discard() {
 }
 
 void LiveRecovery::flush() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
     timer_.stop();
     copyNow();
     wait();
@@ -291,6 +312,11 @@ void LiveRecovery::ask(Request request) {
         pending_ = std::move(request);  // what was asked before and not yet done is out of date
     }
     changed_.notify_all();
+}
+
+bool LiveRecovery::lastWriteFailed() {
+    std::lock_guard guard(mutex_);
+    return failing_;
 }
 
 void LiveRecovery::wait() {
@@ -311,10 +337,11 @@ void LiveRecovery::work() {
         QString failure;
         const QString copyName = name();
         if (request.text) {
-            const modelfile::FolderWriteResult written =
-                modelfile::writeInFolder(*folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
+            const modelfile::FolderWriteResult written = modelfile::writeInFolder(
+                *folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
             if (!written.ok()) failure = written.detail();
-        } else if (const auto removed = folder_->remove(copyName); !removed.ok() && removed.kind().number != ENOENT) {
+        } else if (const auto removed = folder_->remove(copyName);
+                   !removed.ok() && removed.kind().number != ENOENT) {
             failure = removed.detail();
         } else {
             folder_->sync();
@@ -322,7 +349,8 @@ void LiveRecovery::work() {
 
         guard.lock();
         if (!failure.isEmpty() && !failing_)
-            qCWarning(lcFiles).noquote() << "the live copy of the unsaved model cannot be written:" << failure;
+            qCWarning(lcFiles).noquote()
+                << "the live copy of the unsaved model cannot be written:" << failure;
         failing_ = !failure.isEmpty();
         busy_ = false;
         changed_.notify_all();

@@ -4,13 +4,15 @@
 #include "core/logging.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace gridcraft {
 
 QString workAreaCaption(const ProgramState& state) {
     QString caption = state.ProgramTitle;
-    if (!state.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + state.ModelFileName + QLatin1Char(']');
+    // A name is shown with its control characters made harmless: no line end in a title bar.
+    if (!state.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + inert(state.ModelFileName) + QLatin1Char(']');
     return caption;
 }
 
@@ -78,7 +80,7 @@ bool WorkAreaFlows::openChosenFile() {
         boxes_.tell(MessageCannotOpen, read.reason());
         return false;
     }
-    qCDebug(lcFiles).noquote() << "opened" << path;
+    qCDebug(lcFiles).noquote() << "opened" << inert(path);
     state_.ModelGrid = std::move(read).value();
     state_.ModelFileName = state_.ChosenFile;
     view_.showModel();
@@ -94,7 +96,9 @@ bool WorkAreaFlows::readyToOpen() {
 
 void WorkAreaFlows::finishOpen(bool opened) {
     finishFileCommand();
-    if (opened) state_.ModelChanged = 0;
+    if (!opened) return;
+    state_.ModelChanged = 0;
+    view_.say(QCoreApplication::translate("gridcraft::Display", "Opened %1").arg(state_.ModelFileName));
 }
 
 void WorkAreaFlows::openFile() {
@@ -119,6 +123,7 @@ void WorkAreaFlows::saveFile() {
     state_.SkipNextRelease = 1;
     chooseModelFile(WorkAreaBoxes::FileChoice::Save);
 
+    bool saved = false;
     if (state_.FileDialogMode != DialogCancelled && !state_.ChosenFile.isEmpty()) {
         // A name with a directory or a wildcard in it names no file of its own, and one that
         // begins with a dot a file the list never shows: neither is saved.
@@ -127,11 +132,12 @@ void WorkAreaFlows::saveFile() {
         const modelfile::WriteResult written =
             fault.isEmpty()
                 ? modelfile::writeModelFile(path, state_.ModelGrid, state_.LastBox + 1)
-                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(state_.ChosenFile, fault)};
+                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(inert(state_.ChosenFile), fault)};
         if (written.ok()) {
-            qCDebug(lcFiles).noquote() << "saved" << path;
+            qCDebug(lcFiles).noquote() << "saved" << inert(path);
             state_.ModelFileName = state_.ChosenFile;
             state_.ModelChanged = 0;
+            saved = true;
         } else {
             qCWarning(lcFiles).noquote() << written.detail();
             boxes_.tell(MessageCannotSave, written.reason());
@@ -139,6 +145,7 @@ void WorkAreaFlows::saveFile() {
     }
 
     finishFileCommand();
+    if (saved) view_.say(QCoreApplication::translate("gridcraft::Display", "Saved as %1").arg(state_.ModelFileName));
 }
 
 }  // namespace gridcraft

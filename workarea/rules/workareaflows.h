@@ -23,6 +23,9 @@ public:
     virtual void returnToMenu() = 0;
     // The work area is closing: its palette goes with it.
     virtual void closePalette() = 0;
+    // Tells a screen reader in a few words what a command did that the focus does not show (a
+    // model saved, a model opened).
+    virtual void say(const QString& words) = 0;
 
 protected:
     ~WorkAreaView() = default;
