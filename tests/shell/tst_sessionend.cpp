@@ -91,6 +91,9 @@ private slots:
         QCOMPARE(child.process().exitCode(), 0);
         QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
         QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+        // Nor is a live copy left for the next start: the changes were given up.
+        QVERIFY2(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                 qPrintable(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).join(u' ')));
     }
 
     // Where a model told to stop goes: the models folder (made again when it has gone), else the
