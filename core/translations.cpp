@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -82,9 +81,6 @@ bool installTranslations(const QString& language, const QString& folder) {
     else
         delete qt;
     QCoreApplication::installTranslator(own);
-    // Arabic reads right to left: its labels and texts begin at the right, the controls stay
-    // where they are. Said by the language itself, whether or not Qt's own translation is there.
-    if (qobject_cast<QGuiApplication*>(app)) QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
     return true;
 }
 

@@ -30,7 +30,8 @@ QString translationsFolder();
 
 // Gives the application the program's translations and Qt's own for the language (none for
 // English), from the folder (translationsFolder() when empty). Needs a QCoreApplication; the
-// translators belong to it. False when the program's translation cannot be loaded.
+// translators belong to it. False when the program's translation cannot be loaded. Qt Core
+// alone: the windows' direction is set with them by speakLanguage (platform/language.h).
 bool installTranslations(const QString& language, const QString& folder = {});
 
 }  // namespace gridcraft

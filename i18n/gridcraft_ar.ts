@@ -1173,6 +1173,137 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>الاستخدام: %1 [-s الحجم] المدخل.pic المخرج.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>احتواء المعاينة في الحجم x الحجم بكسل</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>عرض هذه المساعدة</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>عرض الإصدار</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>يكتب صورة ملف نموذج Gridcraft في ملف PNG، كما تعرضها منطقة العمل بلا خطوط
+الشبكة. الحجم هو أكبر عرض وارتفاع؛ 0 أو بلا -s تُكتب الصورة كلها بكسلًا
+ببكسل (608 x 416). يُكتب المخرج في مكانه إذا كان ملفًا عاديًا؛ ويُرفض
+الرابط والمجلد والأنبوب والجهاز وملف النموذج والملف الذي لا يمكن قراءته
+(رمز الخروج 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: يجب أن يكون الحجم رقمًا من 0 إلى %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>لن يُكتب %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>لا يمكن كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>هذا ليس اسم ملف</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>هذا اسم ملف نموذج</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>مجلده مسمّى عبر رابط رمزي</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>إنه رابط رمزي</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>ظهر ملف بهذا الاسم أثناء إنشائه</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>لا يمكن قراءة محتواه، فقد يكون نموذجًا</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>تغيّر أثناء فتحه</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>إنه ملف النموذج نفسه</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>للملف أسماء أخرى (روابط صلبة)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>يحتوي على نموذج</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>لا يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>ليس نموذج Gridcraft: ينتهي قبل آخر خانة</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>ليس نموذج Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>ليس نموذج Gridcraft: يذكر قطعة غير موجودة</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>صور القطع تالفة: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>لا يمكن إنشاء صورة PNG بحجم %1 x %2 بكسل</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

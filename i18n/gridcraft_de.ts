@@ -1174,6 +1174,139 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Aufruf: %1 [-s GRÖSSE] EINGABE.pic AUSGABE.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>die Vorschau in GRÖSSE x GRÖSSE Pixel einpassen</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version zeigen</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Schreibt das Bild einer Gridcraft-Modelldatei als PNG-Datei, so wie die
+Arbeitsfläche es ohne Gitterlinien zeigt. GRÖSSE ist die größte Breite und
+Höhe; 0 oder kein -s schreibt das ganze Bild mit einem Pixel je Pixel
+(608 x 416). AUSGABE wird an Ort und Stelle geschrieben, wenn sie eine
+normale Datei ist; ein Link, ein Ordner, eine Pipe, ein Gerät, eine
+Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
+(Rückgabewert 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: GRÖSSE muss eine Zahl von 0 bis %2 sein
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 wird nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>das ist kein Dateiname</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>das ist der Name einer Modelldatei</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>ihr Ordner wird über einen symbolischen Link benannt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>sie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>eine Datei dieses Namens ist erschienen, während sie angelegt wurde</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>ihr Inhalt lässt sich nicht lesen, sie könnte also ein Modell sein</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>sie hat sich geändert, während sie geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>sie ist die Modelldatei selbst</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>die Datei hat noch andere Namen (harte Links)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>sie enthält ein Modell</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ist keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>ist kein Gridcraft-Modell: sie endet vor ihrem letzten Kästchen</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>ist kein Gridcraft-Modell</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>ist kein Gridcraft-Modell: sie nennt ein Teil, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>die Bilder der Teile sind beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>ein PNG-Bild von %1 x %2 Pixeln lässt sich nicht machen</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1174,6 +1174,138 @@ pasan a Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Uso: %1 [-s TAMAÑO] ENTRADA.pic SALIDA.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>ajustar la vista previa a TAMAÑO x TAMAÑO píxeles</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Escribe la imagen de un archivo de modelo de Gridcraft como archivo PNG, tal
+como el área de trabajo la muestra sin las líneas de la cuadrícula. TAMAÑO
+es el ancho y alto mayor; 0 o sin -s escribe la imagen entera a un píxel por
+píxel (608 x 416). SALIDA se escribe en su sitio si es un archivo normal; un
+enlace, una carpeta, una tubería, un dispositivo, un archivo de modelo o un
+archivo que no se puede leer se rechaza (código de salida 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: TAMAÑO debe ser un número de 0 a %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>no se escribirá %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>eso no es un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>ese es el nombre de un archivo de modelo</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>su carpeta se nombra con un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>apareció un archivo con ese nombre mientras se creaba</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>no se puede leer su contenido, así que puede ser un modelo</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>es el propio archivo de modelo</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>el archivo tiene otros nombres (enlaces duros)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>contiene un modelo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>no es un modelo de Gridcraft: termina antes de su última casilla</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>no es un modelo de Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>no es un modelo de Gridcraft: nombra una pieza que no existe</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>las imágenes de las piezas están dañadas: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>no se puede hacer una imagen PNG de %1 x %2 píxeles</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1174,6 +1174,138 @@ transmises à Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Usage : %1 [-s TAILLE] ENTRÉE.pic SORTIE.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>faire tenir l&apos;aperçu dans TAILLE x TAILLE pixels</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Écrit l&apos;image d&apos;un fichier modèle Gridcraft dans un fichier PNG, comme la
+zone de travail la montre sans les lignes de la grille. TAILLE est la plus
+grande largeur et hauteur ; 0 ou pas de -s écrit toute l&apos;image à un pixel
+par pixel (608 x 416). SORTIE est écrite sur place si c&apos;est un fichier
+ordinaire ; un lien, un dossier, un tube, un périphérique, un fichier
+modèle ou un fichier illisible est refusé (code de sortie 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1 : TAILLE doit être un nombre de 0 à %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 ne sera pas écrit : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>ce n&apos;est pas un nom de fichier</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>c&apos;est le nom d&apos;un fichier modèle</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>son dossier est nommé par un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>c&apos;est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>un fichier de ce nom est apparu pendant sa création</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>son contenu est illisible, c&apos;est peut-être un modèle</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>il a changé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>c&apos;est le fichier modèle lui-même</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>le fichier a d&apos;autres noms (liens physiques)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>il contient un modèle</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>est illisible</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>n&apos;est pas un modèle Gridcraft : il s&apos;arrête avant sa dernière case</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>n&apos;est pas un modèle Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>n&apos;est pas un modèle Gridcraft : il nomme une pièce qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>les images des pièces sont abîmées : %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>impossible de faire une image PNG de %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

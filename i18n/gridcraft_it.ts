@@ -1174,6 +1174,138 @@ a Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Uso: %1 [-s DIMENSIONE] INGRESSO.pic USCITA.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>adatta l&apos;anteprima a DIMENSIONE x DIMENSIONE pixel</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostra questo aiuto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Scrive l&apos;immagine di un file modello di Gridcraft come file PNG, come l&apos;area
+di lavoro la mostra senza le linee della griglia. DIMENSIONE è la larghezza e
+altezza massima; 0 o nessun -s scrive l&apos;immagine intera a un pixel per pixel
+(608 x 416). USCITA è scritta sul posto se è un file normale; un link, una
+cartella, una pipe, un dispositivo, un file modello o un file che non si può
+leggere è rifiutato (codice di uscita 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: DIMENSIONE deve essere un numero da 0 a %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 non sarà scritto: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>questo non è un nome di file</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>questo è il nome di un file modello</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>la sua cartella è indicata da un link simbolico</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>è un link simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>è comparso un file con quel nome mentre veniva creato</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>il suo contenuto non si può leggere, quindi può essere un modello</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>è cambiato mentre veniva aperto</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>è il file modello stesso</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>il file ha altri nomi (hard link)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>contiene un modello</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>non si può leggere</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>non è un modello di Gridcraft: finisce prima della sua ultima casella</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>non è un modello di Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>non è un modello di Gridcraft: indica un pezzo che non esiste</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>le immagini dei pezzi sono danneggiate: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>impossibile fare un&apos;immagine PNG di %1 x %2 pixel</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

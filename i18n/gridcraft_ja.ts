@@ -1173,6 +1173,137 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>使い方: %1 [-s サイズ] 入力.pic 出力.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>プレビューを サイズ x サイズ ピクセルに収める</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>このヘルプを表示する</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>バージョンを表示する</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Gridcraft のモデルファイルの絵を、作業エリアが線なしで見せるとおりに PNG
+ファイルに書きます。サイズ は最大の幅と高さです。0 か -s なしでは絵全体を
+1 ピクセルずつ書きます (608 x 416)。出力 がふつうのファイルならその場に
+書きます。リンク、フォルダ、パイプ、デバイス、モデルファイル、読めない
+ファイルはことわります (終了コード 2)。
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: サイズ は 0 から %2 までの数にしてください
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 は書きません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書けません: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>ファイル名ではありません</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>モデルファイルの名前です</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>フォルダがシンボリックリンクで指されています</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ふつうのファイルではありません</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>作っているあいだに同じ名前のファイルができました</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>中身が読めないので、モデルかもしれません</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>ひらいているあいだに変わりました</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>モデルファイルそのものです</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>ファイルにほかの名前があります (ハードリンク)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>モデルが入っています</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読めません</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>Gridcraft のモデルではありません: 最後のマスより前で終わっています</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>Gridcraft のモデルではありません</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>Gridcraft のモデルではありません: ないパーツを指しています</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>パーツの絵がこわれています: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>%1 x %2 ピクセルの PNG 画像を作れません</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1173,6 +1173,138 @@ doorgegeven aan Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Gebruik: %1 [-s GROOTTE] INVOER.pic UITVOER.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>de voorvertoning in GROOTTE x GROOTTE pixels passen</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>deze hulp tonen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>de versie tonen</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Schrijft het plaatje van een Gridcraft-modelbestand als PNG-bestand, zoals
+het werkvlak het toont zonder rasterlijnen. GROOTTE is de grootste breedte
+en hoogte; 0 of geen -s schrijft het hele plaatje op één pixel per pixel
+(608 x 416). UITVOER wordt ter plekke geschreven als het een gewoon bestand
+is; een link, een map, een pijp, een apparaat, een modelbestand of een
+bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: GROOTTE moet een getal van 0 tot %2 zijn
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 wordt niet geschreven: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>dat is geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>dat is de naam van een modelbestand</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>de map ervan wordt via een symbolische link genoemd</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>het is een symbolische link</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>er verscheen een bestand met die naam terwijl het werd gemaakt</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>de inhoud is niet te lezen, dus het kan een model zijn</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>het veranderde terwijl het werd geopend</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>het is het modelbestand zelf</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>het bestand heeft nog andere namen (harde links)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>het bevat een model</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>is niet te lezen</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>is geen bestand</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>is geen Gridcraft-model: het houdt op voor het laatste vakje</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>is geen Gridcraft-model</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>is geen Gridcraft-model: het noemt een onderdeel dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>de plaatjes van de onderdelen zijn beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>kan geen PNG-plaatje van %1 x %2 pixels maken</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

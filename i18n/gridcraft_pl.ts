@@ -1172,6 +1172,138 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Użycie: %1 [-s ROZMIAR] WEJŚCIE.pic WYJŚCIE.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>zmieść podgląd w ROZMIAR x ROZMIAR pikseli</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>pokaż tę pomoc</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>pokaż wersję</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Zapisuje obraz pliku modelu Gridcraft jako plik PNG, tak jak obszar roboczy
+go pokazuje bez linii siatki. ROZMIAR to największa szerokość i wysokość;
+0 lub brak -s zapisuje cały obraz w skali piksel na piksel (608 x 416).
+WYJŚCIE jest zapisywane na miejscu, gdy jest zwykłym plikiem; dowiązanie,
+folder, potok, urządzenie, plik modelu lub plik, którego nie da się
+przeczytać, jest odrzucany (kod wyjścia 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: ROZMIAR musi być liczbą od 0 do %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 nie zostanie zapisany: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>to nie jest nazwa pliku</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>to jest nazwa pliku modelu</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>jego folder jest nazwany przez dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>to jest dowiązanie symboliczne</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>plik o tej nazwie pojawił się podczas tworzenia</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>nie da się przeczytać zawartości, więc może to być model</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>zmienił się podczas otwierania</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>to jest sam plik modelu</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>plik ma inne nazwy (dowiązania twarde)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>zawiera model</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie da się przeczytać</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>nie jest modelem Gridcraft: kończy się przed ostatnim polem</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>nie jest modelem Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>nie jest modelem Gridcraft: podaje część, której nie ma</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>obrazy części są uszkodzone: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>nie można zrobić obrazu PNG o wymiarach %1 x %2 pikseli</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

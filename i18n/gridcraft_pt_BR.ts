@@ -1174,6 +1174,138 @@ passadas ao Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Uso: %1 [-s TAMANHO] ENTRADA.pic SAÍDA.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>encaixar a prévia em TAMANHO x TAMANHO pixels</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ajuda</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar a versão</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Escreve a imagem de um arquivo de modelo do Gridcraft como arquivo PNG, como
+a área de trabalho a mostra sem as linhas da grade. TAMANHO é a maior largura
+e altura; 0 ou sem -s escreve a imagem inteira a um pixel por pixel
+(608 x 416). SAÍDA é escrita no lugar quando é um arquivo comum; um link, uma
+pasta, um pipe, um dispositivo, um arquivo de modelo ou um arquivo que não
+pode ser lido é recusado (código de saída 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: TAMANHO deve ser um número de 0 a %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 não será escrito: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>isso não é um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>esse é o nome de um arquivo de modelo</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>a pasta dele é nomeada por um link simbólico</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>um arquivo com esse nome apareceu enquanto ele era criado</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>o conteúdo dele não pode ser lido, então pode ser um modelo</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>ele mudou enquanto era aberto</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>é o próprio arquivo de modelo</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>o arquivo tem outros nomes (links físicos)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>ele contém um modelo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>não é um modelo do Gridcraft: termina antes da última casa</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>não é um modelo do Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>não é um modelo do Gridcraft: cita uma peça que não existe</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>as imagens das peças estão danificadas: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>não é possível fazer uma imagem PNG de %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1173,6 +1173,138 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Использование: %1 [-s РАЗМЕР] ВХОД.pic ВЫХОД.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>вписать превью в РАЗМЕР x РАЗМЕР пикселей</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показать версию</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Записывает картинку файла модели Gridcraft в файл PNG так, как рабочая
+область показывает её без линий сетки. РАЗМЕР — наибольшие ширина и высота;
+0 или без -s записывается вся картинка, пиксель в пиксель (608 x 416).
+ВЫХОД записывается на месте, если это обычный файл; ссылка, папка, канал,
+устройство, файл модели или файл, который нельзя прочитать, не принимается
+(код выхода 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: РАЗМЕР должен быть числом от 0 до %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 не будет записан: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>это не имя файла</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>это имя файла модели</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>его папка названа через символическую ссылку</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>это символическая ссылка</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>файл с таким именем появился, пока он создавался</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>его нельзя прочитать, значит, это может быть модель</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>он изменился, пока открывался</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>это сам файл модели</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>у файла есть другие имена (жёсткие ссылки)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>в нём модель</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>это не модель Gridcraft: файл кончается до последней клетки</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>это не модель Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>это не модель Gridcraft: в нём деталь, которой нет</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>картинки деталей повреждены: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>не удаётся сделать картинку PNG размером %1 x %2 пикселей</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1173,6 +1173,138 @@ Qt&apos;ye aktarılır.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Kullanım: %1 [-s BOYUT] GİRDİ.pic ÇIKTI.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>önizlemeyi BOYUT x BOYUT piksele sığdır</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>bu yardımı göster</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>sürümü göster</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Bir Gridcraft model dosyasının resmini, çalışma alanının ızgara çizgileri
+olmadan gösterdiği gibi bir PNG dosyasına yazar. BOYUT en büyük genişlik ve
+yüksekliktir; 0 ya da -s olmadan resmin tamamı piksel piksel yazılır
+(608 x 416). ÇIKTI sıradan bir dosyaysa yerinde yazılır; bağlantı, klasör,
+boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
+(çıkış kodu 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: BOYUT 0 ile %2 arasında bir sayı olmalı
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 yazılmayacak: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>bu bir dosya adı değil</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>bu bir model dosyasının adı</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>klasörü sembolik bir bağlantıyla adlandırılmış</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>sembolik bir bağlantı</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bir klasör</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sıradan bir dosya değil</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>oluşturulurken bu adda bir dosya belirdi</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>içeriği okunamıyor, bu yüzden bir model olabilir</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>açılırken değişti</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>model dosyasının kendisi</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>dosyanın başka adları da var (sabit bağlantılar)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>bir model içeriyor</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>bir dosya değil</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>bir Gridcraft modeli değil: son kutusundan önce bitiyor</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>bir Gridcraft modeli değil</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>bir Gridcraft modeli değil: olmayan bir parçayı anıyor</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>parça resimleri bozuk: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>%1 x %2 piksellik bir PNG resmi yapılamıyor</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1173,6 +1173,138 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>Використання: %1 [-s РОЗМІР] ВХІД.pic ВИХІД.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>вписати прев&apos;ю в РОЗМІР x РОЗМІР пікселів</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показати цю довідку</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показати версію</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>Записує картинку файла моделі Gridcraft у файл PNG так, як робоча область
+показує її без ліній сітки. РОЗМІР — найбільші ширина й висота; 0 або без
+-s записується вся картинка, піксель у піксель (608 x 416). ВИХІД
+записується на місці, якщо це звичайний файл; посилання, тека, канал,
+пристрій, файл моделі або файл, який не можна прочитати, не приймається
+(код виходу 2).
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1: РОЗМІР має бути числом від 0 до %2
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>%1 не буде записано: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>це не назва файла</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>це назва файла моделі</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>його теку названо через символічне посилання</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>це символічне посилання</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>файл із такою назвою з&apos;явився, поки його створювали</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>його не можна прочитати, тож це може бути модель</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>він змінився, поки його відкривали</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>це сам файл моделі</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>файл має інші назви (жорсткі посилання)</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>у ньому модель</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не можна прочитати</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>це не файл</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>це не модель Gridcraft: файл закінчується до останньої клітинки</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>це не модель Gridcraft</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>це не модель Gridcraft: у ньому деталь, якої немає</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>картинки деталей пошкоджено: %1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>не вдається зробити картинку PNG розміром %1 x %2 пікселів</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -1172,6 +1172,136 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>Thumbnailer</name>
+    <message>
+        <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
+</source>
+        <translation>用法：%1 [-s 尺寸] 输入.pic 输出.png
+</translation>
+    </message>
+    <message>
+        <source>fit the preview in SIZE x SIZE pixels</source>
+        <translation>把预览放进 尺寸 x 尺寸 像素</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>显示这个帮助</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>显示版本</translation>
+    </message>
+    <message>
+        <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
+area shows it without grid lines. SIZE is the largest width and height;
+0 or no -s writes the whole picture at one pixel per pixel (608 x 416).
+OUTPUT is written in place when it is a regular file; a link, a folder,
+a pipe, a device, a model file or a file that cannot be read is refused
+(exit status 2).
+</source>
+        <translation>把 Gridcraft 模型文件的图片写成 PNG 文件，就像工作区不带网格线显示的那样。
+尺寸 是最大的宽和高；0 或不带 -s 时按一个像素对一个像素写出整张图片
+（608 x 416）。输出 是普通文件时就地写入；链接、文件夹、管道、设备、
+模型文件或读不了的文件会被拒绝（退出状态 2）。
+</translation>
+    </message>
+    <message>
+        <source>%1: SIZE must be a number from 0 to %2
+</source>
+        <translation>%1：尺寸 必须是 0 到 %2 之间的数字
+</translation>
+    </message>
+    <message>
+        <source>will not write %1: %2</source>
+        <translation>不写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>that is not a file name</source>
+        <translation>这不是文件名</translation>
+    </message>
+    <message>
+        <source>that is the name of a model file</source>
+        <translation>这是模型文件的名字</translation>
+    </message>
+    <message>
+        <source>its folder is named through a symbolic link</source>
+        <translation>它的文件夹是通过符号链接命名的</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>a file of that name appeared while it was being made</source>
+        <translation>创建时出现了同名文件</translation>
+    </message>
+    <message>
+        <source>its content cannot be read, so it may be a model</source>
+        <translation>读不了它的内容，所以它可能是模型</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>打开时它变了</translation>
+    </message>
+    <message>
+        <source>it is the model file itself</source>
+        <translation>它就是模型文件本身</translation>
+    </message>
+    <message>
+        <source>the file has other names (hard links)</source>
+        <translation>这个文件还有别的名字（硬链接）</translation>
+    </message>
+    <message>
+        <source>it holds a model</source>
+        <translation>它含有模型</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>读不了</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it ends before its last box</source>
+        <translation>不是 Gridcraft 模型：在最后一个格子之前就结束了</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model</source>
+        <translation>不是 Gridcraft 模型</translation>
+    </message>
+    <message>
+        <source>is not a Gridcraft model: it names a part there is none of</source>
+        <translation>不是 Gridcraft 模型：提到了不存在的零件</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>the part pictures are damaged: %1</source>
+        <translation>零件图片已损坏：%1</translation>
+    </message>
+    <message>
+        <source>cannot make a PNG picture of %1 x %2 pixels</source>
+        <translation>无法生成 %1 x %2 像素的 PNG 图片</translation>
+    </message>
+</context>
+<context>
     <name>WindowSystem</name>
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.

@@ -62,8 +62,21 @@ add_custom_target(desktop_icons ALL DEPENDS ${ICON_FILES})
 
 # The freedesktop files and the manual pages, from their templates.
 set(DESKTOP ${CMAKE_BINARY_DIR}/desktop)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the metainfo in English, then with the translations of their generic
+# name, comment, summary and description written in from the translation sources.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml @ONLY)
+add_custom_command(
+    OUTPUT ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml
+    COMMAND ${GRIDCRAFT_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/i18n/translations.py desktop "${GRIDCRAFT_LANGUAGES}"
+            ${CMAKE_SOURCE_DIR}/i18n ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop
+            ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop
+            ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml
+    DEPENDS ${GRIDCRAFT_TS_FILES} ${CMAKE_SOURCE_DIR}/tools/i18n/translations.py
+            ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml
+    COMMENT "Writing the translations into the desktop entry and the metainfo"
+    VERBATIM)
+add_custom_target(desktop_files ALL DEPENDS ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mime.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/app.thumbnailer.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${DESKTOP}/copyright @ONLY)

@@ -3,6 +3,7 @@
 #include "core/filename.h"
 #include "core/translations.h"
 #include "framework/program.h"
+#include "platform/language.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
 #include "shell/rules/commandline.h"
@@ -53,7 +54,7 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     starting.reset();
     // In the desktop's language before any window is made (Arabic turns the texts right to left).
-    installTranslations(userLanguage());
+    speakLanguage(userLanguage());
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());

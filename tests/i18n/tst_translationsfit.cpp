@@ -12,6 +12,7 @@
 #include "framework/program.h"
 #include "palette/iconframepage.h"
 #include "palette/shapes.h"
+#include "platform/language.h"
 #include "shell/mainmenu.h"
 #include "shell/windows.h"
 #include "tests/support/workarea.h"
@@ -38,7 +39,7 @@ namespace {
 // The program's translations and Qt's for one language, for as long as it lives.
 struct Speaking {
     explicit Speaking(const QString& language) {
-        if (!language.isEmpty() && !installTranslations(language, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)))
+        if (!speakLanguage(language, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)))
             qFatal("no translation %s in %s", qPrintable(language), GRIDCRAFT_TRANSLATIONS_DIR);
     }
     ~Speaking() {

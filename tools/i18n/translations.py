@@ -16,6 +16,9 @@
                                         the program's texts are now, a text added since the
                                         last `make translations` being one left unfinished
                                         (exit status 1 on any fault)
+  translations.py check-desktop LANGS DESKTOP METAINFO
+                                        every language's texts are in the desktop entry and the
+                                        metainfo
   translations.py desktop LANGS TS_DIR DESKTOP_IN METAINFO_IN DESKTOP_OUT METAINFO_OUT
                                         writes the desktop entry and the metainfo with their
                                         translations
@@ -291,6 +294,30 @@ def desktop(languages, ts_dir, desktop_in, metainfo_in, desktop_out, metainfo_ou
     return 0
 
 
+def check_desktop(languages, desktop_file, metainfo_file):
+    """Every language's generic name and comment in the desktop entry, its summary and every
+    paragraph of the description in the metainfo."""
+    with open(desktop_file, encoding="utf-8") as f:
+        entry = f.read()
+    root = ET.parse(metainfo_file).getroot()
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    paragraphs = len([p for p in root.iter("p") if p.get(lang) is None])
+    bad = 0
+    for language in languages:
+        for key in ("GenericName", "Comment"):
+            if "\n%s[%s]=" % (key, language) not in entry:
+                print("%s: the desktop entry has no %s" % (language, key))
+                bad += 1
+        if not [e for e in root.iter("summary") if e.get(lang) == language]:
+            print("%s: the metainfo has no summary" % language)
+            bad += 1
+        if len([p for p in root.iter("p") if p.get(lang) == language]) != paragraphs:
+            print("%s: the metainfo's description is not whole" % language)
+            bad += 1
+    print("%d faults in the desktop files" % bad)
+    return 1 if bad else 0
+
+
 def main(argv):
     if len(argv) >= 2 and argv[1] == "sources" and len(argv) == 3:
         return sources(argv[2])
@@ -301,6 +328,8 @@ def main(argv):
         lrelease = options[options.index("--lrelease") + 1] if "--lrelease" in options else None
         lupdate = options[options.index("--lupdate") + 1] if "--lupdate" in options else None
         return check("--complete" in options, lrelease, lupdate)
+    if len(argv) == 5 and argv[1] == "check-desktop":
+        return check_desktop(argv[2].split(";"), argv[3], argv[4])
     if len(argv) == 8 and argv[1] == "desktop":
         return desktop(argv[2].split(";"), *argv[3:])
     print(__doc__, file=sys.stderr)
