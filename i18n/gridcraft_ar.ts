@@ -975,7 +975,7 @@
         <source>Usage: %1 [MODEL | --help | --version]
 </source>
         <extracomment>%1 is the program&apos;s name; the options keep their names.</extracomment>
-        <translation>الاستخدام: %1 [نموذج | --help | --version]
+        <translation>الاستخدام: ⁨%1⁩ [نموذج | --help | --version]
 </translation>
     </message>
     <message>
@@ -1054,15 +1054,15 @@ on to Qt.
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
-        <translation>%1 مجلد وليس ملفًا.</translation>
+        <translation>⁨%1⁩ مجلد وليس ملفًا.</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file.</source>
-        <translation>%1 ليس ملفًا عاديًا.</translation>
+        <translation>⁨%1⁩ ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>The computer says: %1.</source>
-        <translation>يقول الحاسوب: %1.</translation>
+        <translation>يقول الحاسوب: ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The computer gave no reason.</source>
@@ -1070,15 +1070,15 @@ on to Qt.
     </message>
     <message>
         <source>There is no file %1.</source>
-        <translation>لا يوجد ملف باسم %1.</translation>
+        <translation>لا يوجد ملف باسم ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The folder %1 is not there.</source>
-        <translation>المجلد %1 غير موجود.</translation>
+        <translation>المجلد ⁨%1⁩ غير موجود.</translation>
     </message>
     <message>
         <source>The program is not allowed to read %1.</source>
-        <translation>لا يُسمح للبرنامج بقراءة %1.</translation>
+        <translation>لا يُسمح للبرنامج بقراءة ⁨%1⁩.</translation>
     </message>
     <message>
         <source>The disk could not be read. It may have been taken out, or be damaged.</source>
@@ -1090,27 +1090,27 @@ on to Qt.
     </message>
     <message>
         <source>The folder %1 is not there any more.</source>
-        <translation>المجلد %1 لم يعد موجودًا.</translation>
+        <translation>المجلد ⁨%1⁩ لم يعد موجودًا.</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder.</source>
-        <translation>%1 ملف وليس مجلدًا.</translation>
+        <translation>⁨%1⁩ ملف وليس مجلدًا.</translation>
     </message>
     <message>
         <source>The disk that holds the folder %1 can only be read, not written.</source>
-        <translation>القرص الذي يحوي المجلد %1 للقراءة فقط، ولا يمكن الكتابة عليه.</translation>
+        <translation>القرص الذي يحوي المجلد ⁨%1⁩ للقراءة فقط، ولا يمكن الكتابة عليه.</translation>
     </message>
     <message>
         <source>The file %1 is read-only.</source>
-        <translation>الملف %1 للقراءة فقط.</translation>
+        <translation>الملف ⁨%1⁩ للقراءة فقط.</translation>
     </message>
     <message>
         <source>The folder %1 is not writable.</source>
-        <translation>لا يمكن الكتابة في المجلد %1.</translation>
+        <translation>لا يمكن الكتابة في المجلد ⁨%1⁩.</translation>
     </message>
     <message>
         <source>This computer lets the program write files of only %1 bytes, and the model needs %2.</source>
-        <translation>هذا الحاسوب يسمح للبرنامج بكتابة ملفات حجمها %1 بايت فقط، والنموذج يحتاج إلى %2.</translation>
+        <translation>هذا الحاسوب يسمح للبرنامج بكتابة ملفات حجمها ⁨%1⁩ بايت فقط، والنموذج يحتاج إلى ⁨%2⁩.</translation>
     </message>
     <message>
         <source>There is no space left on the disk.</source>
@@ -1126,7 +1126,7 @@ on to Qt.
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation>الاسم طويل جدًا: استخدم %1 حرفًا على الأكثر.</translation>
+        <translation>الاسم طويل جدًا: استخدم ⁨%1⁩ حرفًا على الأكثر.</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
@@ -1177,7 +1177,7 @@ on to Qt.
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>الاستخدام: %1 [-s الحجم] المدخل.pic المخرج.png
+        <translation>الاستخدام: ⁨%1⁩ [-s الحجم] المدخل.pic المخرج.png
 </translation>
     </message>
     <message>
@@ -1210,16 +1210,16 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: يجب أن يكون الحجم رقمًا من 0 إلى %2
+        <translation>⁨%1⁩: يجب أن يكون الحجم رقمًا من 0 إلى ⁨%2⁩
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>لن يُكتب %1: %2</translation>
+        <translation>لن يُكتب ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>لا يمكن كتابة %1: %2</translation>
+        <translation>لا يمكن كتابة ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>that is not a file name</source>
@@ -1292,15 +1292,15 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>%1 %2 (%3)</source>
         <extracomment>%1 is the model file, %2 what is wrong with it, %3 the details.</extracomment>
-        <translation>%1 %2 (%3)</translation>
+        <translation>⁨%1⁩ ⁨%2⁩ (⁨%3⁩)</translation>
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>صور القطع تالفة: %1</translation>
+        <translation>صور القطع تالفة: ⁨%1⁩</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>لا يمكن إنشاء صورة PNG بحجم %1 x %2 بكسل</translation>
+        <translation>لا يمكن إنشاء صورة PNG بحجم ⁨%1⁩ x ⁨%2⁩ بكسل</translation>
     </message>
 </context>
 <context>
@@ -1308,12 +1308,12 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.
 </source>
-        <translation>gridcraft: خادم X ‏(DISPLAY=%1) لا يجيب.
+        <translation>gridcraft: خادم X ‏(DISPLAY=⁨%1⁩) لا يجيب.
 </translation>
     </message>
     <message>
         <source>there is no such platform (Qt has %1)</source>
-        <translation>لا توجد منصة بهذا الاسم (في Qt: ‏%1)</translation>
+        <translation>لا توجد منصة بهذا الاسم (في Qt: ‏⁨%1⁩)</translation>
     </message>
     <message>
         <source>there is no such platform</source>
@@ -1322,13 +1322,37 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: لا يمكن تشغيل نظام النوافذ: %1.
+        <translation>gridcraft: لا يمكن تشغيل نظام النوافذ: ⁨%1⁩.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: لا يمكن تشغيل منصة Qt ‏&quot;%1&quot;: %2.
+        <translation>gridcraft: لا يمكن تشغيل منصة Qt ‏&quot;⁨%1⁩&quot;: ⁨%2⁩.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: لا يجيب أي خادم X، يعمل على Wayland: قد لا تبقى لوحة الأشكال فوق منطقة العمل.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: لا يجيب أي خادم X، ومنصة Wayland الخاصة بـ Qt غير مثبتة (حزمة دبيان qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: لا توجد شاشة لعرض النوافذ (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: لا يجيب خادم X ‏(DISPLAY=⁨%1⁩) ولا مركّب Wayland ‏(WAYLAND_DISPLAY=⁨%2⁩).
 </translation>
     </message>
 </context>
@@ -1441,11 +1465,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>ملفات النماذج (*.pic)</translation>
+        <translation>ملفات النماذج (⁦*.pic⁩)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
-        <translation>يجب استخدام .PIC</translation>
+        <translation>يجب استخدام ⁦.PIC⁩</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1460,7 +1484,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Cannot open the directory %1: %2</source>
         <extracomment>%1 is a folder, %2 what the system said of it.</extracomment>
-        <translation>تعذّر فتح المجلد %1: %2</translation>
+        <translation>تعذّر فتح المجلد ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>The name holds a NUL character</source>
@@ -1527,11 +1551,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>لم يُحفظ نموذجك عندما توقف Gridcraft آخر مرة. إنه محفوظ باسم %1 في المجلد %2.</translation>
+        <translation>لم يُحفظ نموذجك عندما توقف Gridcraft آخر مرة. إنه محفوظ باسم ⁨%1⁩ في المجلد ⁨%2⁩.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>لم تُحفظ تغييراتك على %1 عندما توقف Gridcraft آخر مرة. إنها محفوظة باسم %2 في المجلد %3.</translation>
+        <translation>لم تُحفظ تغييراتك على ⁨%1⁩ عندما توقف Gridcraft آخر مرة. إنها محفوظة باسم ⁨%2⁩ في المجلد ⁨%3⁩.</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1672,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
         <extracomment>%1 is the file name the user chose.</extracomment>
-        <translation>%1 اسم ملف غير صالح. يجب أن يكون بالشكل MYFILE.PIC</translation>
+        <translation>⁨%1⁩ اسم ملف غير صالح. يجب أن يكون بالشكل ⁦MYFILE.PIC⁩</translation>
     </message>
     <message>
         <source> Continue with Printout.</source>

@@ -1334,6 +1334,30 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
         <translation>gridcraft: Qts Plattform „%1“ kann nicht starten: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: Kein X-Server antwortet, es läuft auf Wayland: Die Palette Formen bleibt vielleicht nicht über der Arbeitsfläche.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: Kein X-Server antwortet, und Qts Wayland-Plattform ist nicht installiert (Debian-Paket qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: Es gibt keinen Bildschirm für die Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: Weder ein X-Server (DISPLAY=%1) noch ein Wayland-Compositor (WAYLAND_DISPLAY=%2) antwortet.
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

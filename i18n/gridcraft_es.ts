@@ -1333,6 +1333,30 @@ archivo que no se puede leer se rechaza (código de salida 2).
         <translation>gridcraft: la plataforma «%1» de Qt no puede arrancar: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: ningún servidor X responde, se usa Wayland: puede que la paleta Formas no se quede encima del área de trabajo.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: ningún servidor X responde y la plataforma Wayland de Qt no está instalada (paquete de Debian qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: no hay pantalla donde mostrar las ventanas (no están definidos ni DISPLAY ni WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: no responde ni un servidor X (DISPLAY=%1) ni un compositor Wayland (WAYLAND_DISPLAY=%2).
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

@@ -1333,6 +1333,30 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
         <translation>gridcraft : la plateforme « %1 » de Qt ne peut pas démarrer : %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft : aucun serveur X ne répond, lancement sur Wayland : la palette Formes risque de ne pas rester au-dessus de la zone de travail.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft : aucun serveur X ne répond, et la plateforme Wayland de Qt n&apos;est pas installée (paquet Debian qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft : aucun écran où montrer les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft : ni un serveur X (DISPLAY=%1) ni un compositeur Wayland (WAYLAND_DISPLAY=%2) ne répond.
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

@@ -1333,6 +1333,30 @@ leggere è rifiutato (codice di uscita 2).
         <translation>gridcraft: la piattaforma «%1» di Qt non può partire: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: nessun server X risponde, si usa Wayland: la tavolozza Forme potrebbe non restare sopra l&apos;area di lavoro.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: nessun server X risponde e la piattaforma Wayland di Qt non è installata (pacchetto Debian qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: non c&apos;è uno schermo per le finestre (né DISPLAY né WAYLAND_DISPLAY è impostato).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: non risponde né un server X (DISPLAY=%1) né un compositor Wayland (WAYLAND_DISPLAY=%2).
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

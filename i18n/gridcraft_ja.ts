@@ -1331,6 +1331,30 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <translation>gridcraft: Qt のプラットフォーム「%1」を始められません: %2。
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: X サーバーがこたえないので Wayland で動きます。かたちパレットが作業エリアの上にのこらないかもしれません。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: X サーバーがこたえず、Qt の Wayland プラットフォームも入っていません (Debian パッケージ qt6-wayland)。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: ウィンドウを出す画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: X サーバー (DISPLAY=%1) も Wayland コンポジター (WAYLAND_DISPLAY=%2) もこたえません。
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

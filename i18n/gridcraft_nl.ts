@@ -1332,6 +1332,30 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
         <translation>gridcraft: het Qt-platform &quot;%1&quot; kan niet starten: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: geen X-server antwoordt, het draait op Wayland: het palet Vormen blijft misschien niet boven het werkvlak.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: geen X-server antwoordt, en het Wayland-platform van Qt is niet geïnstalleerd (Debian-pakket qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: er is geen scherm voor de vensters (DISPLAY en WAYLAND_DISPLAY zijn geen van beide gezet).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: geen X-server (DISPLAY=%1) en geen Wayland-compositor (WAYLAND_DISPLAY=%2) antwoordt.
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

@@ -1331,6 +1331,30 @@ przeczytać, jest odrzucany (kod wyjścia 2).
         <translation>gridcraft: platforma Qt „%1” nie może wystartować: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: żaden serwer X nie odpowiada, działa na Waylandzie: paleta Kształty może nie zostać nad obszarem roboczym.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: żaden serwer X nie odpowiada, a platforma Wayland dla Qt nie jest zainstalowana (pakiet Debiana qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: nie ma ekranu dla okien (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: nie odpowiada ani serwer X (DISPLAY=%1), ani kompozytor Wayland (WAYLAND_DISPLAY=%2).
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

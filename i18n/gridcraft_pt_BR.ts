@@ -1333,6 +1333,30 @@ pode ser lido é recusado (código de saída 2).
         <translation>gridcraft: a plataforma &quot;%1&quot; do Qt não pode iniciar: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: nenhum servidor X responde, rodando no Wayland: a paleta Formas pode não ficar por cima da área de trabalho.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: nenhum servidor X responde, e a plataforma Wayland do Qt não está instalada (pacote Debian qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: não há tela para mostrar as janelas (nem DISPLAY nem WAYLAND_DISPLAY estão definidos).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: nem um servidor X (DISPLAY=%1) nem um compositor Wayland (WAYLAND_DISPLAY=%2) responde.
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

@@ -1332,6 +1332,30 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
         <translation>gridcraft: Qt&apos;nin &quot;%1&quot; platformu başlayamıyor: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: hiçbir X sunucusu yanıt vermiyor, Wayland üzerinde çalışıyor: Şekiller paleti çalışma alanının üstünde kalmayabilir.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: hiçbir X sunucusu yanıt vermiyor ve Qt&apos;nin Wayland platformu kurulu değil (Debian paketi qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: pencereleri gösterecek ekran yok (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: ne bir X sunucusu (DISPLAY=%1) ne de bir Wayland birleştiricisi (WAYLAND_DISPLAY=%2) yanıt veriyor.
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

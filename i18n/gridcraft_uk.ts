@@ -1332,6 +1332,30 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <translation>gridcraft: платформа Qt «%1» не може запуститися: %2.
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft: X-сервер не відповідає, працюємо на Wayland: палітра Фігури може не лишатися над робочою областю.
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft: X-сервер не відповідає, а платформу Wayland для Qt не встановлено (пакунок Debian qt6-wayland).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft: немає екрана для вікон (не задано ні DISPLAY, ні WAYLAND_DISPLAY).
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft: не відповідає ні X-сервер (DISPLAY=%1), ні композитор Wayland (WAYLAND_DISPLAY=%2).
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

@@ -1329,6 +1329,30 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <translation>gridcraft：Qt 的平台“%1”无法启动：%2。
 </translation>
     </message>
+    <message>
+        <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
+</source>
+        <translation>gridcraft：没有 X 服务器回应，在 Wayland 上运行：形状面板可能不会停在工作区上面。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
+</source>
+        <translation>gridcraft：没有 X 服务器回应，而且没有安装 Qt 的 Wayland 平台（Debian 软件包 qt6-wayland）。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+</source>
+        <translation>gridcraft：没有可以显示窗口的屏幕（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）。
+</translation>
+    </message>
+    <message>
+        <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
+</source>
+        <translation>gridcraft：X 服务器（DISPLAY=%1）和 Wayland 合成器（WAYLAND_DISPLAY=%2）都没有回应。
+</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::AMsgbox</name>

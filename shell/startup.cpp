@@ -50,7 +50,16 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     const QtWindowArguments qt = readQtWindowArguments(arguments);
     if (!qt.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", encodeName(qt.platform));
     if (!qt.display.isEmpty()) qputenv("DISPLAY", encodeName(qt.display));
-    const WindowSystemChoice windowSystem = chooseWindowSystem();
+    const WindowSystemFacts facts = findWindowSystemFacts();
+    WindowSystemChoice windowSystem = decideWindowSystem(facts);
+    if (!windowSystem.error.isEmpty() || !windowSystem.note.isEmpty()) {
+        // Said in the user's language: an application without a display for the translations,
+        // gone again before the program's own is made, and the same facts decided in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        windowSystem = decideWindowSystem(facts);
+    }
+    if (!windowSystem.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.platform);
     if (!windowSystem.error.isEmpty()) {
         std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
         return 1;

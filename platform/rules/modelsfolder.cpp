@@ -57,6 +57,7 @@ ModelsFolder prepareUsersModelsFolder(const QString& samples) {
     const QString fault = homeFault();
     if (fault.isEmpty()) return prepareModelsFolder(modelsFolderLocation(), samples);
     ModelsFolder result;
+    result.samples = samples;
     result.problem = fault + QStringLiteral(" There is no home folder, so no models folder is made.");
     result.path = isFolder(samples) ? samples : QDir::currentPath();
     qCWarning(lcModelsFolder).noquote() << result.problem << "Using" << result.path;
@@ -80,6 +81,7 @@ QStringList sampleNames(const QDir& folder) {
 
 ModelsFolder prepareModelsFolder(const QString& location, const QString& samples) {
     ModelsFolder result;
+    result.samples = samples;
     if (!QDir().mkpath(location) || !isFolder(location)) {
         result.problem = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(location));
         result.path = isFolder(samples) ? samples : QDir::homePath();

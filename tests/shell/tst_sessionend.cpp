@@ -91,6 +91,9 @@ private slots:
         QCOMPARE(child.process().exitCode(), 0);
         QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
         QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+        // Nor is a live copy left for the next start: the changes were given up.
+        QVERIFY2(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                 qPrintable(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).join(u' ')));
     }
 
     // Where a model told to stop goes: the models folder (made again when it has gone), else the
@@ -99,13 +102,15 @@ private slots:
     // standard error say so.
     void keptOnlyInASafePlace_data() {
         QTest::addColumn<bool>("home");
-        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev"
-        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"
+        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev", "home" the default
+        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or "unmakeable" before
         QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
         QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
         QTest::newRow("the models folder") << true << "state" << "" << "mine" << "models";
         QTest::newRow("the models folder removed") << true << "state" << "removed" << "" << "models";
         QTest::newRow("the models folder a plain file") << true << "state" << "file" << "mine" << "recovered";
+        // The program then runs on the home folder: the state folder in it is still the user's.
+        QTest::newRow("the models folder cannot be made, no samples") << true << "home" << "unmakeable" << "" << "recovered";
         QTest::newRow("no home, a state folder") << false << "state" << "" << "mine" << "recovered";
         QTest::newRow("no home, no state folder") << false << "" << "" << "mine" << "nowhere";
         QTest::newRow("no home, no state folder, /dev named") << false << "" << "" << "/dev" << "nowhere";
@@ -138,12 +143,15 @@ private slots:
                               : stateHome.isEmpty()                 ? QString()
                                                                     : scratch.path(QStringLiteral("state"));
         const bool devicesHadIt = QFileInfo::exists(QStringLiteral("/dev/gridcraft"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), state);
-        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"), samples);
+        if (stateHome != QLatin1String("home")) env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        const bool unmakeable = modelsFolder == QLatin1String("unmakeable");
+        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"),
+                   unmakeable ? scratch.path(QStringLiteral("no samples")) : samples);
         if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
         ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
+        if (unmakeable) QVERIFY(testing::writeBytes(child.home() + QStringLiteral("/Documents"), "not a folder"));
         QVERIFY2(child.start(), qPrintable(child.error()));
-        if (!modelsFolder.isEmpty()) {
+        if (!modelsFolder.isEmpty() && !unmakeable) {
             QVERIFY(QDir(child.modelsFolder()).removeRecursively());
             if (modelsFolder == QLatin1String("file")) QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
         }
@@ -159,7 +167,9 @@ private slots:
             QFAIL("the program made /dev/gridcraft");
         }
         if (!mine.isEmpty()) QCOMPARE(keptIn(mine), chosenBefore);
-        const QString recovered = scratch.path(QStringLiteral("state/gridcraft/recovered"));
+        const QString recovered = stateHome == QLatin1String("home")
+                                      ? child.stateFolder() + QStringLiteral("/recovered")
+                                      : scratch.path(QStringLiteral("state/gridcraft/recovered"));
         const QStringList inModels = QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
         const QStringList inRecovered = keptIn(recovered);
         if (expected == QLatin1String("nowhere")) {

@@ -31,7 +31,6 @@ constexpr char CopyMark[] = "gridcraft live copy 1\r\n";
 constexpr char NameField[] = "name=";
 constexpr char TimeField[] = "time=";
 
-const QString CopyPrefix = QStringLiteral("unsaved-");
 const QString CopySuffix = QStringLiteral(".pic");
 const QString LockSuffix = QStringLiteral(".lock");
 
@@ -217,32 +216,48 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
         qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << opened.detail();
         return;
     }
-    // A name no other run has now: the lock is made new, and held for the whole run.
+    // A name no other run has now. The lock is made and held under a name of its own first, and
+    // only then given its name, never over another's: no start that looks meanwhile can find it
+    // there and not held, and take it for a run that has gone.
     const QString pid = QString::number(::getpid());
-    for (int attempt = 1; attempt <= 100 && !lock_.isOpen(); ++attempt) {
+    const QString making = QStringLiteral(".unsaved-%1.lock.new").arg(pid);
+    const OpenFolder& folder = opened.value();
+    folder.remove(making);  // left by an earlier run of this process number, which has gone
+    auto lock = folder.openFile(making, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (!lock.ok()) {
+        qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << lock.detail();
+        return;
+    }
+    if (::flock(lock.value().get(), LOCK_EX | LOCK_NB) != 0) {
+        qCWarning(lcFiles).noquote() << "unsaved models have no live copy: the lock cannot be held:"
+                                     << modelfile::systemError(errno);
+        folder.remove(making);
+        return;
+    }
+    for (int attempt = 1; attempt <= 100 && base_.isEmpty(); ++attempt) {
         const QString base = attempt == 1 ? QStringLiteral("unsaved-%1").arg(pid)
                                           : QStringLiteral("unsaved-%1-%2").arg(pid).arg(attempt);
-        auto lock = opened.value().openFile(base + QStringLiteral(".lock"), O_RDWR | O_CREAT | O_EXCL, 0600);
-        if (!lock.ok()) {
-            if (lock.kind().number == EEXIST) continue;
-            qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << lock.detail();
-            return;
+        const auto named = folder.renameExclusive(making, base + recovery::LockSuffix);
+        if (named.ok()) {
+            base_ = base;
+        } else if (named.kind().number != EEXIST) {
+            qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << named.detail();
+            break;
         }
-        if (::flock(lock.value().get(), LOCK_EX | LOCK_NB) != 0) {
-            qCWarning(lcFiles).noquote() << "unsaved models have no live copy: the lock cannot be held:"
-                                         << modelfile::systemError(errno);
-            opened.value().remove(base + QStringLiteral(".lock"));
-            return;
-        }
-        lock_ = std::move(lock).value();
-        base_ = base;
     }
+    if (base_.isEmpty()) {
+        folder.remove(making);
+        return;
+    }
+    lock_ = std::move(lock).value();
     if (!lock_.isOpen()) return;
     folder_ = std::move(opened).value();
     writer_ = std::thread([this] { work(); });
 }
 
-LiveRecovery::~LiveRecovery() { finish(); }
+LiveRecovery::~LiveRecovery() {
+    finish();
+}
 
 void LiveRecovery::finish() {
     if (!isActive() || !writer_.joinable()) return;
@@ -254,7 +269,7 @@ void LiveRecovery::finish() {
     changed_.notify_all();
     writer_.join();
     // With no copy left the lock goes too; a copy that stays keeps its lock's name beside it.
-    if (!asked_) folder_->remove(base_ + QStringLiteral(".lock"));
+    if (!asked_) folder_->remove(base_ + recovery::LockSuffix);
 }
 
 QString LiveRecovery::path() const {
