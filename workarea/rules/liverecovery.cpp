@@ -31,6 +31,7 @@ constexpr char CopyMark[] = "gridcraft live copy 1\r\n";
 constexpr char NameField[] = "name=";
 constexpr char TimeField[] = "time=";
 
+const QString CopyPrefix = QStringLiteral("unsaved-");
 const QString CopySuffix = QStringLiteral(".pic");
 const QString LockSuffix = QStringLiteral(".lock");
 
