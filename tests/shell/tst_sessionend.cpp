@@ -20,12 +20,42 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <csignal>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace gridcraft;
 using testing::ProgramChild;
+
+namespace {
+
+// A small disk of its own at `where`, seen only by this process and its children (a mount
+// namespace of its own): 0, or the system's error number.
+int mountSmallDisk(const char* where) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", where, "tmpfs", 0, "size=8k") != 0)
+        return errno;
+    return 0;
+}
+
+// Whether this machine lets the suite mount one (as root, or in a namespace of its own).
+bool smallDiskCanBeMounted() {
+    QTemporaryDir where;
+    const QByteArray path = QFile::encodeName(where.path());
+    const pid_t probe = ::fork();
+    if (probe == 0) ::_exit(mountSmallDisk(path.constData()) == 0 ? 0 : 1);
+    int status = 0;
+    return probe > 0 && ::waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
 
 class TestSessionEnd : public QObject {
     Q_OBJECT
@@ -103,12 +133,13 @@ private slots:
     void keptOnlyInASafePlace_data() {
         QTest::addColumn<bool>("home");
         QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev", "home" the default
-        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or "unmakeable" before
+        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or before: "unmakeable", "full" (a small disk of its own, filled by the samples)
         QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
         QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
         QTest::newRow("the models folder") << true << "state" << "" << "mine" << "models";
         QTest::newRow("the models folder removed") << true << "state" << "removed" << "" << "models";
         QTest::newRow("the models folder a plain file") << true << "state" << "file" << "mine" << "recovered";
+        QTest::newRow("the models folder full") << true << "state" << "full" << "mine" << "recovered";
         // The program then runs on the home folder: the state folder in it is still the user's.
         QTest::newRow("the models folder cannot be made, no samples") << true << "home" << "unmakeable" << "" << "recovered";
         QTest::newRow("no home, a state folder") << false << "state" << "" << "mine" << "recovered";
@@ -150,8 +181,18 @@ private slots:
         if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
         ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
         if (unmakeable) QVERIFY(testing::writeBytes(child.home() + QStringLiteral("/Documents"), "not a folder"));
+        const bool full = modelsFolder == QLatin1String("full");
+        if (full) {
+            if (!smallDiskCanBeMounted()) QSKIP("no tmpfs can be mounted here (no mount namespace of its own)");
+            QVERIFY(QDir().mkpath(child.modelsFolder()));
+            const QByteArray where = QFile::encodeName(child.modelsFolder());
+            // Two blocks: the samples copied in at the start fill it.
+            child.process().setChildProcessModifier([where] {
+                if (mountSmallDisk(where.constData()) != 0) ::_exit(99);
+            });
+        }
         QVERIFY2(child.start(), qPrintable(child.error()));
-        if (!modelsFolder.isEmpty() && !unmakeable) {
+        if (!modelsFolder.isEmpty() && !unmakeable && !full) {
             QVERIFY(QDir(child.modelsFolder()).removeRecursively());
             if (modelsFolder == QLatin1String("file")) QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
         }
@@ -178,6 +219,7 @@ private slots:
                      qPrintable(said));
             return;
         }
+        if (full) QVERIFY2(said.contains(QStringLiteral("No space left on device")), qPrintable(said));
         const QString folder = expected == QLatin1String("models") ? child.modelsFolder() : recovered;
         const QStringList kept = keptIn(folder);
         QCOMPARE(inModels.size() + inRecovered.size(), 1);
