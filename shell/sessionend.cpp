@@ -62,8 +62,8 @@ recovery::SafePlaces safePlaces(const ModelsFolder& folder) {
     places.stateFolder = stateFolderLocation();
     places.samples = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
                                                QStandardPaths::LocateDirectory);
-    places.samples << samplesFolder();
-    if (!folder.usersOwn) places.samples << folder.path;  // the stand-in the program runs on
+    places.samples << samplesFolder() << folder.samples;
+    places.samples.removeAll(QString());
     return places;
 }
 
