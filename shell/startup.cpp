@@ -3,6 +3,7 @@
 #include "core/filename.h"
 #include "core/translations.h"
 #include "framework/program.h"
+#include "platform/fontsystem.h"
 #include "platform/language.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 #include <optional>
+
+#include <malloc.h>
 
 namespace gridcraft {
 
@@ -36,6 +39,13 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
         std::fputs(answer.err.toLocal8Bit().constData(), stderr);
         return answer.exitCode;
     }
+    // The program does its work on one thread; the others (the font system's start, the X and
+    // D-Bus connections' readers, the recovery copy's writer) allocate little, and each would
+    // otherwise get a memory arena of its own, which keeps what it held once.
+    mallopt(M_ARENA_MAX, 1);
+    // The font system gets ready on a thread of its own while the window system is chosen and
+    // the windows are built; it is over before anything draws or measures a text.
+    FontSystemStart fonts;
     // Qt takes -platform and -display over the environment: the window system is chosen by them.
     const QtWindowArguments qt = readQtWindowArguments(arguments);
     if (!qt.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", encodeName(qt.platform));
@@ -70,6 +80,8 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);
+    // Nothing has drawn a text so far; from here on a box may come up, and the main menu paints.
+    fonts.wait();
     // What a run that ended without a word left unsaved is told of over the main menu first.
     sessionEnd.bringBackLeftModels();
     openModelAtStart(program, commandLine.model);

@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,14 +31,28 @@ constexpr char CopyMark[] = "gridcraft live copy 1\r\n";
 constexpr char NameField[] = "name=";
 constexpr char TimeField[] = "time=";
 
+const QString CopyPrefix = QStringLiteral("unsaved-");
 const QString CopySuffix = QStringLiteral(".pic");
 const QString LockSuffix = QStringLiteral(".lock");
 
 // The copies and locks of runs: unsaved-PID.pic and unsaved-PID.lock, or unsaved-PID-N.* when
-// an earlier run of the same process number left its lock behind.
-const QRegularExpression& copyEntry() {
-    static const QRegularExpression entry(QStringLiteral("^(unsaved-[0-9]+(?:-[0-9]+)?)\\.(pic|lock)$"));
-    return entry;
+// an earlier run of the same process number left its lock behind. The name's base (unsaved-PID
+// or unsaved-PID-N), or nothing for any other entry. Read without a regular expression, which
+// would cost every start the expression library's memory.
+std::optional<QString> copyBase(const QString& entry) {
+    const QStringView name(entry);
+    qsizetype end = -1;
+    for (const QString& suffix : {CopySuffix, LockSuffix})
+        if (name.endsWith(suffix)) end = name.size() - suffix.size();
+    if (end < 0 || !name.first(end).startsWith(CopyPrefix)) return std::nullopt;
+    const QStringView numbers = name.first(end).sliced(CopyPrefix.size());
+    const auto digits = [](QStringView text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const qsizetype dash = numbers.indexOf(u'-');
+    if (dash < 0 ? !digits(numbers) : !digits(numbers.first(dash)) || !digits(numbers.sliced(dash + 1)))
+        return std::nullopt;
+    return name.first(end).toString();
 }
 
 // The names of the folder's entries, read through its descriptor.
@@ -131,9 +146,8 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
     const OpenFolder& folder = opened.value();
     QStringList bases;
     for (const QString& entry : entriesOf(folder)) {
-        const QRegularExpressionMatch match = copyEntry().match(entry);
-        if (match.hasMatch() && !bases.contains(match.captured(1)) && match.captured(1) + CopySuffix != own)
-            bases << match.captured(1);
+        const std::optional<QString> base = copyBase(entry);
+        if (base && !bases.contains(*base) && *base + CopySuffix != own) bases << *base;
     }
     bases.sort();
     for (const QString& base : bases) {
