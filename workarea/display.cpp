@@ -51,8 +51,8 @@ QString draggedFile(const QMimeData* data) {
 }
 
 // The grid button offers what a click does.
-const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
-const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
+const char* const HideGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "&Hide Grid - Shapes");
+const char* const ShowGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "Show &Grid - Shapes");
 
 // The desktop's keys for a command, and the keys every desktop knows for it.
 QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
@@ -71,7 +71,6 @@ Display::Display(Program& program)
       background_(bgrColour(Black)),
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
-    setTag(QStringLiteral("Display"));
     // A screen reader names the window by what it is; the container's caption stays the title.
     setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
@@ -91,17 +90,17 @@ Display::Display(Program& program)
         connect(b, &QPushButton::clicked, this, command);
         return b;
     };
-    HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845,
                            330, &Display::toggleGrid);
-    FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
+    FileSave = button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325,
                       &Display::saveModel);
-    FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
+    FileOpen = button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325,
                       &Display::openModel);
-    PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
+    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325,
                       &Display::printModel);
-    ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
+    ClearAll = button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325,
                       &Display::clearModel);
-    Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
+    Exit1 = button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325,
                    &Display::leaveForMenu);
     client_->setLastButton(Exit1);
     setTabOrder(HideShowGrids, FileSave);
@@ -215,7 +214,7 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    const QString caption = mode == GridHidden ? ShowGridCaption : HideGridCaption;
+    const QString caption = tr(mode == GridHidden ? ShowGridCaption : HideGridCaption);
     if (HideShowGrids->text() != caption) {
         HideShowGrids->setText(caption);
         // Heard on the button where it has the focus, else in a few words.

@@ -73,6 +73,8 @@ private slots:
         QTest::newRow("killed after a saved model changed")
             << "Yes" << (QStringList{"save Mine.pic"} + placed) << SIGKILL << 1 << true << "mine.pic";
         QTest::newRow("killed with nothing changed") << "Yes" << QStringList{} << SIGKILL << 0 << false << "";
+        QTest::newRow("killed after Clear All of a saved model")
+            << "Yes" << QStringList{"clear", "no copy"} << SIGKILL << 0 << false << "";
         QTest::newRow("killed after the changes were given up")
             << "No" << (placed + QStringList{"clear", "no copy"}) << SIGKILL << 0 << false << "";
         QTest::newRow("killed after an Open replaced the changes")
@@ -95,6 +97,10 @@ private slots:
         QVERIFY(first.waitForEnd());
         QCOMPARE(first.process().exitCode(), signal);
         const QString firstSaid = first.output() + first.errors();
+        // Told to stop, the program ends its live copy as a normal end does: nothing of it stays.
+        if (signal != SIGKILL)
+            QVERIFY2(QDir(first.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                     qPrintable(QDir(first.stateFolder()).entryList(QDir::Files | QDir::Hidden).join(u' ')));
 
         ProgramChild next(ProgramChild::Model::Saved, QStringLiteral("Yes"), {}, first.home());
         QVERIFY2(next.start(), qPrintable(next.error()));
@@ -164,6 +170,11 @@ private slots:
     // What the next start does with what runs left in the state folder.
     void leftovers_data();
     void leftovers();
+
+    // The copy in the program's own hands: written after the delay, tried again after a
+    // failure, gone once nothing is unsaved, and left for the next start by a normal end only
+    // when the model is still unsaved; ModelChanged stays as it was.
+    void aCopyFollowsTheModel();
 };
 
 void TestLiveRecovery::copiesKeepTheirNames_data() {
@@ -253,6 +264,63 @@ void TestLiveRecovery::leftovers() {
     QCOMPARE(testing::contents(found.kept.front().path), modelfile::formatModel(testing::placedModel()));
     QVERIFY(found.failures.isEmpty());
     QCOMPARE(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+void TestLiveRecovery::aCopyFollowsTheModel() {
+    testing::ScratchFolder scratch;
+    recovery::SafePlaces places;
+    places.stateFolder = scratch.path(QStringLiteral("state/gridcraft"));
+    ProgramState state;
+    state.ModelGrid = testing::placedModel();
+    state.LastBox = BoxCount - 1;
+    state.ModelChanged = 1;
+    state.ModelFileName = QStringLiteral("House.pic");
+    bool open = true;
+    auto copied = [&](const QString& path) {
+        const Result<recovery::LiveCopy> copy = recovery::readLiveCopy(testing::contents(path));
+        return copy.ok() && copy.value().grid == state.ModelGrid && copy.value().fileName == state.ModelFileName;
+    };
+    QString path;
+    {
+        LiveRecovery live(state, [&] { return open; }, places);
+        QVERIFY(live.isActive());
+        path = live.path();
+        // For this user alone.
+        QCOMPARE(QFileInfo(places.stateFolder).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        // A copy that cannot be written (a folder stands under its name) is tried again once it can.
+        QVERIFY(QDir().mkdir(path));
+        live.flush();
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir().rmdir(path));
+        live.flush();
+        QVERIFY2(copied(path), qPrintable(testing::contents(path)));
+        QCOMPARE(state.ModelChanged, 1);
+        // Asked again and again within the delay, the copy is written once the delay is over.
+        state.ModelGrid[7] = {9, 0, 0};
+        live.look();
+        live.look();
+        QVERIFY(!copied(path));
+        QVERIFY(QTest::qWaitFor([&] { return copied(path); }, 5000));
+        // The work area closed: nothing is unsaved, the copy goes at once.
+        open = false;
+        live.look();
+        live.flush();
+        QVERIFY(!QFileInfo::exists(path));
+        open = true;
+        live.flush();
+        QVERIFY(copied(path));
+    }
+    // A normal end with the model unsaved: its copy stays for the next start.
+    QVERIFY(copied(path));
+    state.ModelChanged = 0;
+    {
+        LiveRecovery live(state, [&] { return open; }, places);
+        QVERIFY(live.isActive());
+        QVERIFY(live.path() != path);
+    }
+    // A normal end with nothing unsaved leaves nothing of its own.
+    QCOMPARE(QDir(places.stateFolder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QFileInfo(path).completeBaseName() + QStringLiteral(".lock"), QFileInfo(path).fileName()}));
 }
 
 int main(int argc, char** argv) {

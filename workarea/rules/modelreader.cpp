@@ -225,8 +225,8 @@ ReadResult readModelFile(const QString& path, int boxes) {
     if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);
     if (!S_ISREG(st.st_mode))
         return failure(ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
-                       S_ISDIR(st.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(shown)
-                                           : QStringLiteral("%1 is not an ordinary file.").arg(shown));
+                       S_ISDIR(st.st_mode) ? QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shown)
+                                           : QCoreApplication::translate("ModelFile", "%1 is not an ordinary file.").arg(shown));
 
     FieldReader reader(boxes);
     char buffer[4096];

@@ -4,6 +4,7 @@
 #include "workarea/rules/modelnames.h"
 #include "workarea/rules/modelreasons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -64,7 +65,7 @@ QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
 
 WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes) {
     if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
-        return Failure{QStringLiteral("The model is not whole."),
+        return Failure{QCoreApplication::translate("ModelFile", "The model is not whole."),
                        QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes)};
     const QByteArray text = formatModel(grid, boxes);
     // The system's error number is taken at once after the step that failed, before anything
@@ -78,7 +79,7 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
     if (QFile::encodeName(name).size() > longest)
-        return Failure{QStringLiteral("The name is too long: use at most %1 letters.").arg(longest),
+        return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
                        QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
                                       "temporary file")
                            .arg(inert(path))
