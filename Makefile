@@ -3,11 +3,15 @@
 # `make install`, `make install-user`, `make uninstall`, `make uninstall-user`, `make deb` and
 # `make reproducible` are described in the README.
 
-RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core
+RUN_PACKAGES  := cmake g++ make qt6-base-dev libxcb1-dev libpng-dev fonts-dejavu-core qt6-l10n-tools python3
+# The translations: Qt's own texts in each language (its layout direction among them), and a
+# font with the Japanese and Chinese glyphs, for the program (the package recommends both) and
+# for the tests that show those languages.
+L10N_PACKAGES := qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
                  reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev python3-gi gir1.2-gnomedesktop-3.0 \
                  bubblewrap weston xwayland qt6-wayland \
-                 dbus-bin at-spi2-core python3-pyatspi orca xdotool
+                 dbus-bin at-spi2-core python3-pyatspi $(L10N_PACKAGES) orca xdotool
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).
@@ -53,6 +57,16 @@ deps:
 # cannot do (raise a window, and the like) are left out of the tables.
 BENCHES := bench_workarea bench_filedialog bench_thumbnailer bench_startup bench_memory
 PIN     := $(shell command -v taskset >/dev/null 2>&1 && echo taskset -c 0,1)
+
+# `make translations` brings the translation sources (i18n/*.ts) up to date with the program's
+# texts; `make translations-merge` takes the translators' drafts (DRAFTS, JSON) into them.
+DRAFTS ?=
+.PHONY: translations translations-merge
+translations: build
+	cmake --build $(BUILD) --target translations_update
+translations-merge:
+	@test -n "$(DRAFTS)" || { echo "make translations-merge DRAFTS=FOLDER"; exit 2; }
+	python3 tools/i18n/translations.py merge $(wildcard $(DRAFTS)/*.json)
 
 .PHONY: bench
 bench: build

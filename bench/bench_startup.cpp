@@ -2,7 +2,8 @@
 // time from starting the program to its main menu's first paint, and the resident memory once it
 // is idle half a second later.
 //   xcb:       as users start it, on the X server and the session bus the bench runs under
-//              (`make bench` starts an Xvfb and a D-Bus session of their own); the floor is the
+//              (`make bench` starts an Xvfb and a D-Bus session of their own), no platform named,
+//              so that the program chooses the window system as it does for them; the floor is the
 //              same widgets built from stock Qt (startup_stockqt: the QMdiArea, its frameless
 //              sub-window, the black panel and four captioned buttons);
 //   offscreen: on Qt's offscreen platform, which has no X connection and no accessibility
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -50,7 +53,11 @@ Start start(const QByteArray& program, const QByteArray& platform) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     char* argv[] = {const_cast<char*>(program.constData()), nullptr};
-    qputenv("QT_QPA_PLATFORM", platform);
+    // No platform named is the user's start: Qt and the program choose it.
+    if (platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+    else
+        qputenv("QT_QPA_PLATFORM", platform);
     // Each start finds the system quiet: the X server, the session bus and the accessibility
     // registry have finished with the program that ended before (a start right after one on the
     // same server takes a third longer).
@@ -93,7 +100,7 @@ struct Pair {
             b = start(floor, platform);
         }
         if (a.ms < 0 || b.ms < 0) {
-            std::fprintf(stderr, "%s: %s did not start and paint\n", platform.constData(),
+            std::fprintf(stderr, "%s: %s did not start and paint\n", qPrintable(platformName),
                          (a.ms < 0 ? ours : floor).constData());
             return false;
         }
@@ -126,13 +133,24 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/state"))));
 
+    // A desktop has other clients on its X server all the time. Without one, the server would
+    // start itself afresh each time its last client left (a program's quick look at whether the
+    // server answers, say), and keep the next one waiting for that.
+    xcb_connection_t* desktop = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
+    const struct Disconnect {
+        xcb_connection_t* connection;
+        ~Disconnect() {
+            if (connection) xcb_disconnect(connection);
+        }
+    } disconnect{desktop};
+
     std::vector<Pair> pairs;
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         std::fprintf(stderr, "no X server or no session bus: the xcb figures are left out "
                              "(make bench gives it both)\n");
     else
         pairs.push_back({QStringLiteral("xcb with a session bus"), QStringLiteral("the same widgets in stock Qt"),
-                         "xcb", ours, STARTUP_STOCKQT, {}, {}, {}, {}});
+                         "", ours, STARTUP_STOCKQT, {}, {}, {}, {}});
     pairs.push_back({QStringLiteral("offscreen"), QStringLiteral("a bare 634 x 455 Qt window"), "offscreen", ours,
                      STARTUP_BARE, {}, {}, {}, {}});
 

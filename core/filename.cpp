@@ -71,4 +71,14 @@ QByteArray encodeName(const QString& name) {
     return bytes;
 }
 
+QString localFileName(const QUrl& url) {
+    if (!url.isValid() || url.scheme().compare(QStringLiteral("file"), Qt::CaseInsensitive) != 0) return {};
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return {};
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    // A NUL would cut the name short, and a name not from the root is no file's.
+    if (!path.startsWith('/') || path.contains('\0')) return {};
+    return decodeName(path);
+}
+
 }  // namespace gridcraft

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QUrl>
 
 namespace gridcraft {
 
@@ -15,6 +16,11 @@ namespace gridcraft {
 // back into that byte. inert() shows such a character as the byte it stands for (\xff).
 QString decodeName(QByteArrayView bytes);
 QByteArray encodeName(const QString& name);
+
+// The file a file:// URL names on this machine (its host empty or localhost), by its bytes as the
+// URL carries them ("%FF" is the byte \xff); empty for any other URL, a file on another machine
+// among them.
+QString localFileName(const QUrl& url);
 
 // Whether the character stands for a byte of a name that was not UTF-8; the byte it stands for.
 constexpr bool isEscapedByte(char16_t c) {

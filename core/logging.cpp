@@ -4,5 +4,6 @@ namespace gridcraft {
 
 Q_LOGGING_CATEGORY(lcFiles, "gridcraft.files", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcModelsFolder, "gridcraft.modelsfolder")
+Q_LOGGING_CATEGORY(lcLanguage, "gridcraft.language")
 
 }  // namespace gridcraft

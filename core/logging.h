@@ -13,5 +13,7 @@ namespace gridcraft {
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 // Making the user's models folder and giving it the sample models.
 Q_DECLARE_LOGGING_CATEGORY(lcModelsFolder)
+// Which language the program speaks, and a translation that cannot be loaded.
+Q_DECLARE_LOGGING_CATEGORY(lcLanguage)
 
 }  // namespace gridcraft

@@ -14,9 +14,9 @@ namespace gridcraft {
 AllYesNo::AllYesNo(Program& program)
     : SmallWindow(program, Id, smallwindowflags::WithSystemMenu, 2670, 1395),
       Label1(borderedLabel(this, QStringLiteral("Label1"), bgrColour(Cyan), 45, 45, 2580, 960)),
-      AllYes(commandButton(this, QStringLiteral("AllYes"), QStringLiteral("&Yes"), 270, 1035, 780, 285)),
-      AllNo(commandButton(this, QStringLiteral("AllNo"), QStringLiteral("&No"), 1620, 1035, 825, 285)) {
-    setWindowTitle(QStringLiteral("Help"));
+      AllYes(commandButton(this, QStringLiteral("AllYes"), tr("&Yes"), 270, 1035, 780, 285)),
+      AllNo(commandButton(this, QStringLiteral("AllNo"), tr("&No"), 1620, 1035, 825, 285)) {
+    setWindowTitle(tr("Help"));
 
     setTabOrder(AllYes, AllNo);
     AllYes->setFocus();

@@ -14,8 +14,8 @@ namespace gridcraft {
 AMsgbox::AMsgbox(Program& program)
     : SmallWindow(program, Id, smallwindowflags::CaptionOnly, 2640, 2220),
       TextMsg(new ReadOnlyText(program.platform(), this)),
-      AMsgExit(commandButton(this, QStringLiteral("AMsgExit"), QStringLiteral("E&xit"), 900, 1845, 960, 330)) {
-    setWindowTitle(QStringLiteral("Help"));
+      AMsgExit(commandButton(this, QStringLiteral("AMsgExit"), tr("E&xit"), 900, 1845, 960, 330)) {
+    setWindowTitle(tr("Help"));
     setAccessibleRole(this, QAccessible::AlertMessage);
 
     TextMsg->setObjectName(QStringLiteral("TextMsg"));

@@ -26,8 +26,8 @@ constexpr qreal SmallestPointSize = 5.0;
 HelpAll::HelpAll(Program& program)
     : SmallWindow(program, Id, smallwindowflags::CaptionOnly, 7140, 5970),
       HelpText(new ReadOnlyText(program.platform(), this)),
-      ExitHelp(commandButton(this, QStringLiteral("ExitHelp"), QStringLiteral("E&xit"), 2820, 5580, 1125, 345)) {
-    setWindowTitle(QStringLiteral("Help"));
+      ExitHelp(commandButton(this, QStringLiteral("ExitHelp"), tr("E&xit"), 2820, 5580, 1125, 345)) {
+    setWindowTitle(tr("Help"));
 
     HelpText->setObjectName(QStringLiteral("HelpText"));
     HelpText->setGeometry(pxRect(150, 60, 6850, 5475));

@@ -14,7 +14,7 @@ namespace gridcraft {
 Licence::Licence(Program& program)
     : SmallWindow(program, Id, smallwindowflags::BorderOnly, 5430, 4755),
       Label1(borderedLabel(this, QStringLiteral("Label1"), bgrColour(Cyan), 90, 90, 5235, 4200)),
-      ExitCopyright(commandButton(this, QStringLiteral("ExitCopyright"), QStringLiteral("&OK"), 2250, 4365, 915, 330)) {
+      ExitCopyright(commandButton(this, QStringLiteral("ExitCopyright"), tr("&OK"), 2250, 4365, 915, 330)) {
     ExitCopyright->setFocus();
     connect(ExitCopyright, &QPushButton::clicked, this, [this] { closeSelf(); });
 

@@ -48,7 +48,7 @@ FileInfo::FileInfo(Program& program)
     fillWindow(this, bgrColour(LightGrey));
     setAccessibleRole(this, QAccessible::Dialog);
 
-    Label1 = captionLabel(this, QStringLiteral("Label1"), QStringLiteral("File Name:"), 270, 135, 1230, 240);
+    Label1 = captionLabel(this, QStringLiteral("Label1"), tr("File Name:"), 270, 135, 1230, 240);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
     TextBox->setGeometry(pxRect(270, 450, 2265, 285));
@@ -61,16 +61,16 @@ FileInfo::FileInfo(Program& program)
     FileListBox->setUniformItemSizes(true);
     files_ = new QStringListModel(FileListBox);
     FileListBox->setModel(files_);
-    Label4 = captionLabel(this, QStringLiteral("Label4"), QStringLiteral("List files of Type:"), 315, 2970, 1590, 240);
+    Label4 = captionLabel(this, QStringLiteral("Label4"), tr("List files of Type:"), 315, 2970, 1590, 240);
     FileTypes = captionLabel(this, QStringLiteral("FileTypes"), QString(), 315, 3285, 2220, 330);
     singleLineBorder(FileTypes);
-    Label2 = captionLabel(this, QStringLiteral("Label2"), QStringLiteral("Directory:"), 2745, 135, 1005, 240);
+    Label2 = captionLabel(this, QStringLiteral("Label2"), tr("Directory:"), 2745, 135, 1005, 240);
     PathSpec = captionLabel(this, QStringLiteral("PathSpec"), QString(), 2835, 495, 2670, 195);
     fillBackground(PathSpec, Qt::white);
     DirsBox = new DirectoryList(this);
     DirsBox->setObjectName(QStringLiteral("DirsBox"));
     DirsBox->setGeometry(pxRect(2790, 810, 2715, 1830));
-    Label3 = captionLabel(this, QStringLiteral("Label3"), QStringLiteral("Drives:"), 2835, 2970, 1995, 240);
+    Label3 = captionLabel(this, QStringLiteral("Label3"), tr("Drives:"), 2835, 2970, 1995, 240);
     DriveDropDown = new QComboBox(this);
     DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
     DriveDropDown->setGeometry(pxRect(2790, 3285, 2760, 315));
@@ -84,9 +84,9 @@ FileInfo::FileInfo(Program& program)
     Label3->setBuddy(DriveDropDown);
 
     // Enter is the window's: it presses the accept button, or Cancel while that has the focus.
-    dlgButton_[0] = commandButton(this, QStringLiteral("DlgButton(0)"), QStringLiteral("&Open"), 5805, 90, 1185, 420,
+    dlgButton_[0] = commandButton(this, QStringLiteral("DlgButton(0)"), tr("&Open"), 5805, 90, 1185, 420,
                                   EnterKey::Passes);
-    dlgButton_[1] = commandButton(this, QStringLiteral("DlgButton(1)"), QStringLiteral("&Cancel"), 5820, 585, 1185,
+    dlgButton_[1] = commandButton(this, QStringLiteral("DlgButton(1)"), tr("&Cancel"), 5820, 585, 1185,
                                   420, EnterKey::Passes);
     for (int i = 0; i < 2; ++i) connect(DlgButton(i), &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
     dlgButton_[0]->setDefault(true);  // Enter presses it, unless the focus is on Cancel
@@ -204,7 +204,7 @@ void FileInfo::DlgButtonClick(int index) {
         act([&] { return rules_.cancelPressed(); });
 }
 
-void FileInfo::setCaption(const QString& caption) { setWindowTitle(caption); }
+void FileInfo::setCaption(const QString& caption) { setWindowTitle(tr(caption.toUtf8().constData())); }
 
 void FileInfo::setAcceptCaption(const QString& caption) { DlgButton(0)->setText(caption); }
 

@@ -23,6 +23,9 @@ set(GRIDCRAFT_MIME_ICON application-x-gridcraft-model)
 set(GRIDCRAFT_SAMPLES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/gridcraft/samples)
 file(RELATIVE_PATH GRIDCRAFT_SAMPLES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/gridcraft/samples)
+set(GRIDCRAFT_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/gridcraft/translations)
+file(RELATIVE_PATH GRIDCRAFT_TRANSLATIONS_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/gridcraft/translations)
 
 # The licence, as REUSE states it (.reuse/dep5, texts in LICENSES/): the program, its part
 # pictures and sample models are under the licence of the paragraph for every file, which the
@@ -59,8 +62,21 @@ add_custom_target(desktop_icons ALL DEPENDS ${ICON_FILES})
 
 # The freedesktop files and the manual pages, from their templates.
 set(DESKTOP ${CMAKE_BINARY_DIR}/desktop)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the metainfo in English, then with the translations of their generic
+# name, comment, summary and description written in from the translation sources.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.desktop.in ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/app.metainfo.xml.in ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml @ONLY)
+add_custom_command(
+    OUTPUT ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml
+    COMMAND ${GRIDCRAFT_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/i18n/translations.py desktop "${GRIDCRAFT_LANGUAGES}"
+            ${CMAKE_SOURCE_DIR}/i18n ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop
+            ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop
+            ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml
+    DEPENDS ${GRIDCRAFT_TS_FILES} ${CMAKE_SOURCE_DIR}/tools/i18n/translations.py
+            ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/english/${GRIDCRAFT_APP_ID}.metainfo.xml
+    COMMENT "Writing the translations into the desktop entry and the metainfo"
+    VERBATIM)
+add_custom_target(desktop_files ALL DEPENDS ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mime.xml.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/app.thumbnailer.in ${DESKTOP}/${GRIDCRAFT_APP_ID}.thumbnailer @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${DESKTOP}/copyright @ONLY)
@@ -80,6 +96,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS gridcraft gridcraft-thumbnailer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SAMPLE_MODELS} DESTINATION ${GRIDCRAFT_SAMPLES_INSTALL_DIR})
+install(FILES ${GRIDCRAFT_QM_FILES} DESTINATION ${GRIDCRAFT_TRANSLATIONS_INSTALL_DIR})
 install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${DESKTOP}/${GRIDCRAFT_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
@@ -108,8 +125,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${GRIDCRAFT_HOMEPAGE})
-# On Wayland without an X server the program needs Qt's Wayland platform.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# On Wayland without an X server the program needs Qt's Wayland platform; in Japanese and
+# Chinese a font with their glyphs; in every language Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -42,6 +42,10 @@ int IconFramePage::highlightedPart() const { return Catalogue::partAt(page_ + 1,
 
 int IconFramePage::accessibleCellCount() const { return Catalogue::Columns * Catalogue::Rows; }
 
+QRect IconFramePage::captionBand() {
+    return QRect(px(CellsLeft) + 4, 0, px(cellLeft(Catalogue::Columns)) - px(CellsLeft) - 6, px(CellsTop));
+}
+
 QString IconFramePage::accessibleCellName(int cell) const {
     const int part = partOfCell(cell);
     // The chosen part says so wherever it is reached, as well as by its selected state, which
@@ -85,8 +89,7 @@ void IconFramePage::paintEvent(QPaintEvent*) {
     }
 
     p.setPen(bgrColour(Cyan));
-    const QRect band(px(CellsLeft) + 4, 0, px(cellLeft(4)) - px(CellsLeft) - 6, px(CellsTop));
-    p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
+    p.drawText(captionBand(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Shapes::pageCaption(page_));
 
     if (highlightShown()) {
         // Two lines over the cell's own edges and the white lines around it.

@@ -23,6 +23,9 @@ public:
 
     IconFramePage(Shapes& shapes, int page, QWidget* parent);
 
+    // Where the page's caption is written, above the cells.
+    static QRect captionBand();
+
     // The highlighted cell, as the part it holds.
     int highlightedPart() const;
     bool highlightShown() const { return hasFocus() && keyboard_; }

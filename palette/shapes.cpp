@@ -51,12 +51,14 @@ int cellAt(int p, int first, int count) {
 }  // namespace
 
 QString Shapes::pageCaption(int page) {
-    static const std::array<QString, PageCount> captions{
-        QStringLiteral("Mechanical Parts    1"), QStringLiteral("Building Materials   2"),
-        QStringLiteral("Tube Fittings          3"), QStringLiteral("Kid's Corner           4"),
-        QStringLiteral("Kid's Fun Shapes    5"), QStringLiteral("Misc.                    6"),
+    // The page's name, then its number at the right end of the title label, where the
+    // spaces put it.
+    static constexpr std::array<const char*, PageCount> captions{
+        QT_TR_NOOP("Mechanical Parts    1"), QT_TR_NOOP("Building Materials   2"),
+        QT_TR_NOOP("Tube Fittings          3"), QT_TR_NOOP("Kid's Corner           4"),
+        QT_TR_NOOP("Kid's Fun Shapes    5"), QT_TR_NOOP("Misc.                    6"),
     };
-    return page >= 0 && page < PageCount ? captions[static_cast<std::size_t>(page)] : QString();
+    return page >= 0 && page < PageCount ? tr(captions[static_cast<std::size_t>(page)]) : QString();
 }
 
 const QImage& Shapes::picture(int n) const { return program().catalogue().picture(n); }
@@ -76,15 +78,15 @@ int Shapes::partAtPixel(int page, QPoint pixel) {
 
 QString Shapes::helpParagraphs() {
     return QStringList{
-        QStringLiteral("Left click on any part in 'Shapes', then left click the box in the main work area "
-                       "where you wish to place the part."),
-        QStringLiteral("To erase a part in a work area box, right click on it."),
-        QStringLiteral("Two parts can be put in the same box, the first one goes to the back and the second "
-                       "one in front."),
-        QStringLiteral("Click << or >> button to select pages 1 - 6."),
-        QStringLiteral("Click on 'Shapes' title bar and drag it to a new position."),
-        QStringLiteral("Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys "
-                       "move in either, Enter picks a part or places it, Delete erases."),
+        tr("Left click on any part in 'Shapes', then left click the box in the main work area "
+           "where you wish to place the part."),
+        tr("To erase a part in a work area box, right click on it."),
+        tr("Two parts can be put in the same box, the first one goes to the back and the second "
+           "one in front."),
+        tr("Click << or >> button to select pages 1 - 6."),
+        tr("Click on 'Shapes' title bar and drag it to a new position."),
+        tr("Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys "
+           "move in either, Enter picks a part or places it, Delete erases."),
     }
         .join(QStringLiteral("\r\n\r\n"));
 }
@@ -92,7 +94,7 @@ QString Shapes::helpParagraphs() {
 Shapes::Shapes(Program& program)
     : ProgramWindow(program, Id, program.containerWindow(),
                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Shapes"));
+    setWindowTitle(tr("Shapes"));
     setAccessibleRole(this, QAccessible::Window);
     // A utility window of the container's: window managers keep it with the program.
     // The palette floats above the work area (the work area makes it topmost each time it shows
@@ -109,10 +111,13 @@ Shapes::Shapes(Program& program)
     // Enter and Space press the button that has the focus.
     PrevFrame = commandButton(this, QStringLiteral("PrevFrame"), QStringLiteral("&< <"), 0, 5410, 550, 300);
     NextFrame = commandButton(this, QStringLiteral("NextFrame"), QStringLiteral("&> >"), 1590, 5415, 550, 300);
-    Help1 = commandButton(this, QStringLiteral("Help1"), QStringLiteral("&Help"), 540, 5410, 1065, 300);
+    Help1 = commandButton(this, QStringLiteral("Help1"), tr("&Help"), 540, 5410, 1065, 300);
     // A screen reader says what the page buttons do; their captions are arrows.
-    PrevFrame->setAccessibleName(QStringLiteral("Previous page"));
-    NextFrame->setAccessibleName(QStringLiteral("Next page"));
+    PrevFrame->setAccessibleName(tr("Previous page"));
+    NextFrame->setAccessibleName(tr("Next page"));
+    // Their arrows point the way the buttons stand, whichever way the language reads.
+    PrevFrame->setLayoutDirection(Qt::LeftToRight);
+    NextFrame->setLayoutDirection(Qt::LeftToRight);
     // The middle button lies over the ends of its neighbours.
     Help1->raise();
     connect(PrevFrame, &QPushButton::clicked, this, &Shapes::PrevFrame_Click);
@@ -235,7 +240,7 @@ void Shapes::takeKeyboard() {
 
 void Shapes::Help1_Click() {
     helpShown_ = !helpShown_;
-    Help1->setText(helpShown_ ? QStringLiteral("&Close Help") : QStringLiteral("&Help"));
+    Help1->setText(helpShown_ ? tr("&Close Help") : tr("&Help"));
     if (helpShown_) {
         HelpText->show();
         HelpText->setText(helpParagraphs());

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,7 +18,7 @@ QString Printer::printImage(const QImage& image, QSizeF inches) {
         // painting on it fails; so ask first.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return QStringLiteral("The model was not printed: there is no printer set up on this computer.");
+            return QCoreApplication::translate("Printer", "The model was not printed: there is no printer set up on this computer.");
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -29,7 +30,7 @@ QString Printer::printImage(const QImage& image, QSizeF inches) {
 
     QPainter painter;
     if (!painter.begin(printer.get()))
-        return QStringLiteral("The model was not printed: the printer could not be started.");
+        return QCoreApplication::translate("Printer", "The model was not printed: the printer could not be started.");
     const QRectF target(0, 0, inches.width() * printer->resolution(), inches.height() * printer->resolution());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // parts stay crisp
     // Without this the picture may travel as JPEG, which smears one-pixel grid lines and the
@@ -40,7 +41,7 @@ QString Printer::printImage(const QImage& image, QSizeF inches) {
     // The page has been handed on; a print system that refuses it says so in the printer's state.
     const QPrinter::PrinterState state = printer->printerState();
     if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
-        return QStringLiteral("The model was not printed: the printer refused the page.");
+        return QCoreApplication::translate("Printer", "The model was not printed: the printer refused the page.");
     return {};
 }
 

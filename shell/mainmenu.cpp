@@ -17,10 +17,10 @@ namespace gridcraft {
 
 MainMenu::MainMenu(Program& program)
     : ProgramWindow(program, Id),
-      DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), QStringLiteral("&Create"), 3815, 1750, 2000, 400)),
-      MainHelp(commandButton(this, QStringLiteral("MainHelp"), QStringLiteral("&Help"), 3815, 2400, 2000, 400)),
-      About(commandButton(this, QStringLiteral("About"), QStringLiteral("&About.."), 3815, 3050, 2000, 400)),
-      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), QStringLiteral("E&xit Program"), 3815, 4350,
+      DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), tr("&Create"), 3815, 1750, 2000, 400)),
+      MainHelp(commandButton(this, QStringLiteral("MainHelp"), tr("&Help"), 3815, 2400, 2000, 400)),
+      About(commandButton(this, QStringLiteral("About"), tr("&About.."), 3815, 3050, 2000, 400)),
+      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), tr("E&xit Program"), 3815, 4350,
                                 2000, 400)) {
     setFixedSize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     // A screen reader names the window by what it is: it has no caption of its own.

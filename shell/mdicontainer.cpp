@@ -17,7 +17,7 @@ namespace gridcraft {
 MDIContainer::MDIContainer(Program& program)
     : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setTag(QStringLiteral("MDIContainer"));
-    setWindowTitle(QStringLiteral("Gridcraft Menu"));
+    setWindowTitle(tr("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +66,7 @@ void MDIContainer::showChild(ProgramWindow* child) {
 }
 
 void MDIContainer::failed() {
-    program().platform().messageBox(this, QStringLiteral("Gridcraft"), QStringLiteral(" error "));
+    program().platform().messageBox(this, QStringLiteral("Gridcraft"), tr(" error "));
 }
 
 void MDIContainer::resizeStep() {

@@ -43,7 +43,7 @@ extern "C" void onStopSignal(int signal) {
 
 // exit() from the window system when the display has gone: the event loop will not run again.
 void keepAtExit() {
-    if (liveSessionEnd) liveSessionEnd->keepUnsavedModel();
+    if (liveSessionEnd) liveSessionEnd->endNow();
 }
 
 bool ignoredAtStart(int signal) {
@@ -62,8 +62,8 @@ recovery::SafePlaces safePlaces(const ModelsFolder& folder) {
     places.stateFolder = stateFolderLocation();
     places.samples = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
                                                QStandardPaths::LocateDirectory);
-    places.samples << samplesFolder();
-    if (!folder.usersOwn) places.samples << folder.path;  // the stand-in the program runs on
+    places.samples << samplesFolder() << folder.samples;
+    places.samples.removeAll(QString());
     return places;
 }
 
@@ -136,6 +136,11 @@ std::optional<QString> SessionEnd::keepUnsavedModel() {
     return kept;
 }
 
+void SessionEnd::endNow() {
+    keepUnsavedModel();
+    live_.finish();
+}
+
 recovery::Leftovers SessionEnd::bringBackLeftModels() {
     recovery::Leftovers left = recovery::bringBackLeftovers(places_.stateFolder, places_, live_.name());
     for (const QString& failure : left.failures)
@@ -164,7 +169,7 @@ void SessionEnd::signalArrived() {
     if (::read(signalPipe[0], &byte, 1) != 1) return;
     const int signal = byte;
     qCInfo(lcFiles).noquote() << "told to stop by signal" << signal;
-    keepUnsavedModel();
+    endNow();
     // With the model safe, the signal does what it does to any program: it ends this one, with
     // the status that says so. No window or command runs on after it.
     struct sigaction standard {};

@@ -44,6 +44,9 @@ public:
 
     // Keeps the model when it is unsaved and not kept as it is now; the path written.
     std::optional<QString> keepUnsavedModel();
+    // An end that runs no destructors (a signal, exit()): the model kept, and the live copy
+    // ended as a normal end ends it (it stays only when the model could not be kept).
+    void endNow();
 
     // At the start, over the main menu: the models that runs which ended without a word left in
     // their live copies are kept, and the user is told once which files they are and where.

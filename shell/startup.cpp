@@ -1,7 +1,10 @@
 #include "shell/startup.h"
 
 #include "core/filename.h"
+#include "core/translations.h"
 #include "framework/program.h"
+#include "platform/fontsystem.h"
+#include "platform/language.h"
 #include "platform/x11/windowsystem.h"
 #include "shell/childframestyle.h"
 #include "shell/rules/commandline.h"
@@ -15,6 +18,8 @@
 #include <cstdio>
 #include <optional>
 
+#include <malloc.h>
+
 namespace gridcraft {
 
 int runProgram(int& argc, char** argv, const std::function<void(Program&)>& started) {
@@ -24,16 +29,37 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments.append(decodeName(argv[i]));
     const CommandLine commandLine = readCommandLine(arguments);
-    if (const auto& answer = commandLine.answer) {
-        std::fputs(answer->out.toLocal8Bit().constData(), stdout);
-        std::fputs(answer->err.toLocal8Bit().constData(), stderr);
-        return answer->exitCode;
+    if (commandLine.answer) {
+        // Answered without a window: an application without a display, only to speak the
+        // user's language, and the command line read again in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        const CommandLineAnswer answer = *readCommandLine(arguments).answer;
+        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+        std::fputs(answer.err.toLocal8Bit().constData(), stderr);
+        return answer.exitCode;
     }
+    // The program does its work on one thread; the others (the font system's start, the X and
+    // D-Bus connections' readers, the recovery copy's writer) allocate little, and each would
+    // otherwise get a memory arena of its own, which keeps what it held once.
+    mallopt(M_ARENA_MAX, 1);
+    // The font system gets ready on a thread of its own while the window system is chosen and
+    // the windows are built; it is over before anything draws or measures a text.
+    FontSystemStart fonts;
     // Qt takes -platform and -display over the environment: the window system is chosen by them.
     const QtWindowArguments qt = readQtWindowArguments(arguments);
     if (!qt.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", encodeName(qt.platform));
     if (!qt.display.isEmpty()) qputenv("DISPLAY", encodeName(qt.display));
-    const WindowSystemChoice windowSystem = chooseWindowSystem();
+    const WindowSystemFacts facts = findWindowSystemFacts();
+    WindowSystemChoice windowSystem = decideWindowSystem(facts);
+    if (!windowSystem.error.isEmpty() || !windowSystem.note.isEmpty()) {
+        // Said in the user's language: an application without a display for the translations,
+        // gone again before the program's own is made, and the same facts decided in it.
+        QCoreApplication core(argc, argv);
+        installTranslations(userLanguage());
+        windowSystem = decideWindowSystem(facts);
+    }
+    if (!windowSystem.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.platform);
     if (!windowSystem.error.isEmpty()) {
         std::fputs(windowSystem.error.toLocal8Bit().constData(), stderr);
         return 1;
@@ -46,12 +72,16 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     std::optional<WindowSystemStart> starting(std::in_place);
     QApplication app(argc, argv);  // takes Qt's own arguments (-session and the others)
     starting.reset();
+    // In the desktop's language before any window is made (Arabic turns the texts right to left).
+    speakLanguage(userLanguage());
     useChildFrameStyle();
     // The program assembled: the registry given the program's own windows.
     Program program(programWindows());
     const ModelsFolder folder = startProgram(program);
     // From here on an end the user does not choose keeps an unsaved model.
     SessionEnd sessionEnd(program, folder);
+    // Nothing has drawn a text so far; from here on a box may come up, and the main menu paints.
+    fonts.wait();
     // What a run that ended without a word left unsaved is told of over the main menu first.
     sessionEnd.bringBackLeftModels();
     openModelAtStart(program, commandLine.model);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -61,12 +62,12 @@ void empty(int fd) {
 namespace {
 
 OutputResult refusal(const QString& shown, const QString& why) {
-    const QString said = QStringLiteral("will not write %1: %2").arg(shown, why);
+    const QString said = QCoreApplication::translate("Thumbnailer", "will not write %1: %2").arg(shown, why);
     return OutputResult(Failure{said, said}, OutputError::Refused);
 }
 
 OutputResult cannotWrite(const QString& shown, int error) {
-    const QString said = QStringLiteral("cannot write %1: %2").arg(shown, systemError(error));
+    const QString said = QCoreApplication::translate("Thumbnailer", "cannot write %1: %2").arg(shown, systemError(error));
     return OutputResult(Failure{said, said}, OutputError::CannotWrite);
 }
 
@@ -79,14 +80,14 @@ Result<OutputPlace, OutputError> openOutput(const QString& output) {
     };
     const OpenFolder::Place place = OpenFolder::placeOf(output);
     if (output.isEmpty() || output.contains(QChar(0)) || place.name.isEmpty())
-        return refuse(QStringLiteral("that is not a file name"));
+        return refuse(QCoreApplication::translate("Thumbnailer", "that is not a file name"));
     // A mistyped command must not turn a model into a picture.
     if (QFileInfo(place.name).suffix().compare(QStringLiteral("pic"), Qt::CaseInsensitive) == 0)
-        return refuse(QStringLiteral("that is the name of a model file"));
+        return refuse(QCoreApplication::translate("Thumbnailer", "that is the name of a model file"));
     auto folder = OpenFolder::open(place.folder);
     if (!folder) {
         const int error = folder.kind().number;
-        if (error == ELOOP) return refuse(QStringLiteral("its folder is named through a symbolic link"));
+        if (error == ELOOP) return refuse(QCoreApplication::translate("Thumbnailer", "its folder is named through a symbolic link"));
         return {cannotWrite(shown, error).failure(), OutputError::CannotWrite};
     }
     return OutputPlace{std::move(folder).value(), place.name, shown};
@@ -109,9 +110,9 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
     const bool exists = named.ok();
     if (!exists && named.kind().number != ENOENT) return fail(named.kind().number);
     if (exists) {
-        if (S_ISLNK(named->st_mode)) return refuse(QStringLiteral("it is a symbolic link"));
-        if (S_ISDIR(named->st_mode)) return refuse(QStringLiteral("it is a folder"));
-        if (!S_ISREG(named->st_mode)) return refuse(QStringLiteral("it is not a regular file"));
+        if (S_ISLNK(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
+        if (S_ISDIR(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is a folder"));
+        if (!S_ISREG(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is not a regular file"));
     }
 
     // The name may have changed since: O_NOFOLLOW (which the folder adds) refuses a link put
@@ -121,14 +122,14 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
                          : folder.openFile(place.name, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK, 0666);
     if (!opened) {
         const int error = opened.kind().number;
-        if (error == ELOOP) return refuse(QStringLiteral("it is a symbolic link"));
+        if (error == ELOOP) return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
         if (error == EEXIST)
-            return refuse(QStringLiteral("a file of that name appeared while it was being made"));
+            return refuse(QCoreApplication::translate("Thumbnailer", "a file of that name appeared while it was being made"));
         // A file that may be written but not read could hold a model: it is not written blind.
         if (error == EACCES && exists &&
             ::faccessat(folder.descriptor(), encodeName(place.name).constData(), W_OK,
                         AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
-            return refuse(QStringLiteral("its content cannot be read, so it may be a model"));
+            return refuse(QCoreApplication::translate("Thumbnailer", "its content cannot be read, so it may be a model"));
         return fail(error);
     }
     Descriptor file = std::move(opened).value();
@@ -145,16 +146,16 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
     };
     if (!known) return fail(statError);
     if (!S_ISREG(st.st_mode) || (exists && (st.st_dev != named->st_dev || st.st_ino != named->st_ino)))
-        return refuse(QStringLiteral("it changed while it was being opened"));
+        return refuse(QCoreApplication::translate("Thumbnailer", "it changed while it was being opened"));
     if (!created) {
         struct stat model {};
         if (::stat(encodeName(input).constData(), &model) == 0 && model.st_dev == st.st_dev &&
             model.st_ino == st.st_ino)
-            return refuse(QStringLiteral("it is the model file itself"));
+            return refuse(QCoreApplication::translate("Thumbnailer", "it is the model file itself"));
         // Written in place, a file with other names would change under those names too.
-        if (st.st_nlink > 1) return refuse(QStringLiteral("the file has other names (hard links)"));
+        if (st.st_nlink > 1) return refuse(QCoreApplication::translate("Thumbnailer", "the file has other names (hard links)"));
         if (st.st_size > 0 && modelfile::parseModel(head(file.get(), st.st_size)).ok())
-            return refuse(QStringLiteral("it holds a model"));
+            return refuse(QCoreApplication::translate("Thumbnailer", "it holds a model"));
     }
 
     if (::ftruncate(file.get(), 0) != 0 || !writeAll(file.get(), bytes)) {

@@ -4,6 +4,8 @@
 #include "palette/rules/partpictures.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
+
 #include <png.h>
 
 #include <algorithm>
@@ -17,13 +19,13 @@ QString readProblem(modelfile::ReadError error) {
     using modelfile::ReadError;
     switch (error) {
         case ReadError::None: break;
-        case ReadError::CannotOpen: return QStringLiteral("cannot be read");
-        case ReadError::NotAFile: return QStringLiteral("is not a file");
-        case ReadError::TooFewFields: return QStringLiteral("is not a Gridcraft model: it ends before its last box");
+        case ReadError::CannotOpen: return QCoreApplication::translate("Thumbnailer", "cannot be read");
+        case ReadError::NotAFile: return QCoreApplication::translate("Thumbnailer", "is not a file");
+        case ReadError::TooFewFields: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model: it ends before its last box");
         case ReadError::BadField:
         case ReadError::OutOfRange:
-        case ReadError::TooLong: return QStringLiteral("is not a Gridcraft model");
-        case ReadError::BadPart: return QStringLiteral("is not a Gridcraft model: it names a part there is none of");
+        case ReadError::TooLong: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model");
+        case ReadError::BadPart: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model: it names a part there is none of");
     }
     return {};
 }
@@ -40,13 +42,14 @@ QSize thumbnailSize(QSize picture, int side) {
 Result<RgbPicture> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok())
-        return Failure{QStringLiteral("%1 %2 (%3)").arg(inert(path), readProblem(read.kind()), read.detail()),
+        return Failure{//: %1 is the model file, %2 what is wrong with it, %3 the details.
+            QCoreApplication::translate("Thumbnailer", "%1 %2 (%3)").arg(inert(path), readProblem(read.kind()), read.detail()),
                        read.detail()};
     // Only the pictures of the parts the model uses are read.
     const PartPictures parts;
     RgbPicture picture = composeModel(read.value(), parts);
     if (!parts.error().isEmpty()) {
-        const QString damaged = QStringLiteral("the part pictures are damaged: %1").arg(parts.error());
+        const QString damaged = QCoreApplication::translate("Thumbnailer", "the part pictures are damaged: %1").arg(parts.error());
         return Failure{damaged, damaged};
     }
     const QSize size = thumbnailSize(QSize(picture.width, picture.height), side);
@@ -72,7 +75,7 @@ void noWarnings(png_structp, png_const_charp) {}
 }  // namespace
 
 Result<QByteArray> encodePng(const RgbPicture& picture) {
-    const QString said = QStringLiteral("cannot make a PNG picture of %1 x %2 pixels").arg(picture.width).arg(picture.height);
+    const QString said = QCoreApplication::translate("Thumbnailer", "cannot make a PNG picture of %1 x %2 pixels").arg(picture.width).arg(picture.height);
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, noWarnings);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -1,6 +1,7 @@
 #include "workarea/display.h"
 
 #include "core/colours.h"
+#include "core/filename.h"
 #include "core/placement.h"
 #include "core/twips.h"
 #include "framework/program.h"
@@ -41,17 +42,17 @@ constexpr QSize PrintSize(9530, 6360);
 constexpr int TwipsPerInch = 1440;
 
 // The one local file a drag from a file manager carries; empty for anything else (text, several
-// files, a file on a remote place).
+// files, a file on another machine).
 QString draggedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
-    return urls.first().toLocalFile();
+    if (urls.size() != 1) return {};
+    return localFileName(urls.first());
 }
 
 // The grid button offers what a click does.
-const auto HideGridCaption = QStringLiteral("&Hide Grid - Shapes");
-const auto ShowGridCaption = QStringLiteral("Show &Grid - Shapes");
+const char* const HideGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "&Hide Grid - Shapes");
+const char* const ShowGridCaption = QT_TRANSLATE_NOOP("gridcraft::Display", "Show &Grid - Shapes");
 
 // The desktop's keys for a command, and the keys every desktop knows for it.
 QList<QKeySequence> keysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& usual) {
@@ -90,17 +91,17 @@ Display::Display(Program& program)
         connect(b, &QPushButton::clicked, this, command);
         return b;
     };
-    HideShowGrids = button(QStringLiteral("HideShowGrids"), HideGridCaption, 4530, 6450, 1845,
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845,
                            330, &Display::toggleGrid);
-    FileSave = button(QStringLiteral("FileSave"), QStringLiteral("&Save File"), 6750, 6450, 1050, 325,
+    FileSave = button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325,
                       &Display::saveModel);
-    FileOpen = button(QStringLiteral("FileOpen"), QStringLiteral("&Open File"), 8160, 6450, 1050, 325,
+    FileOpen = button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325,
                       &Display::openModel);
-    PrintAll = button(QStringLiteral("PrintAll"), QStringLiteral("&Print"), 3090, 6450, 1000, 325,
+    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325,
                       &Display::printModel);
-    ClearAll = button(QStringLiteral("ClearAll"), QStringLiteral("&Clear All"), 1740, 6450, 1000, 325,
+    ClearAll = button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325,
                       &Display::clearModel);
-    Exit1 = button(QStringLiteral("Exit1"), QStringLiteral("E&xit to Menu"), 150, 6450, 1300, 325,
+    Exit1 = button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325,
                    &Display::leaveForMenu);
     client_->setLastButton(Exit1);
     setTabOrder(HideShowGrids, FileSave);
@@ -214,7 +215,7 @@ void Display::keysAlsoIn(QWidget* palette) {
 
 void Display::DrawGrid() {
     const int mode = program().state().GridMode;
-    const QString caption = mode == GridHidden ? ShowGridCaption : HideGridCaption;
+    const QString caption = tr(mode == GridHidden ? ShowGridCaption : HideGridCaption);
     if (HideShowGrids->text() != caption) {
         HideShowGrids->setText(caption);
         // Heard on the button where it has the focus, else in a few words.

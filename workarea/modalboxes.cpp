@@ -4,6 +4,8 @@
 #include "filedialog/filedialog.h"
 #include "framework/program.h"
 
+#include <QCoreApplication>
+
 namespace gridcraft {
 
 ModalBoxes::~ModalBoxes() {
@@ -26,7 +28,7 @@ void ModalBoxes::chooseFile(FileChoice choice) {
         dialog.setCaption(QStringLiteral("Open"));
     } else {
         dialog.setCaption(QStringLiteral("Save As"));
-        dialog.setAcceptCaption(QStringLiteral("&Save"));
+        dialog.setAcceptCaption(QCoreApplication::translate("gridcraft::FileInfo", "&Save"));
     }
     program_.showModal(WindowId::FileInfo);
     program_.close(WindowId::FileInfo);

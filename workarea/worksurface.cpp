@@ -28,7 +28,8 @@ int buttonCode(Qt::MouseButton button) {
 // A layer as a screen reader says it: the part's number and description, or "empty".
 QString layerName(int part) {
     const QString name = Catalogue::partName(part);
-    return name.isEmpty() ? QStringLiteral("empty") : name;
+    //: A box's layer that holds no part, as a screen reader says it.
+    return name.isEmpty() ? QCoreApplication::translate("gridcraft::WorkSurface", "empty") : name;
 }
 
 // The work area's buttons among those an event says are down.
@@ -77,7 +78,9 @@ WorkSurface::WorkSurface(QWidget& window, ModelTable& table, Painter paint)
 int WorkSurface::accessibleCellCount() const { return BoxCount; }
 
 QString WorkSurface::accessibleCellName(int box) const {
-    return QStringLiteral("Row %1, column %2, back: %3; front: %4")
+    //: A box of the work area as a screen reader says it: %1 and %2 its row and column, %3 and
+    //: %4 the parts at its back and its front.
+    return QCoreApplication::translate("gridcraft::WorkSurface", "Row %1, column %2, back: %3; front: %4")
         .arg(grid::rowOf(box) + 1)
         .arg(grid::columnOf(box) + 1)
         .arg(layerName(table_.shown(box, BackLayer)), layerName(table_.shown(box, FrontLayer)));

@@ -4,6 +4,7 @@
 #include "filedialog/rules/drivelist.h"
 #include "filedialog/rules/foldernames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -12,12 +13,14 @@
 namespace gridcraft {
 
 const QString FileDialogRules::Pattern = QStringLiteral("*.pic");
-const QString FileDialogRules::TypeDescription = QStringLiteral("Picture Data (*.pic)");
+const QString FileDialogRules::TypeDescription = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Picture Data (*.pic)"));
 const QString FileDialogRules::Extension = QStringLiteral(".PIC");
-const QString FileDialogRules::WrongExtension = QStringLiteral("Must use .PIC");
+const QString FileDialogRules::WrongExtension = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Must use .PIC"));
 const QString FileDialogRules::ProgramName = QStringLiteral("Gridcraft");
-const QString FileDialogRules::OpenCaption = QStringLiteral("Open");
-const QString FileDialogRules::SaveCaption = QStringLiteral("Save As");
+//: The file dialog's title when it opens a model.
+const QString FileDialogRules::OpenCaption = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Open"));
+//: The file dialog's title when it saves a model.
+const QString FileDialogRules::SaveCaption = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Save As"));
 
 namespace {
 
@@ -27,6 +30,9 @@ constexpr int NameBoxChanged = 1;
 constexpr int DirectoryClicked = 2;
 
 const QString Root = QStringLiteral("/");
+
+// A text of the dialog's in the user's language.
+QString shown(const QString& text) { return QCoreApplication::translate("gridcraft::FileInfo", text.toUtf8().constData()); }
 
 QString parentOf(const QString& dir) {
     const int slash = dir.lastIndexOf(u'/');
@@ -39,12 +45,15 @@ FileDialogRules::Outcome notice(const QString& text, Window window = Window::Sta
 }
 
 FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem) {
-    return notice(QStringLiteral("Cannot open the directory %1: %2").arg(dir, problem));
+    //: %1 is a folder, %2 what the system said of it.
+    return notice(QCoreApplication::translate("gridcraft::FileInfo", "Cannot open the directory %1: %2").arg(dir, problem));
 }
 
 }  // namespace
 
 FileDialogRules::FileDialogRules(ProgramState& state) : state_(state) {}
+
+bool FileDialogRules::openingMode() const { return caption_ == OpenCaption || caption_ == shown(OpenCaption); }
 
 QString FileDialogRules::absolute(const QString& dir) const {
     const QDir base(path_.isEmpty() ? QDir::currentPath() : path_);
@@ -54,7 +63,7 @@ QString FileDialogRules::absolute(const QString& dir) const {
 void FileDialogRules::load() {
     // The lists start in the current directory.
     pattern_ = Pattern;
-    fileTypes_ = TypeDescription;
+    fileTypes_ = shown(TypeDescription);
     readDrives();
     moveTo(absolute(QDir::currentPath()));
 
@@ -221,7 +230,7 @@ FileDialogRules::Outcome FileDialogRules::acceptStep() {
 FileDialogRules::Outcome FileDialogRules::acceptPressed() {
     if (!hasModelExtension(nameBox_)) {
         setNameBox(pattern_);
-        return {Window::Stays, caption_, WrongExtension};
+        return {Window::Stays, caption_, shown(WrongExtension)};
     }
     // Saving hands back its results at once; what was changed last may still change them.
     Outcome outcome = openingMode() ? Outcome{} : acceptStep();

@@ -71,7 +71,8 @@ public:
     // The caption decides the mode: opening when exactly "Open", saving otherwise.
     void setCaption(const QString& caption) { caption_ = caption; }
     QString caption() const { return caption_; }
-    bool openingMode() const { return caption_ == OpenCaption; }
+    // The caption may be the shown one, in the user's language.
+    bool openingMode() const;
 
     // --- what the controls show
     QString path() const { return path_; }  // the directory list's path = the file list's path

@@ -2,6 +2,7 @@
 
 #include "core/filename.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -144,7 +145,7 @@ bool nameBefore(const QString& a, const QString& b) {
 Result<void> checkDirectory(const QString& dir) {
     // The system would take the name only up to its first NUL, and so list another directory.
     if (dir.contains(QChar(0)))
-        return Failure{QStringLiteral("The name holds a NUL character"),
+        return Failure{QCoreApplication::translate("gridcraft::FileInfo", "The name holds a NUL character"),
                        QStringLiteral("cannot list a directory whose name holds a NUL character")};
     DIR* d = ::opendir(encodeName(dir).constData());
     if (!d) {

@@ -6,7 +6,7 @@
 
 #include <array>
 #include <bitset>
-#include <optional>
+#include <memory>
 
 namespace gridcraft {
 
@@ -28,9 +28,14 @@ public:
     static QString resourcePath(int n);
 
 private:
-    mutable std::array<std::optional<IconImage>, PartCount + 1> icons_;
+    // Each picture on the heap once decoded: a kilobyte each, the table of all of them would
+    // take a quarter of a megabyte wherever the program object lies, most of it never used.
+    mutable std::array<std::unique_ptr<const IconImage>, PartCount + 1> icons_;
     mutable std::bitset<PartCount + 1> tried_;
     mutable QString error_;
 };
+// The program object holds one, and lies on the stack of main(): every byte of it is memory the
+// program takes at once.
+static_assert(sizeof(PartPictures) < 4096, "the part pictures are kept on the heap, as they are decoded");
 
 }  // namespace gridcraft

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace gridcraft {
 
 namespace {
@@ -55,14 +57,31 @@ ModelsFolder prepareUsersModelsFolder(const QString& samples) {
     const QString fault = homeFault();
     if (fault.isEmpty()) return prepareModelsFolder(modelsFolderLocation(), samples);
     ModelsFolder result;
+    result.samples = samples;
     result.problem = fault + QStringLiteral(" There is no home folder, so no models folder is made.");
     result.path = isFolder(samples) ? samples : QDir::currentPath();
     qCWarning(lcModelsFolder).noquote() << result.problem << "Using" << result.path;
     return result;
 }
 
+namespace {
+
+// The sample models in the folder, in the order of their names: the readable files whose names
+// end in ".pic", in any case, as a name filter would take them. Without a name filter, which
+// would make a regular expression for one ending at every start, and its library's memory.
+QStringList sampleNames(const QDir& folder) {
+    QStringList names;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Readable, QDir::NoSort))
+        if (name.endsWith(u".pic", Qt::CaseInsensitive)) names.append(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
 ModelsFolder prepareModelsFolder(const QString& location, const QString& samples) {
     ModelsFolder result;
+    result.samples = samples;
     if (!QDir().mkpath(location) || !isFolder(location)) {
         result.problem = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(location));
         result.path = isFolder(samples) ? samples : QDir::homePath();
@@ -77,7 +96,7 @@ ModelsFolder prepareModelsFolder(const QString& location, const QString& samples
     }
 
     const QDir from(samples), to(location);
-    for (const QString& name : from.entryList({QStringLiteral("*.pic")}, QDir::Files | QDir::Readable, QDir::Name)) {
+    for (const QString& name : sampleNames(from)) {
         const QString target = to.filePath(name);
         // Whatever stands under the name (even a link to nowhere) is the user's and stays.
         const QFileInfo there(target);

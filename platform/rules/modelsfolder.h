@@ -26,6 +26,7 @@ struct ModelsFolder {
     QStringList copied;    // the samples copied into it this time
     QString problem;       // why the user's folder could not be made or given its samples; empty when all went well
     bool usersOwn = false;  // whether `path` is the user's own models folder (not a stand-in)
+    QString samples;        // the samples' folder it was given them from
 };
 
 // Makes the folder at `location` when it is missing and copies into it every sample model of

@@ -101,20 +101,20 @@ WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts) {
     if (facts.xServerAnswers) return {QByteArrayLiteral("xcb"), {}, {}};
     if (facts.waylandAnswers && facts.waylandPlatform)
         return {QByteArrayLiteral("wayland"),
-                QStringLiteral("gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay "
+                QCoreApplication::translate("WindowSystem", "gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay "
                                "on top of the work area.\n"),
                 {}};
     if (facts.waylandAnswers)
         return {{}, {},
-                QStringLiteral("gridcraft: no X server answers, and Qt's Wayland platform is not installed "
+                QCoreApplication::translate("WindowSystem", "gridcraft: no X server answers, and Qt's Wayland platform is not installed "
                                "(Debian package qt6-wayland).\n")};
     if (facts.xServerSilent) return {{}, {}, silent};
     if (facts.display.isEmpty() && facts.waylandDisplay.isEmpty())
         return {{}, {},
-                QStringLiteral("gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
+                QCoreApplication::translate("WindowSystem", "gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
                                "is set).\n")};
     return {{}, {},
-            QStringLiteral("gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) "
+            QCoreApplication::translate("WindowSystem", "gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) "
                            "answers.\n")
                 .arg(QString::fromLocal8Bit(facts.display), QString::fromLocal8Bit(facts.waylandDisplay))};
 }

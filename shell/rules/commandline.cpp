@@ -2,6 +2,7 @@
 
 #include "buildinfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -61,7 +62,8 @@ int qtArgumentLength(const QStringList& arguments, int index) {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     const QString name = arguments.isEmpty() ? QStringLiteral("gridcraft") : QFileInfo(arguments.first()).fileName();
-    const QString usage = QStringLiteral("Usage: %1 [MODEL | --help | --version]\n").arg(name);
+    //: %1 is the program's name; the options keep their names.
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1 [MODEL | --help | --version]\n").arg(name);
     const CommandLine refused{CommandLineAnswer{UsageExitCode, {}, usage}, {}};
 
     // Ours: what is left once Qt's own arguments are set aside.
@@ -83,8 +85,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (only == QStringLiteral("-h") || only == QStringLiteral("--help"))
         return {CommandLineAnswer{
                     0,
-                    usage + QStringLiteral(
-                                "\n"
+                    usage + QStringLiteral("\n") +
+                        QCoreApplication::translate(
+                            "CommandLine",
                                 "Gridcraft builds pictures from parts: pick a part in the Shapes palette and\n"
                                 "drop it into the boxes of the work area. Models are kept in the Gridcraft\n"
                                 "folder of your documents folder.\n"

@@ -52,6 +52,8 @@ private slots:
                                        << QStringLiteral("/home/kim/My Models/castle.pic") + rest;
         QTest::newRow("14 bad name with spaces") << 14 << QStringLiteral(" a b ") << QStringLiteral(" a b ") + rest;
         QTest::newRow("14 no name") << 14 << QString() << rest;
+        QTest::newRow("14 a line end and an escape") << 14 << QStringLiteral("a\nb\x1b[2J.pic")
+                                                    << QStringLiteral("a\\x0ab\\x1b[2J.pic") + rest;
         QTest::newRow("0 selects nothing") << 0 << QStringLiteral("x.pic") << QString();
         QTest::newRow("12 selects nothing") << 12 << QStringLiteral("x.pic") << QString();
         QTest::newRow("15 selects nothing") << 15 << QStringLiteral("x.pic") << QString();
@@ -190,9 +192,13 @@ private slots:
         QCOMPARE(lines[39].trimmed(), texts::holderName());
         for (int i = 0; i < 3; ++i) QCOMPARE(lines[40 + i].trimmed(), address[i]);
 
-        // The terms of use follow, as sentences of the same kind as the instructions.
-        QVERIFY(lines.size() > 44);
-        QVERIFY(!lines[44].isEmpty());
+        // The terms of use follow: those of the licence the program is under.
+        QCOMPARE(lines.mid(44), QStringList({
+                                    QStringLiteral(" Gridcraft is free software under the GNU General Public License, version 3"),
+                                    QStringLiteral(" or later: you may use, change and share it under that licence."),
+                                    QStringLiteral(" It comes with no warranty of any kind."),
+                                    QString(),
+                                }));
         for (const QString& line : lines) QVERIFY2(isPrintableAscii(line), qPrintable(line));
     }
 
@@ -213,10 +219,11 @@ private slots:
         QTest::newRow("11 third address line") << 11 << 29 << texts::holderAddress().value(2);
         QTest::newRow("12 rule") << 12 << 7 << QString(40, QLatin1Char('_'));
         QTest::newRow("13") << 13 << -1 << QString();
-        QTest::newRow("14 legal") << 14 << 0 << QString();
-        QTest::newRow("15") << 15 << -1 << QString();
-        QTest::newRow("16 legal") << 16 << 0 << QString();
-        QTest::newRow("17 legal") << 17 << 0 << QString();
+        // The terms of the licence the program is under: free software, GPL 3 or later, no warranty.
+        QTest::newRow("14 terms") << 14 << 2 << QStringLiteral("Free software under the GNU General");
+        QTest::newRow("15 terms") << 15 << 2 << QStringLiteral("Public License, version 3 or later:");
+        QTest::newRow("16 terms") << 16 << 2 << QStringLiteral("use it, change it and share it.");
+        QTest::newRow("17 terms") << 17 << 2 << QStringLiteral("It comes with no warranty of any kind.");
     }
     void noticeSpacing() {
         QFETCH(int, line);

@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstddef>
+#include <cstdint>
+
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 using namespace gridcraft;
@@ -36,7 +41,19 @@ testing::ScopedEnvironment scratchHome(const QString& home) {
     return {{"HOME", home.toLocal8Bit()}, {"XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit()}};
 }
 
+int compiledExpressions = 0;
+
 }  // namespace
+
+// Every regular expression Qt compiles passes through here on its way to the expression
+// library, and is counted.
+extern "C" void* pcre2_compile_16(const std::uint16_t* pattern, std::size_t length, std::uint32_t options,
+                                  int* error, std::size_t* errorOffset, void* context) {
+    using Compile = void* (*)(const std::uint16_t*, std::size_t, std::uint32_t, int*, std::size_t*, void*);
+    static const auto compile = reinterpret_cast<Compile>(dlsym(RTLD_NEXT, "pcre2_compile_16"));
+    ++compiledExpressions;
+    return compile(pattern, length, options, error, errorOffset, context);
+}
 
 class TestModelsFolder : public QObject {
     Q_OBJECT
@@ -59,6 +76,22 @@ private slots:
         QDir(home.path()).mkpath(QStringLiteral("Papers"));
         const testing::ScopedEnvironment env = scratchHome(home.path());
         QCOMPARE(QDir::cleanPath(modelsFolderLocation()), QDir::cleanPath(home.filePath(expected)));
+    }
+
+    // The samples are the readable files ending in .pic in any case, found at every start
+    // without a regular expression (whose library takes memory of its own once it compiles one).
+    void theSamplesAreFoundWithoutARegularExpression() {
+        QRegularExpression counted(QStringLiteral("[a-z]+\\.pic"));
+        QVERIFY(counted.match(QStringLiteral("house.pic")).hasMatch());
+        QVERIFY2(compiledExpressions > 0, "the expressions Qt compiles are not counted");
+        Scratch s;
+        QVERIFY(writeBytes(QDir(s.samples()).filePath(QStringLiteral("Boat.PIC")), "sample"));
+        QVERIFY(writeBytes(QDir(s.samples()).filePath(QStringLiteral(".Hidden.pic")), "hidden"));
+        QVERIFY(QDir(s.samples()).mkpath(QStringLiteral("Folder.pic")));
+        const int before = compiledExpressions;
+        const ModelsFolder folder = prepareModelsFolder(s.models(), s.samples());
+        QCOMPARE(compiledExpressions, before);
+        QCOMPARE(folder.copied, QStringList{"Boat.PIC"} + s.sampleNames());
     }
 
     void madeOnFirstStartWithTheSamples() {

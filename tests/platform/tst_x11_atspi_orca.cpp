@@ -41,6 +41,14 @@ constexpr int HeardMs = 15000;  // what a step must bring
 constexpr int QuietMs = 700;    // no more speech for this long: a step's speech is over
 constexpr int QuietBoundMs = 8000;
 
+// English, for Orca and the program alike: the words the cases expect.
+QProcessEnvironment inEnglish() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    return env;
+}
+
 // Orca, started on the suite's bus and X server, and what it has said.
 class Orca {
 public:
@@ -57,6 +65,7 @@ public:
             error_ = QStringLiteral("Orca is not installed (Debian package orca; make test installs it)");
             return;
         }
+        process_.setProcessEnvironment(inEnglish());
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.start(QStringLiteral("/usr/bin/python3"),
@@ -318,7 +327,7 @@ private slots:
         QFETCH(QStringList, steps);
         testing::ScratchFolder home;
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = inEnglish();
         env.insert(QStringLiteral("HOME"), home.root);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path(QStringLiteral(".config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.path(QStringLiteral(".local/share")));

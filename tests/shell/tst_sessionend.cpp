@@ -20,12 +20,42 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <csignal>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace gridcraft;
 using testing::ProgramChild;
+
+namespace {
+
+// A small disk of its own at `where`, seen only by this process and its children (a mount
+// namespace of its own): 0, or the system's error number.
+int mountSmallDisk(const char* where) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", where, "tmpfs", 0, "size=8k") != 0)
+        return errno;
+    return 0;
+}
+
+// Whether this machine lets the suite mount one (as root, or in a namespace of its own).
+bool smallDiskCanBeMounted() {
+    QTemporaryDir where;
+    const QByteArray path = QFile::encodeName(where.path());
+    const pid_t probe = ::fork();
+    if (probe == 0) ::_exit(mountSmallDisk(path.constData()) == 0 ? 0 : 1);
+    int status = 0;
+    return probe > 0 && ::waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
 
 class TestSessionEnd : public QObject {
     Q_OBJECT
@@ -91,6 +121,9 @@ private slots:
         QCOMPARE(child.process().exitCode(), 0);
         QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
         QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+        // Nor is a live copy left for the next start: the changes were given up.
+        QVERIFY2(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                 qPrintable(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).join(u' ')));
     }
 
     // Where a model told to stop goes: the models folder (made again when it has gone), else the
@@ -99,13 +132,16 @@ private slots:
     // standard error say so.
     void keptOnlyInASafePlace_data() {
         QTest::addColumn<bool>("home");
-        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev"
-        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"
+        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev", "home" the default
+        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or before: "unmakeable", "full" (a small disk of its own, filled by the samples)
         QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
         QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
         QTest::newRow("the models folder") << true << "state" << "" << "mine" << "models";
         QTest::newRow("the models folder removed") << true << "state" << "removed" << "" << "models";
         QTest::newRow("the models folder a plain file") << true << "state" << "file" << "mine" << "recovered";
+        QTest::newRow("the models folder full") << true << "state" << "full" << "mine" << "recovered";
+        // The program then runs on the home folder: the state folder in it is still the user's.
+        QTest::newRow("the models folder cannot be made, no samples") << true << "home" << "unmakeable" << "" << "recovered";
         QTest::newRow("no home, a state folder") << false << "state" << "" << "mine" << "recovered";
         QTest::newRow("no home, no state folder") << false << "" << "" << "mine" << "nowhere";
         QTest::newRow("no home, no state folder, /dev named") << false << "" << "" << "/dev" << "nowhere";
@@ -138,12 +174,25 @@ private slots:
                               : stateHome.isEmpty()                 ? QString()
                                                                     : scratch.path(QStringLiteral("state"));
         const bool devicesHadIt = QFileInfo::exists(QStringLiteral("/dev/gridcraft"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), state);
-        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"), samples);
+        if (stateHome != QLatin1String("home")) env.insert(QStringLiteral("XDG_STATE_HOME"), state);
+        const bool unmakeable = modelsFolder == QLatin1String("unmakeable");
+        env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_SAMPLES"),
+                   unmakeable ? scratch.path(QStringLiteral("no samples")) : samples);
         if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
         ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
+        if (unmakeable) QVERIFY(testing::writeBytes(child.home() + QStringLiteral("/Documents"), "not a folder"));
+        const bool full = modelsFolder == QLatin1String("full");
+        if (full) {
+            if (!smallDiskCanBeMounted()) QSKIP("no tmpfs can be mounted here (no mount namespace of its own)");
+            QVERIFY(QDir().mkpath(child.modelsFolder()));
+            const QByteArray where = QFile::encodeName(child.modelsFolder());
+            // Two blocks: the samples copied in at the start fill it.
+            child.process().setChildProcessModifier([where] {
+                if (mountSmallDisk(where.constData()) != 0) ::_exit(99);
+            });
+        }
         QVERIFY2(child.start(), qPrintable(child.error()));
-        if (!modelsFolder.isEmpty()) {
+        if (!modelsFolder.isEmpty() && !unmakeable && !full) {
             QVERIFY(QDir(child.modelsFolder()).removeRecursively());
             if (modelsFolder == QLatin1String("file")) QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
         }
@@ -159,7 +208,9 @@ private slots:
             QFAIL("the program made /dev/gridcraft");
         }
         if (!mine.isEmpty()) QCOMPARE(keptIn(mine), chosenBefore);
-        const QString recovered = scratch.path(QStringLiteral("state/gridcraft/recovered"));
+        const QString recovered = stateHome == QLatin1String("home")
+                                      ? child.stateFolder() + QStringLiteral("/recovered")
+                                      : scratch.path(QStringLiteral("state/gridcraft/recovered"));
         const QStringList inModels = QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
         const QStringList inRecovered = keptIn(recovered);
         if (expected == QLatin1String("nowhere")) {
@@ -168,6 +219,7 @@ private slots:
                      qPrintable(said));
             return;
         }
+        if (full) QVERIFY2(said.contains(QStringLiteral("No space left on device")), qPrintable(said));
         const QString folder = expected == QLatin1String("models") ? child.modelsFolder() : recovered;
         const QStringList kept = keptIn(folder);
         QCOMPARE(inModels.size() + inRecovered.size(), 1);

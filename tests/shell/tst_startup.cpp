@@ -436,7 +436,8 @@ private slots:
         QTest::addColumn<QString>("reason");   // of message 13, %P the file; empty: it opens
         QTest::newRow("a good model") << QByteArray() << "file" << "";
         QTest::newRow("a model without its extension") << QByteArray() << "file" << "";
-        QTest::newRow("a broken model") << QByteArray("12,7,0\r\n") << "file" << "-";
+        QTest::newRow("a broken model") << QByteArray("12,7,0\r\n") << "file"
+                                        << "The file ends too soon: a part of the model is missing.";
         QTest::newRow("an unreadable model") << QByteArray() << "unreadable" << "The program is not allowed to read %P.";
         QTest::newRow("a folder") << QByteArray() << "folder" << "%P is a folder, not a file.";
         QTest::newRow("a missing file") << QByteArray() << "missing" << "There is no file %P.";
@@ -504,7 +505,7 @@ private slots:
         } else {
             const QString message = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
             QCOMPARE(s.MessageNumber, MessageCannotOpen);
-            QCOMPARE(shown, reason == QLatin1String("-") ? message : message + u'\n' + QString(reason).replace("%P", path));
+            QCOMPARE(shown, message + u'\n' + QString(reason).replace("%P", path));
             QCOMPARE(s.ModelGrid, std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}));
             QCOMPARE(s.ModelFileName, QString());
             QCOMPARE(program.container()->windowTitle(), title);

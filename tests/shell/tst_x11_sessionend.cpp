@@ -50,12 +50,18 @@ private:
     QString display_;
 };
 
-void checkKept(ProgramChild& child, bool expected) {
+void checkKept(ProgramChild& child, bool expected, const std::vector<ModelRow>& model = testing::childModel()) {
     const QStringList kept = child.keptModels();
     QVERIFY2(kept.size() == (expected ? 1 : 0), qPrintable(kept.join(u' ') + u'\n' + child.output() + child.errors()));
     if (expected)
-        QCOMPARE(testing::contents(QDir(child.modelsFolder()).filePath(kept.first())),
-                 modelfile::formatModel(testing::childModel()));
+        QCOMPARE(testing::contents(QDir(child.modelsFolder()).filePath(kept.first())), modelfile::formatModel(model));
+}
+
+// Parts placed as the user places them, and their live copy written: the session's end that
+// follows must leave no second copy of the model behind.
+bool placeAndWaitForCopy(ProgramChild& child) {
+    return child.command(QStringLiteral("place")) &&
+           QTest::qWaitFor([&] { return child.liveCopies().size() == 1; }, 10000);
 }
 
 }  // namespace
@@ -80,13 +86,15 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         ProgramChild child(unsaved ? ProgramChild::Model::Unsaved : ProgramChild::Model::Saved, QStringLiteral("Yes"), env);
         QVERIFY2(child.start(), qPrintable(child.error()));
+        if (unsaved) QVERIFY2(placeAndWaitForCopy(child), qPrintable(child.output() + child.errors()));
         server.kill();
         QVERIFY(child.waitForEnd());
         const QString said = child.output() + child.errors();
         QVERIFY2(said.contains(QStringLiteral("The X11 connection broke")), qPrintable(said));
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 1);
-        checkKept(child, unsaved);
+        checkKept(child, unsaved, testing::placedModel());
+        QVERIFY2(child.liveCopies().isEmpty(), qPrintable(said));
         if (QTest::currentTestFailed()) return;
         if (unsaved) QVERIFY2(said.contains(QStringLiteral("the unsaved model is kept in ")), qPrintable(said));
     }
@@ -116,13 +124,15 @@ private slots:
         ProgramChild child(unsaved ? ProgramChild::Model::Unsaved : ProgramChild::Model::Saved, answer, env);
         QVERIFY2(child.start(), qPrintable(child.error()));
         QVERIFY2(manager.waitForClient(), qPrintable(child.output() + child.errors()));
+        if (unsaved) QVERIFY2(placeAndWaitForCopy(child), qPrintable(child.output() + child.errors()));
+        const std::vector<ModelRow> model = unsaved ? testing::placedModel() : testing::childModel();
 
         QVERIFY2(manager.saveYourself(interaction), qPrintable(child.output() + child.errors()));
         testing::SessionManager::Client& client = manager.client();
         // The question comes within the save request, while the manager waits for it.
         QCOMPARE(client.interactRequests, asked ? 1 : 0);
         QCOMPARE(child.output().count(AskedToSave), asked ? 1 : 0);
-        checkKept(child, kept);
+        checkKept(child, kept, model);
         if (QTest::currentTestFailed()) return;
         const bool refused = asked && answer == QLatin1String("Yes");
         QCOMPARE(client.cancelShutdown, refused);
@@ -135,7 +145,7 @@ private slots:
             QCOMPARE(child.process().state(), QProcess::Running);
             QVERIFY(manager.saveYourself(false));
             QCOMPARE(client.interactRequests, 0);
-            checkKept(child, true);
+            checkKept(child, true, model);
             if (QTest::currentTestFailed()) return;
         }
         manager.die();
@@ -145,8 +155,10 @@ private slots:
         QCOMPARE(child.process().exitCode(), 0);
         // Nothing more is asked at the end, and nothing more written.
         QCOMPARE(said.count(AskedToSave), asked ? 1 : 0);
-        checkKept(child, kept || refused);
+        checkKept(child, kept || refused, model);
         if (QTest::currentTestFailed()) return;
+        // Kept, or given up: either way no live copy is left to make a second one.
+        QVERIFY2(child.liveCopies().isEmpty(), qPrintable(said));
     }
 
     void aCheckpointGivesNothingUp();

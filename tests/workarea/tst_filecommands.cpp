@@ -3,7 +3,10 @@
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "shell/mdicontainer.h"
+#include "core/filename.h"
+#include "core/inert.h"
 #include "framework/program.h"
+#include "shell/rules/commandline.h"
 #include "shell/startup.h"
 #include "tests/support/filerights.h"
 #include "tests/support/filesizelimit.h"
@@ -20,6 +23,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -142,7 +147,9 @@ public:
         current_ = this;
         previous_ = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (type == QtWarningMsg && qstrcmp(context.category, "gridcraft.files") == 0)
+                const bool files = qstrcmp(context.category, "gridcraft.files") == 0;
+                if (files) current_->lines_ << text;
+                if (files && type == QtWarningMsg)
                     current_->warnings_ << text;
                 else
                     current_->previous_(type, context, text);
@@ -153,11 +160,14 @@ public:
         current_ = nullptr;
     }
     const QStringList& warnings() const { return warnings_; }
+    // Every line of the files' log, its debug lines too once they are on.
+    const QStringList& lines() const { return lines_; }
 
 private:
     static inline LogWatch* current_ = nullptr;  // the message handler is a plain function
     QtMessageHandler previous_ = nullptr;
     QStringList warnings_;
+    QStringList lines_;
 };
 
 const QString Message13 = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
@@ -317,22 +327,25 @@ private slots:
         QVERIFY(w.paletteShown());
     }
 
-    // Files that cannot be read as models: message 13, and nothing of the model changes. When the
-    // system, not the contents, is at fault, its reason stands on a line below.
+    // Files that cannot be read as models: message 13, and nothing of the model changes. Why
+    // stands on a line below: what the system said, or what is wrong with the contents.
     void aBadFileLeavesTheModelAsItWas_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("swap");    // what the listed file becomes before Enter
         QTest::addColumn<QString>("reason");  // %P the file
-        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << ""
-                                     << "";
+        const QString cutShort = QStringLiteral("The file ends too soon: a part of the model is missing.");
+        const QString notANumber = QStringLiteral("The file holds something that is not a number.");
+        QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "" << cutShort;
+        QTest::newRow("cut in the middle of a record") << emptyModelText().left(1000) << "" << cutShort;
         QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << ""
-                                              << "";
+                                              << "The file holds a number that is too big.";
         QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << ""
-                                                    << "";
-        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << ""
-                                        << "";
-        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << ""
-                                     << "";
+                                                    << "The file holds a part number that does not exist.";
+        QTest::newRow("an empty field") << emptyModelText().replace(0, 5, "0,,0") << "" << notANumber;
+        QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "" << notANumber;
+        QTest::newRow("a field too long to be a number") << QByteArray(100, '1') << "" << notANumber;
+        // Sparse: the 2 GiB cost no disk.
+        QTest::newRow("2 GiB of zero bytes") << QByteArray() << "sparse" << "The file is too big to be a model.";
         QTest::newRow("gone before it was read") << emptyModelText() << "gone"
                                                  << "There is no file %P.";
         QTest::newRow("a directory by then") << emptyModelText() << "directory"
@@ -360,6 +373,8 @@ private slots:
                                   if (swap == QLatin1String("unreadable")) {
                                       QFile::setPermissions(bad, QFileDevice::WriteOwner);
                                       obey.emplace();
+                                  } else if (swap == QLatin1String("sparse")) {
+                                      QFile(bad).resize(qint64(2) << 30);
                                   } else if (!swap.isEmpty()) {
                                       QFile::remove(bad);
                                   }
@@ -404,7 +419,7 @@ private slots:
                               {exitMessage(&shown)}});
         w.display().FileOpen->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(shown, Message13);
+        QCOMPARE(shown, Message13 + QStringLiteral("\nThe file ends too soon: a part of the model is missing."));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelChanged, 1);
     }
@@ -707,6 +722,71 @@ private slots:
         QTRY_VERIFY(w.paletteShown());
     }
 
+    // A name is the bytes the system gives: one that is not UTF-8, or that holds a line end or an
+    // escape, opens from the command line and from a drop like any other; the caption, the log
+    // and the messages show its control characters and stray bytes as \xNN, never raw.
+    void namesOfEveryByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("dropped");
+        for (const bool dropped : {false, true}) {
+            const char* how = dropped ? "dropped" : "named on the command line";
+            QTest::addRow("a byte that is not UTF-8, %s", how) << QByteArray("caf\xe9 \xff.pic") << "caf\\xe9 \\xff.pic" << dropped;
+            QTest::addRow("a line end, %s", how) << QByteArray("two\nlines.pic") << "two\\x0alines.pic" << dropped;
+            QTest::addRow("an escape, %s", how) << QByteArray("\x1b]0;owned\x07\x1b[2J.pic") << "\\x1b]0;owned\\x07\\x1b[2J.pic"
+                                                << dropped;
+        }
+    }
+    void namesOfEveryByte() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QFETCH(bool, dropped);
+        WorkArea w;
+        const QByteArray path = QFile::encodeName(w.folder) + '/' + name;
+        const QByteArray model = modelfile::formatModel(sampleGrid());
+        {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, model.constData(), size_t(model.size())), ssize_t(model.size()));
+            ::close(fd);
+        }
+        const auto removeIt = qScopeGuard([&] { ::unlink(path.constData()); });  // Qt cannot name it
+        QLoggingCategory::setFilterRules(QStringLiteral("gridcraft.files.debug=true"));
+        const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        LogWatch log;
+        ModalAnswers noBox(std::vector<ModalAnswers::Step>{});  // message 13 would fail it, not hang it
+        if (dropped) {
+            QVERIFY(drop(w.display(), {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
+        } else {
+            // As start-up takes the program's arguments: their bytes, as the system gives them.
+            const CommandLine line = readCommandLine({QStringLiteral("gridcraft"), decodeName(path)});
+            QVERIFY(!line.answer);
+            w.display().openNamedModel(line.model);
+        }
+        QTRY_COMPARE(w.state().ModelGrid, sampleGrid());
+        QVERIFY2(noBox.done(), qPrintable(noBox.error()));
+        QCOMPARE(encodeName(w.state().ModelFileName), name);
+        QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [") + shown + u']');
+        QVERIFY2(log.lines().size() == 1 && log.lines().first() == QStringLiteral("opened ") + inert(decodeName(path)),
+                 qPrintable(log.lines().join(u'\n')));
+        QVERIFY2(log.lines().first().endsWith(shown), qPrintable(log.lines().first()));
+    }
+
+    // A name holding a line end or an escape, in the message of a failed open and in the log.
+    void aHostileNameInTheMessage() {
+        WorkArea w;
+        const QString name = QStringLiteral("\x1b[2Jgone\n.pic");
+        QString shown;
+        ModalAnswers answers(exitMessage(&shown));
+        LogWatch log;
+        w.display().openNamedModel(w.path(name));
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(shown, Message13 + u'\n' + QStringLiteral("There is no file %1.").arg(w.path(QStringLiteral("\\x1b[2Jgone\\x0a.pic"))));
+        QCOMPARE(log.lines().size(), 1);
+        for (const QString& text : QStringList{shown.section(u'\n', 1)} + log.lines())
+            for (const QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(inert(text)));
+    }
+
     // What the work area does not take: several files, a file on another computer, text.
     void dropsItRefuses_data() {
         QTest::addColumn<QList<QUrl>>("urls");
@@ -714,6 +794,9 @@ private slots:
         const QUrl model = QUrl::fromLocalFile(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/House.pic"));
         QTest::newRow("two files") << QList<QUrl>{model, model} << "";
         QTest::newRow("a remote file") << QList<QUrl>{QUrl(QStringLiteral("sftp://example.org/House.pic"))} << "";
+        // Not the local file /example.org/...: a file on another computer.
+        QTest::newRow("a file:// on another computer")
+            << QList<QUrl>{QUrl(QStringLiteral("file://example.org" GRIDCRAFT_SOURCE_DIR "/samples/House.pic"))} << "";
         QTest::newRow("text") << QList<QUrl>{} << "12,7,0";
     }
     void dropsItRefuses() {

@@ -222,7 +222,7 @@ private slots:
     }
 
     // Why a file cannot be read, by its cause, in the words the user sees below message 13; a
-    // fault in the contents has none (the message says it all).
+    // fault in the contents says what is wrong with them.
     void whyAFileCannotBeRead_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");    // under the scratch folder
@@ -234,7 +234,8 @@ private slots:
         QTest::newRow("a folder") << "directory" << "x.pic" << "%P is a folder, not a file.";
         QTest::newRow("a pipe") << "fifo" << "x.pic" << "%P is not an ordinary file.";
         QTest::newRow("a name too long for the system") << "" << QString(300, u'n') + ".pic" << "The name is too long.";
-        QTest::newRow("246 records: the contents are at fault") << "short" << "x.pic" << "";
+        QTest::newRow("246 records: the contents are at fault") << "short" << "x.pic"
+                                                                << "The file ends too soon: a part of the model is missing.";
     }
     void whyAFileCannotBeRead() {
         QFETCH(QString, kind);
@@ -289,6 +290,18 @@ private slots:
             for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
         if (field.isEmpty()) QVERIFY2(r.reason().contains(shown), qPrintable(r.reason()));
         if (!field.isEmpty()) QVERIFY(modelfile::parseModel(field + records(BoxCount).mid(1)).detail().contains(shown));
+    }
+
+    // A hostile name in what a failed write says, for the user and for the log.
+    void aHostileNameInAWriteFailure() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("gone\x1b[2J\n/x\x07.pic"));
+        const modelfile::WriteResult written = modelfile::writeModelFile(path, mixedGrid(), BoxCount);
+        QVERIFY(!written.ok());
+        QVERIFY2(written.reason().contains(QStringLiteral("gone\\x1b[2J\\x0a")), qPrintable(written.reason()));
+        QVERIFY2(written.detail().contains(QStringLiteral("gone\\x1b[2J\\x0a/x\\x07.pic")), qPrintable(written.detail()));
+        for (const QString& text : {written.reason(), written.detail()})
+            for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
     }
 
     // Huge files are sparse here, so they cost no disk; reading them whole would take far longer

@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,10 +36,23 @@ const QString CopySuffix = QStringLiteral(".pic");
 const QString LockSuffix = QStringLiteral(".lock");
 
 // The copies and locks of runs: unsaved-PID.pic and unsaved-PID.lock, or unsaved-PID-N.* when
-// an earlier run of the same process number left its lock behind.
-const QRegularExpression& copyEntry() {
-    static const QRegularExpression entry(QStringLiteral("^(unsaved-[0-9]+(?:-[0-9]+)?)\\.(pic|lock)$"));
-    return entry;
+// an earlier run of the same process number left its lock behind. The name's base (unsaved-PID
+// or unsaved-PID-N), or nothing for any other entry. Read without a regular expression, which
+// would cost every start the expression library's memory.
+std::optional<QString> copyBase(const QString& entry) {
+    const QStringView name(entry);
+    qsizetype end = -1;
+    for (const QString& suffix : {CopySuffix, LockSuffix})
+        if (name.endsWith(suffix)) end = name.size() - suffix.size();
+    if (end < 0 || !name.first(end).startsWith(CopyPrefix)) return std::nullopt;
+    const QStringView numbers = name.first(end).sliced(CopyPrefix.size());
+    const auto digits = [](QStringView text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const qsizetype dash = numbers.indexOf(u'-');
+    if (dash < 0 ? !digits(numbers) : !digits(numbers.first(dash)) || !digits(numbers.sliced(dash + 1)))
+        return std::nullopt;
+    return name.first(end).toString();
 }
 
 // The names of the folder's entries, read through its descriptor.
@@ -66,17 +80,21 @@ Result<QByteArray, SystemError> readEntry(const OpenFolder& folder, const QStrin
     if (!opened.ok()) return {opened.failure(), opened.kind()};
     struct stat st {};
     if (::fstat(opened.value().get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MostCopyBytes)
-        return {Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
-                SystemError{EINVAL}};
+        return {
+            Failure{{}, QStringLiteral("%1 in %2 is not a live copy").arg(inert(name), inert(folder.path()))},
+            SystemError{EINVAL}};
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::read(opened.value().get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
-            return {Failure{{}, QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
-                    SystemError{error}};
+            return {
+                Failure{{},
+                        QStringLiteral("cannot read %1: %2").arg(inert(name), modelfile::systemError(error))},
+                SystemError{error}};
         }
         if (n == 0) break;
         done += n;
@@ -103,16 +121,20 @@ Result<LiveCopy> readLiveCopy(QByteArrayView text) {
     LiveCopy copy;
     copy.grid = std::move(model).value();
     bool named = false;
-    for (const QByteArray& line : text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
+    for (const QByteArray& line :
+         text.sliced(mark + qsizetype(sizeof CopyMark) - 1).toByteArray().split('\n')) {
         const QByteArray field = line.endsWith('\r') ? line.chopped(1) : line;
         if (field.startsWith(NameField)) {
-            copy.fileName = decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
+            copy.fileName =
+                decodeName(QByteArray::fromPercentEncoding(field.mid(qsizetype(sizeof NameField) - 1)));
             named = true;
         } else if (field.startsWith(TimeField)) {
-            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)), Qt::ISODate);
+            copy.when = QDateTime::fromString(QString::fromLatin1(field.mid(qsizetype(sizeof TimeField) - 1)),
+                                              Qt::ISODate);
         }
     }
-    if (!named || !copy.when.isValid()) return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
+    if (!named || !copy.when.isValid())
+        return Failure{{}, QStringLiteral("the copy lacks its name or its time")};
     return copy;
 }
 
@@ -124,9 +146,8 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
     const OpenFolder& folder = opened.value();
     QStringList bases;
     for (const QString& entry : entriesOf(folder)) {
-        const QRegularExpressionMatch match = copyEntry().match(entry);
-        if (match.hasMatch() && !bases.contains(match.captured(1)) && match.captured(1) + CopySuffix != own)
-            bases << match.captured(1);
+        const std::optional<QString> base = copyBase(entry);
+        if (base && !bases.contains(*base) && *base + CopySuffix != own) bases << *base;
     }
     bases.sort();
     for (const QString& base : bases) {
@@ -157,10 +178,12 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
             found.failures << copy.detail();
             continue;
         }
-        const Result<QString> kept = keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
+        const Result<QString> kept =
+            keepSafely(places, copy.value().grid, BoxCount, copy.value().when.toLocalTime());
         if (!kept.ok()) {
-            qCWarning(lcFiles).noquote() << "the unsaved model of an earlier run could not be kept:" << kept.detail()
-                                         << "- it stays in" << inert(folder.path() + u'/' + copyName);
+            qCWarning(lcFiles).noquote()
+                << "the unsaved model of an earlier run could not be kept:" << kept.detail()
+                << "- it stays in" << inert(folder.path() + u'/' + copyName);
             found.failures << kept.reason();
             continue;
         }
@@ -169,7 +192,8 @@ Leftovers bringBackLeftovers(const QString& stateFolder, const SafePlaces& place
         folder.remove(copyName);
         // What the writer of that run may have left half-made.
         for (const QString& entry : entriesOf(folder))
-            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp"))) folder.remove(entry);
+            if (entry.startsWith(u'.' + copyName + u'.') && entry.endsWith(QLatin1String(".tmp")))
+                folder.remove(entry);
         folder.remove(lockName);
         folder.sync();
     }
@@ -193,33 +217,51 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
         qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << opened.detail();
         return;
     }
-    // A name no other run has now: the lock is made new, and held for the whole run.
+    // A name no other run has now. The lock is made and held under a name of its own first, and
+    // only then given its name, never over another's: no start that looks meanwhile can find it
+    // there and not held, and take it for a run that has gone.
     const QString pid = QString::number(::getpid());
-    for (int attempt = 1; attempt <= 100 && !lock_.isOpen(); ++attempt) {
+    const QString making = QStringLiteral(".unsaved-%1.lock.new").arg(pid);
+    const OpenFolder& folder = opened.value();
+    folder.remove(making);  // left by an earlier run of this process number, which has gone
+    auto lock = folder.openFile(making, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (!lock.ok()) {
+        qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << lock.detail();
+        return;
+    }
+    if (::flock(lock.value().get(), LOCK_EX | LOCK_NB) != 0) {
+        qCWarning(lcFiles).noquote() << "unsaved models have no live copy: the lock cannot be held:"
+                                     << modelfile::systemError(errno);
+        folder.remove(making);
+        return;
+    }
+    for (int attempt = 1; attempt <= 100 && base_.isEmpty(); ++attempt) {
         const QString base = attempt == 1 ? QStringLiteral("unsaved-%1").arg(pid)
                                           : QStringLiteral("unsaved-%1-%2").arg(pid).arg(attempt);
-        auto lock = opened.value().openFile(base + QStringLiteral(".lock"), O_RDWR | O_CREAT | O_EXCL, 0600);
-        if (!lock.ok()) {
-            if (lock.kind().number == EEXIST) continue;
-            qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << lock.detail();
-            return;
+        const auto named = folder.renameExclusive(making, base + recovery::LockSuffix);
+        if (named.ok()) {
+            base_ = base;
+        } else if (named.kind().number != EEXIST) {
+            qCWarning(lcFiles).noquote() << "unsaved models have no live copy:" << named.detail();
+            break;
         }
-        if (::flock(lock.value().get(), LOCK_EX | LOCK_NB) != 0) {
-            qCWarning(lcFiles).noquote() << "unsaved models have no live copy: the lock cannot be held:"
-                                         << modelfile::systemError(errno);
-            opened.value().remove(base + QStringLiteral(".lock"));
-            return;
-        }
-        lock_ = std::move(lock).value();
-        base_ = base;
     }
+    if (base_.isEmpty()) {
+        folder.remove(making);
+        return;
+    }
+    lock_ = std::move(lock).value();
     if (!lock_.isOpen()) return;
     folder_ = std::move(opened).value();
     writer_ = std::thread([this] { work(); });
 }
 
 LiveRecovery::~LiveRecovery() {
-    if (!isActive()) return;
+    finish();
+}
+
+void LiveRecovery::finish() {
+    if (!isActive() || !writer_.joinable()) return;
     flush();
     {
         std::lock_guard guard(mutex_);
@@ -228,14 +270,20 @@ LiveRecovery::~LiveRecovery() {
     changed_.notify_all();
     writer_.join();
     // With no copy left the lock goes too; a copy that stays keeps its lock's name beside it.
-    if (!asked_) folder_->remove(base_ + QStringLiteral(".lock"));
+    if (!asked_) folder_->remove(base_ + recovery::LockSuffix);
 }
 
-QString LiveRecovery::path() const { return isActive() ? folder_->path() + u'/' + name() : QString(); }
+QString LiveRecovery::path() const {
+    return isActive() ? folder_->path() + u'/' + name() : QString();
+}
+
+bool LiveRecovery::needsCopy() const {
+    return recovery::hasUnsavedModel(state_, workAreaOpen_()) && keptElsewhere_ != state_.ModelGrid;
+}
 
 void LiveRecovery::look() {
-    if (!isActive()) return;
-    if (recovery::hasUnsavedModel(state_, workAreaOpen_())) {
+    if (!isActive() || !writer_.joinable()) return;
+    if (needsCopy()) {
         // Not restarted by every change: a change waits at most the delay, however busy the user.
         if (!timer_.isActive()) timer_.start(delayMs_);
         return;
@@ -248,9 +296,10 @@ void LiveRecovery::look() {
 }
 
 void LiveRecovery::copyNow() {
-    if (!recovery::hasUnsavedModel(state_, workAreaOpen_())) return look();
+    if (!needsCopy()) return look();
     auto now = std::pair{state_.ModelGrid, state_.ModelFileName};
-    if (asked_ == now) return;
+    // A copy that could not be written is tried again, even of the same model.
+    if (asked_ == now && !lastWriteFailed()) return;
     const QByteArray text = recovery::liveCopyText(
         {state_.ModelGrid, state_.ModelFileName, QDateTime::currentDateTime()}, state_.LastBox + 1);
     asked_ = std::move(now);
@@ -258,7 +307,8 @@ void LiveRecovery::copyNow() {
 }
 
 void LiveRecovery::discard() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
+    keptElsewhere_ = state_.ModelGrid;
     timer_.stop();
     asked_.reset();
     ask({std::nullopt});
@@ -266,7 +316,7 @@ void LiveRecovery::discard() {
 }
 
 void LiveRecovery::flush() {
-    if (!isActive()) return;
+    if (!isActive() || !writer_.joinable()) return;
     timer_.stop();
     copyNow();
     wait();
@@ -278,6 +328,11 @@ void LiveRecovery::ask(Request request) {
         pending_ = std::move(request);  // what was asked before and not yet done is out of date
     }
     changed_.notify_all();
+}
+
+bool LiveRecovery::lastWriteFailed() {
+    std::lock_guard guard(mutex_);
+    return failing_;
 }
 
 void LiveRecovery::wait() {
@@ -298,10 +353,11 @@ void LiveRecovery::work() {
         QString failure;
         const QString copyName = name();
         if (request.text) {
-            const modelfile::FolderWriteResult written =
-                modelfile::writeInFolder(*folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
+            const modelfile::FolderWriteResult written = modelfile::writeInFolder(
+                *folder_, copyName, *request.text, modelfile::Existing::Replace, 0600);
             if (!written.ok()) failure = written.detail();
-        } else if (const auto removed = folder_->remove(copyName); !removed.ok() && removed.kind().number != ENOENT) {
+        } else if (const auto removed = folder_->remove(copyName);
+                   !removed.ok() && removed.kind().number != ENOENT) {
             failure = removed.detail();
         } else {
             folder_->sync();
@@ -309,7 +365,8 @@ void LiveRecovery::work() {
 
         guard.lock();
         if (!failure.isEmpty() && !failing_)
-            qCWarning(lcFiles).noquote() << "the live copy of the unsaved model cannot be written:" << failure;
+            qCWarning(lcFiles).noquote()
+                << "the live copy of the unsaved model cannot be written:" << failure;
         failing_ = !failure.isEmpty();
         busy_ = false;
         changed_.notify_all();

@@ -74,8 +74,8 @@ public:
     // user alone when it is missing, and never among the samples or the devices (see
     // recovery::openPlace). Without one, or when it cannot be written, there is no live copy and
     // the log says why.
-    LiveRecovery(const ProgramState& state, std::function<bool()> workAreaOpen, const recovery::SafePlaces& places,
-                 int delayMs = DelayMs);
+    LiveRecovery(const ProgramState& state, std::function<bool()> workAreaOpen,
+                 const recovery::SafePlaces& places, int delayMs = DelayMs);
     // A normal end: the copy goes when nothing is unsaved; an unsaved model's copy is brought up
     // to date and stays, for the next start.
     ~LiveRecovery() override;
@@ -90,20 +90,27 @@ public:
 
     // The model may have changed, been saved, given up or replaced: the copy follows.
     void look();
-    // The model is kept somewhere else now (the session's end kept it): the copy goes at once.
-    // Returns once it has gone.
+    // The model is kept somewhere else now (the session's end kept it): the copy goes at once,
+    // and comes back only once the model changes again. Returns once it has gone.
     void discard();
     // Brings the copy up to date at once (or removes it when nothing is unsaved), and returns
     // once that is on the disk.
     void flush();
+    // The end of the run, as the destructor ends it, for an end that runs no destructors (a
+    // signal, exit()): the copy stays only when the model is unsaved, and the lock goes with
+    // the copy. Nothing is copied after it.
+    void finish();
 
 private:
     struct Request {
         std::optional<QByteArray> text;  // nullopt: remove the copy
     };
+    // Whether the model is unsaved and not kept elsewhere as it is.
+    bool needsCopy() const;
     void copyNow();
     void ask(Request request);
     void wait();
+    bool lastWriteFailed();
     void work();
 
     const ProgramState& state_;
@@ -116,6 +123,7 @@ private:
     // What was last asked of the writer: the model and name in the copy; nullopt once it was
     // asked to remove it.
     std::optional<std::pair<std::vector<ModelRow>, QString>> asked_;
+    std::optional<std::vector<ModelRow>> keptElsewhere_;  // the model as discard() found it
 
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -2,6 +2,7 @@
 
 #include "core/filename.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
@@ -14,13 +15,13 @@ int longestName(const QString& folder) {
 }
 
 QString nameFault(const QString& name) {
-    if (name.isEmpty()) return QStringLiteral("Type a name for the model.");
-    if (name.contains(u'/')) return QStringLiteral("A name cannot hold \"/\".");
+    if (name.isEmpty()) return QCoreApplication::translate("ModelFile", "Type a name for the model.");
+    if (name.contains(u'/')) return QCoreApplication::translate("ModelFile", "A name cannot hold \"/\".");
     if (name.contains(u'*') || name.contains(u'?'))
-        return QStringLiteral("A name cannot hold \"*\" or \"?\".");
-    if (name.contains(QChar(0))) return QStringLiteral("A name cannot hold that character.");
+        return QCoreApplication::translate("ModelFile", "A name cannot hold \"*\" or \"?\".");
+    if (name.contains(QChar(0))) return QCoreApplication::translate("ModelFile", "A name cannot hold that character.");
     if (name.startsWith(u'.'))
-        return QStringLiteral("A name cannot begin with a dot: the file would be hidden.");
+        return QCoreApplication::translate("ModelFile", "A name cannot begin with a dot: the file would be hidden.");
     return {};
 }
 

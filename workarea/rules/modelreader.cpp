@@ -5,6 +5,7 @@
 #include "palette/rules/catalogue.h"
 #include "workarea/rules/modelreasons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -22,6 +23,26 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Why the contents are not a model, in plain words for the user (the detail says where).
+QString contentsReason(ReadError error) {
+    switch (error) {
+        case ReadError::TooFewFields:
+            return QCoreApplication::translate("ModelFile", "The file ends too soon: a part of the model is missing.");
+        case ReadError::BadField:
+            return QCoreApplication::translate("ModelFile", "The file holds something that is not a number.");
+        case ReadError::OutOfRange:
+            return QCoreApplication::translate("ModelFile", "The file holds a number that is too big.");
+        case ReadError::BadPart:
+            return QCoreApplication::translate("ModelFile", "The file holds a part number that does not exist.");
+        case ReadError::TooLong:
+            return QCoreApplication::translate("ModelFile", "The file holds something that is not a number.");
+        default:
+            return {};
+    }
+}
+
+QString tooBigReason() { return QCoreApplication::translate("ModelFile", "The file is too big to be a model."); }
 
 bool isLayerValue(int v) { return v == 0 || v == EraseMarker || (v >= 1 && v <= Catalogue::PartCount); }
 
@@ -49,9 +70,11 @@ public:
             if (state_ != State::NeedMore) return state_;
             take(c);
         }
-        if (state_ == State::NeedMore && within.size() < piece.size())
+        if (state_ == State::NeedMore && within.size() < piece.size()) {
             fail(ReadError::TooLong, QStringLiteral("more than %1 bytes before field %2")
                                          .arg(MaxReadBytes).arg(values_.size() + 1));
+            failure_.reason = tooBigReason();
+        }
         return state_;
     }
 
@@ -145,6 +168,7 @@ private:
         failed_ = true;
         error_ = error;
         failure_.detail = detail;
+        failure_.reason = contentsReason(error);
         state_ = State::Failed;
     }
 
@@ -201,8 +225,8 @@ ReadResult readModelFile(const QString& path, int boxes) {
     if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);
     if (!S_ISREG(st.st_mode))
         return failure(ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
-                       S_ISDIR(st.st_mode) ? QStringLiteral("%1 is a folder, not a file.").arg(shown)
-                                           : QStringLiteral("%1 is not an ordinary file.").arg(shown));
+                       S_ISDIR(st.st_mode) ? QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shown)
+                                           : QCoreApplication::translate("ModelFile", "%1 is not an ordinary file.").arg(shown));
 
     FieldReader reader(boxes);
     char buffer[4096];
@@ -218,7 +242,10 @@ ReadResult readModelFile(const QString& path, int boxes) {
         }
         reader.feed(QByteArrayView(buffer, n));
     }
-    return reader.result();
+    ReadResult read = reader.result();
+    // A file far larger than any model (a sparse file of gigabytes, say) is told as that.
+    if (!read.ok() && st.st_size > MaxReadBytes) return failure(read.kind(), read.detail(), tooBigReason());
+    return read;
 }
 
 }  // namespace gridcraft::modelfile

@@ -34,8 +34,8 @@ enum class ReadError {
 };
 
 // The model read, or what went wrong: its kind, the detail (what and where, for the log and
-// tests) and, when the contents are not at fault (missing, not allowed, not a file), why the
-// system would not let the file be read, in plain words for the user; else no reason.
+// tests) and the reason, in plain words for the user: why the system would not let the file be
+// read (missing, not allowed, not a file), or what is wrong with its contents.
 using ReadResult = Result<std::vector<ModelRow>, ReadError>;
 
 // Reads the model of `boxes` boxes from text held in memory.

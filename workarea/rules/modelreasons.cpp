@@ -4,6 +4,7 @@
 #include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,11 @@ namespace gridcraft::modelfile {
 
 namespace {
 
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::stat(encodeName(path).constData(), &st) == 0;
+}
+
 bool isFolder(const QString& path) {
     struct stat st {};
     return ::stat(encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -32,8 +38,8 @@ bool mayWrite(const QString& path) {
 }
 
 QString saidBySystem(int error) {
-    return error != 0 ? QStringLiteral("The computer says: %1.").arg(systemError(error))
-                      : QStringLiteral("The computer gave no reason.");
+    return error != 0 ? QCoreApplication::translate("ModelFile", "The computer says: %1.").arg(systemError(error))
+                      : QCoreApplication::translate("ModelFile", "The computer gave no reason.");
 }
 
 }  // namespace
@@ -52,56 +58,59 @@ QString readReason(const QString& name, int error) {
     switch (error) {
         case ENOENT:
             return isFolder(folderOf(name))
-                       ? QStringLiteral("There is no file %1.").arg(path)
-                       : QStringLiteral("The folder %1 is not there.").arg(folder);
+                       ? QCoreApplication::translate("ModelFile", "There is no file %1.").arg(path)
+                       : QCoreApplication::translate("ModelFile", "The folder %1 is not there.").arg(folder);
         case ENOTDIR:
-            return QStringLiteral("The folder %1 is not there.").arg(folder);
+            return QCoreApplication::translate("ModelFile", "The folder %1 is not there.").arg(folder);
         case EACCES:
         case EPERM:
-            return QStringLiteral("The program is not allowed to read %1.").arg(path);
+            return QCoreApplication::translate("ModelFile", "The program is not allowed to read %1.").arg(path);
         case EIO:
-            return QStringLiteral("The disk could not be read. It may have been taken out, or be damaged.");
+            return QCoreApplication::translate("ModelFile", "The disk could not be read. It may have been taken out, or be damaged.");
         case ENAMETOOLONG:
-            return QStringLiteral("The name is too long.");
+            return QCoreApplication::translate("ModelFile", "The name is too long.");
     }
     return saidBySystem(error);
 }
 
 QString writeReason(const QString& path, int error, qint64 size) {
     const QString folder = folderOf(path);
-    if (isFolder(path)) return QStringLiteral("%1 is a folder, not a file.").arg(path);
-    if (!QFileInfo::exists(folder)) return QStringLiteral("The folder %1 is not there any more.").arg(folder);
-    if (!isFolder(folder)) return QStringLiteral("%1 is a file, not a folder.").arg(folder);
+    // Names are quoted with their control characters made harmless, as everywhere.
+    const QString shownPath = inert(path);
+    const QString shownFolder = inert(folder);
+    if (isFolder(path)) return QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shownPath);
+    if (!exists(folder)) return QCoreApplication::translate("ModelFile", "The folder %1 is not there any more.").arg(shownFolder);
+    if (!isFolder(folder)) return QCoreApplication::translate("ModelFile", "%1 is a file, not a folder.").arg(shownFolder);
     struct statvfs disk {};
     const bool known = ::statvfs(encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
-        return QStringLiteral("The disk that holds the folder %1 can only be read, not written.").arg(folder);
+        return QCoreApplication::translate("ModelFile", "The disk that holds the folder %1 can only be read, not written.").arg(shownFolder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {
-        if (QFileInfo::exists(path) && !mayWrite(path))
-            return QStringLiteral("The file %1 is read-only.").arg(path);
-        return QStringLiteral("The folder %1 is not writable.").arg(folder);
+        if (exists(path) && !mayWrite(path))
+            return QCoreApplication::translate("ModelFile", "The file %1 is read-only.").arg(shownPath);
+        return QCoreApplication::translate("ModelFile", "The folder %1 is not writable.").arg(shownFolder);
     }
     rlimit limit{};
     const bool limited = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
                          static_cast<qint64>(limit.rlim_cur) < size;
     if (error == EFBIG && limited)
-        return QStringLiteral(
-                   "This computer lets the program write files of only %1 bytes, and the model needs %2.")
+        return QCoreApplication::translate(
+                   "ModelFile", "This computer lets the program write files of only %1 bytes, and the model needs %2.")
             .arg(limit.rlim_cur)
             .arg(size);
     if (error == ENOSPC ||
         (known && static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size))
-        return QStringLiteral("There is no space left on the disk.");
+        return QCoreApplication::translate("ModelFile", "There is no space left on the disk.");
     switch (error) {
         case EDQUOT:
-            return QStringLiteral("You have used all the space you may use on the disk.");
+            return QCoreApplication::translate("ModelFile", "You have used all the space you may use on the disk.");
         case EFBIG:
-            return QStringLiteral("The file would be too large for the disk.");
+            return QCoreApplication::translate("ModelFile", "The file would be too large for the disk.");
         case ENAMETOOLONG:
-            return QStringLiteral("The name is too long: use at most %1 letters.").arg(longestName(folder));
+            return QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longestName(folder));
         case EIO:
-            return QStringLiteral(
-                "The disk could not be written. It may have been taken out, or be damaged.");
+            return QCoreApplication::translate(
+                "ModelFile", "The disk could not be written. It may have been taken out, or be damaged.");
     }
     return saidBySystem(error);
 }

@@ -1,8 +1,10 @@
 #include "workarea/rules/modelwriter.h"
 
+#include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 #include "workarea/rules/modelreasons.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -63,13 +65,13 @@ QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
 
 WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& grid, int boxes) {
     if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
-        return Failure{QStringLiteral("The model is not whole."),
+        return Failure{QCoreApplication::translate("ModelFile", "The model is not whole."),
                        QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes)};
     const QByteArray text = formatModel(grid, boxes);
     // The system's error number is taken at once after the step that failed, before anything
     // else can change it.
     auto fail = [&](const QString& what, const QString& said, int error) {
-        QString detail = QStringLiteral("%1 %2: %3").arg(what, path, said);
+        QString detail = QStringLiteral("%1 %2: %3").arg(what, inert(path), said);
         if (error != 0) detail += QStringLiteral(" (%1)").arg(systemError(error));
         return WriteResult(Failure{writeReason(path, error, text.size()), detail});
     };
@@ -77,10 +79,10 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
     if (QFile::encodeName(name).size() > longest)
-        return Failure{QStringLiteral("The name is too long: use at most %1 letters.").arg(longest),
+        return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
                        QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
                                       "temporary file")
-                           .arg(path)
+                           .arg(inert(path))
                            .arg(QFile::encodeName(name).size())
                            .arg(longest)};
 

@@ -65,9 +65,10 @@ Result<QString> keepModel(const OpenFolder& folder, const std::vector<ModelRow>&
         if (written.ok()) return folder.path() + u'/' + name;
         if (written.kind().number != EEXIST) return Failure{written.reason(), written.detail()};
     }
-    return Failure{QStringLiteral("The folder %1 holds too many kept models of this minute.").arg(inert(folder.path())),
-                   QStringLiteral("every name %1 .. %2 is taken in %3")
-                       .arg(keptName(when), keptName(when, MostAttempts), inert(folder.path()))};
+    return Failure{
+        QStringLiteral("The folder %1 holds too many kept models of this minute.").arg(inert(folder.path())),
+        QStringLiteral("every name %1 .. %2 is taken in %3")
+            .arg(keptName(when), keptName(when, MostAttempts), inert(folder.path()))};
 }
 
 QString SafePlaces::recoveredFolder() const {
@@ -77,7 +78,8 @@ QString SafePlaces::recoveredFolder() const {
 namespace {
 
 // Why a folder that is there, known by its identity and canonical path, may take no kept model.
-QString refusal(dev_t device, ino_t inode, const QString& canonical, long fsType, const QStringList& samples) {
+QString refusal(dev_t device, ino_t inode, const QString& canonical, long fsType,
+                const QStringList& samples) {
     for (const QString& sampleFolder : samples) {
         if (identity(sampleFolder) == std::pair{device, inode})
             return QStringLiteral("%1 holds the samples").arg(inert(canonical));
@@ -102,24 +104,29 @@ QString refusedPlace(const QString& path, const QStringList& samples) {
     struct stat st {};
     struct statfs fs {};
     const QByteArray name = encodeName(there);
-    if (::stat(name.constData(), &st) != 0 || ::statfs(name.constData(), &fs) != 0) return {};  // opening says why
-    return refusal(st.st_dev, st.st_ino, QFileInfo(there).canonicalFilePath(), static_cast<long>(fs.f_type), samples);
+    if (::stat(name.constData(), &st) != 0 || ::statfs(name.constData(), &fs) != 0)
+        return {};  // opening says why
+    return refusal(st.st_dev, st.st_ino, QFileInfo(there).canonicalFilePath(), static_cast<long>(fs.f_type),
+                   samples);
 }
 
 QString refusedFolder(const OpenFolder& folder, const QStringList& samples) {
     struct statfs fs {};
     const long type = ::fstatfs(folder.descriptor(), &fs) == 0 ? static_cast<long>(fs.f_type) : 0;
-    return refusal(folder.device(), folder.inode(), QFileInfo(folder.path()).canonicalFilePath(), type, samples);
+    return refusal(folder.device(), folder.inode(), QFileInfo(folder.path()).canonicalFilePath(), type,
+                   samples);
 }
 
 OpenFolder::Outcome<OpenFolder> openPlace(const QString& path, mode_t mode, const QStringList& samples) {
     if (const QString refused = refusedPlace(path, samples); !refused.isEmpty())
-        return {Failure{{}, QStringLiteral("nothing is kept in %1: %2").arg(inert(path), refused)}, SystemError{EPERM}};
+        return {Failure{{}, QStringLiteral("nothing is kept in %1: %2").arg(inert(path), refused)},
+                SystemError{EPERM}};
     makeFolder(path, mode);
     auto opened = OpenFolder::open(path);
     if (!opened.ok()) return opened;
     if (const QString refused = refusedFolder(opened.value(), samples); !refused.isEmpty())
-        return {Failure{{}, QStringLiteral("nothing is kept in %1: %2").arg(inert(path), refused)}, SystemError{EPERM}};
+        return {Failure{{}, QStringLiteral("nothing is kept in %1: %2").arg(inert(path), refused)},
+                SystemError{EPERM}};
     return opened;
 }
 
@@ -164,7 +171,8 @@ std::optional<QString> ModelKeeper::keepUnsaved(const ProgramState& state, bool 
     if (isKept(state, workAreaOpen)) return std::nullopt;
     const Result<QString> kept = recovery::keepSafely(places, state.ModelGrid, state.LastBox + 1, when);
     if (!kept.ok()) {
-        qCWarning(lcFiles).noquote() << "the unsaved model could not be kept:" << kept.detail() << "-" << kept.reason();
+        qCWarning(lcFiles).noquote() << "the unsaved model could not be kept:" << kept.detail() << "-"
+                                     << kept.reason();
         // No window may be left to tell it in: the terminal, if there is one, hears it.
         std::fprintf(stderr, "gridcraft: the unsaved model could not be kept: %s\n",
                      inert(kept.reason()).toLocal8Bit().constData());

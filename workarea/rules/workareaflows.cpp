@@ -11,7 +11,8 @@ namespace gridcraft {
 
 QString workAreaCaption(const ProgramState& state) {
     QString caption = state.ProgramTitle;
-    if (!state.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + state.ModelFileName + QLatin1Char(']');
+    // A name is shown with its control characters made harmless: no line end in a title bar.
+    if (!state.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + inert(state.ModelFileName) + QLatin1Char(']');
     return caption;
 }
 
@@ -79,7 +80,7 @@ bool WorkAreaFlows::openChosenFile() {
         boxes_.tell(MessageCannotOpen, read.reason());
         return false;
     }
-    qCDebug(lcFiles).noquote() << "opened" << path;
+    qCDebug(lcFiles).noquote() << "opened" << inert(path);
     state_.ModelGrid = std::move(read).value();
     state_.ModelFileName = state_.ChosenFile;
     view_.showModel();
@@ -131,9 +132,9 @@ void WorkAreaFlows::saveFile() {
         const modelfile::WriteResult written =
             fault.isEmpty()
                 ? modelfile::writeModelFile(path, state_.ModelGrid, state_.LastBox + 1)
-                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(state_.ChosenFile, fault)};
+                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(inert(state_.ChosenFile), fault)};
         if (written.ok()) {
-            qCDebug(lcFiles).noquote() << "saved" << path;
+            qCDebug(lcFiles).noquote() << "saved" << inert(path);
             state_.ModelFileName = state_.ChosenFile;
             state_.ModelChanged = 0;
             saved = true;
