@@ -244,6 +244,18 @@ private slots:
             "shift+Tab => Exit Program push button",
         };
 
+        QTest::newRow("the help and notice windows and their texts") << QStringList{
+            "- => Create push button",
+            "Tab => Help push button",
+            "Return => Help dialog ~ Exit push button",
+            "Tab => read only text ~ All command buttons are named for the function that they will perform.",
+            "Tab => Exit push button",
+            "Return => main menu frame ~ Help push button",
+            "Tab => About.. push button",
+            "Return => Gridcraft v3.0 ~ OK push button",
+            "Return => main menu frame ~ About.. push button",
+        };
+
         // As a new user would build a model with the keyboard alone.
         QTest::newRow("a model built, saved and left") << QStringList{
             "- => Create push button",
@@ -374,20 +386,11 @@ private slots:
 
 int main(int argc, char** argv) {
     // The bus before Orca and the program, which find it on the session.
-    const QString error = testing::startAccessibilityBus();
-    if (!error.isEmpty()) {
-        fprintf(stderr, "tst_x11_atspi_orca: %s\n", qPrintable(error));
-        testing::stopAccessibilityBus();
-        return 1;
-    }
-    int result;
-    {
+    return testing::runOnAccessibilityBus("tst_x11_atspi_orca", [&] {
         QCoreApplication app(argc, argv);
         TestOrca test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    testing::stopAccessibilityBus();
-    return result;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "tst_x11_atspi_orca.moc"
