@@ -16,7 +16,6 @@ namespace gridcraft {
 
 MDIContainer::MDIContainer(Program& program)
     : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
-    setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(tr("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
@@ -72,13 +71,13 @@ void MDIContainer::failed() {
 void MDIContainer::resizeStep() {
     ProgramState& s = program().state();
 
-    // The active child decides where it goes; with none active the tag is the container's own.
+    // The active child decides where it goes; with none active, the container itself.
     QMdiSubWindow* activeSub = area_->currentSubWindow();
-    QString tag = this->tag();
+    WindowId active = windowId();
     if (activeSub) {
         auto* child = qobject_cast<ProgramWindow*>(activeSub->widget());
         if (!child) return failed();
-        tag = child->tag();
+        active = child->windowId();
     }
 
     // The palette follows the container while the grid is shown.
@@ -95,7 +94,7 @@ void MDIContainer::resizeStep() {
     s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));
 
     // The active child back to its standard place, keeping its size.
-    if (const auto place = containerrules::childPlaceFor(tag, s.LayoutHeight)) {
+    if (const auto place = containerrules::childPlaceFor(active, s.LayoutHeight)) {
         if (!activeSub) return failed();
         activeSub->move(px(place->x()), px(place->y()));
     }
@@ -126,9 +125,7 @@ void MDIContainer::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    for (WindowId other : {WindowId::Shapes, WindowId::FileInfo, WindowId::AllYesNo, WindowId::AMsgbox,
-                           WindowId::HelpAll, WindowId::Licence})
-        program().close(other);
+    program().closeTopLevelWindows();
     event->accept();
 }
 
