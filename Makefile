@@ -158,6 +158,10 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 FUZZ_TARGETS   := fuzz_modelfile fuzz_iconcodec fuzz_filedialog
 FUZZ_SECONDS   ?= 600
 FUZZ_CI_SECONDS ?= 60
+# A target fails when its memory passes this (MB): a run of a few minutes stays near 300 MB, most
+# of it AddressSanitizer's quarantine of freed memory; growth with the inputs run is caught here.
+FUZZ_RSS_MB    ?= 1024
+FUZZ_CI_RSS_MB ?= 448
 
 .PHONY: sanitize fuzz fuzz-ci fuzz-build fuzz-deps
 
@@ -181,9 +185,9 @@ fuzz-build: fuzz-deps
 
 fuzz: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
-		./fuzz/run $(FUZZ_BUILD) $$t $(FUZZ_SECONDS) || exit 1; \
+		./fuzz/run $(FUZZ_BUILD) $$t $(FUZZ_SECONDS) $(FUZZ_RSS_MB) || exit 1; \
 	done
 
 fuzz-ci:
-	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_CI_SECONDS)
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_CI_SECONDS) FUZZ_RSS_MB=$(FUZZ_CI_RSS_MB)
 # --- end of sanitizers and fuzzing --------------------------------------------------------------

@@ -17,7 +17,8 @@ enum class WindowId {
     Licence,
 };
 
-constexpr int WindowCount = 9;
+// How many there are: the last one's number and one.
+constexpr int WindowCount = static_cast<int>(WindowId::Licence) + 1;
 
 QString windowName(WindowId id);
 

@@ -2,39 +2,39 @@
 
 #include "core/programstate.h"
 #include "core/windowid.h"
+#include "framework/paletteaside.h"
 #include "framework/programwindow.h"
+#include "framework/windowhost.h"
+#include "framework/windowregistry.h"
 #include "palette/rules/catalogue.h"
 #include "platform/platform.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QRect>
 
-#include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include <QRect>
-
-class QMdiSubWindow;
-
 namespace gridcraft {
 
-class ProgramWindow;
 class ContainerWindow;
 
-// The program: its shared state, the desktop services and the registry of its windows.
+// The program: its shared state, the desktop services, the part pictures and its windows.
 // There is one per run (and one per test); nothing else is global. It knows its windows by
-// their names alone: whoever makes the program hands it a factory for each (main.cpp hands it
-// the program's own windows, a test may hand it stand-ins).
-class Program : public QObject {
+// their ids and roles alone: whoever makes the program hands it a factory and a role for each
+// (main.cpp hands it the program's own windows, a test may hand it stand-ins). Its jobs are
+// each a part of their own: the registry of the windows (windowregistry.h), the wait in a
+// modal box (modalwait.h), the palette stepping aside for the boxes (paletteaside.h) and the
+// windows' geometry in twips (twipsgeometry.h).
+class Program : public QObject, public WindowHost {
     Q_OBJECT
 public:
-    using Factory = std::function<ProgramWindow*(Program&)>;
+    using Factory = WindowRegistry::Factory;
     struct WindowFactory {
         WindowId id;
         Factory make;
+        WindowRole role = WindowRole::Window;
     };
 
     // A program whose windows these factories make; one that is not given stays unknown, and
@@ -56,7 +56,7 @@ public:
     // The window, created (its load step run) if it does not exist yet.
     ProgramWindow* window(WindowId id);
     // The window if it exists, else nullptr; never creates.
-    ProgramWindow* find(WindowId id) const;
+    ProgramWindow* find(WindowId id) const { return registry_.find(id); }
     template <class W>
     W& get() {
         return *static_cast<W*>(window(W::Id));
@@ -84,29 +84,31 @@ public:
 
     // Every modal box, the program's own and the desktop's message box, opens and closes through
     // these two: while any box is up the palette stays hidden, and it comes back after the last.
-    void boxOpened();
-    void boxClosed();
-    bool boxUp() const { return boxesUp_ > 0; }
+    void boxOpened() { paletteAside_.boxOpened(); }
+    void boxClosed() { paletteAside_.boxClosed(); }
+    bool boxUp() const { return paletteAside_.boxUp(); }
 
     // The palette shown when the grid is (GridShown), unless a box is up or the container is
     // minimised: un-minimised, on top, without taking the activation.
-    void showPalette();
+    void showPalette() { paletteAside_.showPalette(); }
     // The boxes that were minimised come back on top (once the container is restored).
-    void restoreBoxes();
+    void restoreBoxes() { paletteAside_.restoreBoxes(); }
     // Asked by every window before it is shown, whoever shows it. False keeps it hidden: the
-    // palette waits for the box to go. A palette the window manager has minimised is shown
-    // un-minimised, since mapped minimised again it would stay out of sight.
-    bool readyToShow(ProgramWindow& window);
+    // palette waits for the box to go.
+    bool readyToShow(ProgramWindow& window) override { return paletteAside_.readyToShow(window); }
     // Hide: keeps the window and its contents.
     void hide(WindowId id);
     // Close: the window's closing check may refuse (false); otherwise the window is destroyed
     // and the next show builds it afresh. Closing a window that is not open does nothing (true).
     bool close(WindowId id);
+    // Closes every top-level window but the container (the palette and the boxes), whose closing
+    // checks do not refuse.
+    void closeTopLevelWindows();
     // Ends the program at once: every window goes, no closing check runs.
     void endProgram();
 
     // Moves the window to its place from the placement table for the current LayoutHeight.
-    void place(WindowId id);
+    void place(WindowId id) override;
     // Moves the window to left, top (twips; child windows within the container's client area,
     // others on the screen), and gives it the width and height when they are given.
     void move(WindowId id, int left, int top, std::optional<QSize> size = std::nullopt);
@@ -127,18 +129,19 @@ public:
 
     // Called by every window's constructor, before its load step does anything else, so that
     // the load step can already find the window by its name.
-    void adopt(WindowId id, ProgramWindow* window);
+    void adopt(WindowId id, ProgramWindow* window) override { registry_.adopt(id, window); }
 
     // A window that was closed some other way than close() (by the window manager, say) tells
     // the registry here, so that it too is destroyed and rebuilt at the next show.
-    void closedByItself(WindowId id);
+    void closedByItself(ProgramWindow& window) override;
 
     // The model in the work area may have changed, or been saved, given up or replaced: the
     // boxes say so after every step that changed them, the file commands once they are over.
     // Whoever keeps a copy of an unsaved model listens (modelTouched).
     void touchModel() { emit modelTouched(); }
 
-    void setFactory(WindowId id, Factory factory);
+    // The factory for a window, in place of the one given; its role stays.
+    void setFactory(WindowId id, Factory factory) { registry_.setFactory(id, std::move(factory)); }
     // What endProgram does after the windows are gone; quits the application by default.
     void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
 
@@ -147,16 +150,14 @@ signals:
     void modelTouched();
 
 private:
-    QWidget* frameOf(WindowId id) const;  // the window, or its sub-window in the container
     void forget(WindowId id);
 
     ProgramState state_;
     Platform platform_;
     Catalogue catalogue_;
-    std::array<QPointer<ProgramWindow>, WindowCount> windows_;
-    std::array<Factory, WindowCount> factories_;
+    WindowRegistry registry_;
+    PaletteAside paletteAside_{registry_, state_};
     std::function<void()> endHandler_;
-    int boxesUp_ = 0;
 };
 
 }  // namespace gridcraft

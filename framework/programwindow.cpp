@@ -1,18 +1,17 @@
 #include "framework/programwindow.h"
 
-#include "framework/program.h"
-
 #include <QEvent>
 
 namespace gridcraft {
 
-ProgramWindow::ProgramWindow(Program& program, WindowId id, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), program_(program), id_(id) {
+ProgramWindow::ProgramWindow(Program& program, WindowHost& host, WindowId id, QWidget* parent,
+                             Qt::WindowFlags flags)
+    : QWidget(parent, flags), program_(program), host_(host), id_(id) {
     setObjectName(windowName(id));
-    program.adopt(id, this);
+    host_.adopt(id, this);
 }
 
-void ProgramWindow::activateStep() { program_.place(id_); }
+void ProgramWindow::activateStep() { host_.place(id_); }
 
 QWidget* ProgramWindow::firstControl() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
@@ -21,7 +20,7 @@ QWidget* ProgramWindow::firstControl() const {
 }
 
 void ProgramWindow::setVisible(bool visible) {
-    if (visible && !program_.readyToShow(*this)) return;
+    if (visible && !host_.readyToShow(*this)) return;
     QWidget::setVisible(visible);
 }
 
@@ -37,8 +36,7 @@ bool ProgramWindow::event(QEvent* event) {
         if (QWidget* first = firstControl()) first->setFocus(Qt::OtherFocusReason);
     const bool handled = QWidget::event(event);
     // However a window was closed, it is destroyed and built afresh at its next showing.
-    if (event->type() == QEvent::Close && event->isAccepted() && program_.find(id_) == this)
-        program_.closedByItself(id_);
+    if (event->type() == QEvent::Close && event->isAccepted()) host_.closedByItself(*this);
     return handled;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/windowid.h"
+#include "framework/windowhost.h"
 
 #include <QWidget>
+
+#include <concepts>
 
 namespace gridcraft {
 
@@ -14,15 +17,14 @@ class Program;
 class ProgramWindow : public QWidget {
     Q_OBJECT
 public:
-    ProgramWindow(Program& program, WindowId id, QWidget* parent = nullptr,
-                  Qt::WindowFlags flags = {});
+    // `program` is the Program, which holds the window as its WindowHost.
+    template <class P>
+        requires std::derived_from<P, WindowHost>
+    ProgramWindow(P& program, WindowId id, QWidget* parent = nullptr, Qt::WindowFlags flags = {})
+        : ProgramWindow(program, static_cast<WindowHost&>(program), id, parent, flags) {}
 
     WindowId windowId() const { return id_; }
     Program& program() const { return program_; }
-
-    // The tag text the container reads to recognise the active window ("" unless set).
-    QString tag() const { return tag_; }
-    void setTag(const QString& tag) { tag_ = tag; }
 
     // Runs the activate step. By default the window moves to its place in the placement table.
     virtual void activateStep();
@@ -38,9 +40,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    ProgramWindow(Program& program, WindowHost& host, WindowId id, QWidget* parent, Qt::WindowFlags flags);
+
     Program& program_;
+    WindowHost& host_;
     WindowId id_;
-    QString tag_;
 };
 
 }  // namespace gridcraft

@@ -2,11 +2,26 @@
 
 #include "platform/accessiblecells.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace gridcraft {
 
-class Shapes;
+// What a page asks of the palette that holds it.
+class PaletteChoices {
+public:
+    // The part chosen, as a click on its picture chooses it.
+    virtual void choosePart(int n) = 0;
+    // The part the user chose last.
+    virtual int chosenPart() const = 0;
+    // The picture of part n.
+    virtual const QImage& picture(int n) const = 0;
+    // How a screen reader names part n when it is the chosen one.
+    virtual QString chosenName(int n) const = 0;
+
+protected:
+    ~PaletteChoices() = default;
+};
 
 // One page of the palette: the caption in cyan, the 40 pictures in their bordered cells and the
 // white lines. With the focus, the arrow keys move a highlight among the cells and Enter or
@@ -21,7 +36,12 @@ public:
     static constexpr int cellLeft(int column) { return CellsLeft + CellSide * column; }
     static constexpr int cellTop(int row) { return CellsTop + CellSide * row; }
 
-    IconFramePage(Shapes& shapes, int page, QWidget* parent);
+    IconFramePage(PaletteChoices& palette, int page, const QString& caption, QWidget* parent);
+
+    // Where the picture of part n lies in its page, in pixels; part 0 has none.
+    static QRect cellRect(int n);
+    // The part whose picture lies under a point of page `page` (0..5), if any.
+    static int partAtPixel(int page, QPoint pixel);
 
     // Where the page's caption is written, above the cells.
     static QRect captionBand();
@@ -59,8 +79,9 @@ private:
     void setKeyboard(bool on);
     void moveHighlight(int column, int row, bool byKeyboard);
 
-    Shapes& shapes_;
+    PaletteChoices& palette_;
     int page_;
+    QString caption_;
     int pressed_ = 0;
     int column_ = 0, row_ = 0;  // the highlighted cell
     bool keyboard_ = false;     // the focus came, or the highlight moved, by the keyboard

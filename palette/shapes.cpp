@@ -32,22 +32,6 @@ constexpr int WindowHeight = 6060;
 constexpr int DesignFrameWidth = 30;
 constexpr int DesignFrameHeight = 315;
 
-// The grid of cells in a page frame (twips in the frame).
-constexpr int CellSide = IconFramePage::CellSide;
-constexpr int CellsLeft = IconFramePage::CellsLeft;
-constexpr int CellsTop = IconFramePage::CellsTop;
-constexpr int cellLeft(int column) { return IconFramePage::cellLeft(column); }
-constexpr int cellTop(int row) { return IconFramePage::cellTop(row); }
-
-// The cell index (0..count-1) whose pixel span holds p, edges rounded one by one so that the
-// cells touch; -1 outside.
-int cellAt(int p, int first, int count) {
-    if (p < px(first)) return -1;
-    for (int i = 0; i < count; ++i)
-        if (p < px(first + CellSide * (i + 1))) return i;
-    return -1;
-}
-
 }  // namespace
 
 QString Shapes::pageCaption(int page) {
@@ -63,18 +47,9 @@ QString Shapes::pageCaption(int page) {
 
 const QImage& Shapes::picture(int n) const { return program().catalogue().picture(n); }
 
-QRect Shapes::picSourceRect(int n) {
-    if (n < 1 || n > Catalogue::PartCount) return {};
-    const int c = Catalogue::columnOf(n), r = Catalogue::rowOf(n);
-    return QRect(QPoint(px(cellLeft(c)), px(cellTop(r))), QPoint(px(cellLeft(c + 1)) - 1, px(cellTop(r + 1)) - 1));
-}
+QRect Shapes::picSourceRect(int n) { return IconFramePage::cellRect(n); }
 
-int Shapes::partAtPixel(int page, QPoint pixel) {
-    const int column = cellAt(pixel.x(), CellsLeft, Catalogue::Columns);
-    const int row = cellAt(pixel.y(), CellsTop, Catalogue::Rows);
-    if (page < 0 || page >= PageCount || column < 0 || row < 0) return 0;
-    return Catalogue::partAt(page + 1, column, row);
-}
+int Shapes::partAtPixel(int page, QPoint pixel) { return IconFramePage::partAtPixel(page, pixel); }
 
 QString Shapes::helpParagraphs() {
     return QStringList{
@@ -104,7 +79,7 @@ Shapes::Shapes(Program& program)
     fillWindow(this, bgrColour(Black));
 
     for (int page = 0; page < PageCount; ++page) {
-        frames_[static_cast<std::size_t>(page)] = new IconFramePage(*this, page, this);
+        frames_[static_cast<std::size_t>(page)] = new IconFramePage(*this, page, pageCaption(page), this);
         frames_[static_cast<std::size_t>(page)]->setVisible(page == 0);
     }
 

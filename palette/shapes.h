@@ -1,7 +1,8 @@
 #pragma once
 
-#include "palette/rules/catalogue.h"
 #include "framework/programwindow.h"
+#include "palette/iconframepage.h"
+#include "palette/rules/catalogue.h"
 #include "widgets/controls.h"
 
 #include <QRect>
@@ -12,12 +13,10 @@ class QPushButton;
 
 namespace gridcraft {
 
-class IconFramePage;
-
 // The palette: a floating window with six pages of 40 part pictures each. A left click on a
 // picture makes its part the current part; << and >> turn the pages; Help lays a short text
 // over the page. It is made by the work area when that opens and closed when it is left.
-class Shapes : public ProgramWindow {
+class Shapes : public ProgramWindow, public PaletteChoices {
     Q_OBJECT
 public:
     static constexpr WindowId Id = WindowId::Shapes;
@@ -26,7 +25,7 @@ public:
     explicit Shapes(Program& program);
 
     // The picture of PicSource(n): the picture of part n, empty for part 0.
-    const QImage& picture(int n) const;
+    const QImage& picture(int n) const override;
 
     // The page frames, index 0..5; only the frame of CurrentPage is visible.
     QWidget* IconFrame(int page) const;
@@ -55,10 +54,12 @@ public:
     void PicSource_Click(int n);
     // The part the user chose last: CurrentPart, or the part kept aside while an erase is under
     // way in the work area.
-    int chosenPart() const;
+    int chosenPart() const override;
+    void choosePart(int n) override { PicSource_Click(n); }
     // How a screen reader names the chosen part: its number and description, and that it is
     // the one picked.
     static QString pickedName(int part);
+    QString chosenName(int part) const override { return pickedName(part); }
 
     // The keyboard's highlight on the page on view: the part of the highlighted cell, and
     // whether the highlight shows (only while the page has the focus from the keyboard).

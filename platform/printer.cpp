@@ -1,48 +1,46 @@
 #include "platform/printer.h"
 
-#include <QCoreApplication>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "core/logging.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <dlfcn.h>
 
 namespace gridcraft {
 
-QString Printer::printImage(const QImage& image, QSizeF inches) {
-    std::unique_ptr<QPrinter> printer;
-    if (make_) {
-        printer = make_();
-    } else if (pdfFile_.isEmpty()) {
-        // Without a printer Qt quietly turns a printer into a PDF writer with no file, and
-        // painting on it fails; so ask first.
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return QCoreApplication::translate("Printer", "The model was not printed: there is no printer set up on this computer.");
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile_);
-    }
-    printer->setDocName(QStringLiteral("Gridcraft model"));
-    printer->setFullPage(false);  // painter origin = top left of the printable area
+namespace {
 
-    QPainter painter;
-    if (!painter.begin(printer.get()))
+// The name under which the print support offers its printing (printsupport.cpp).
+constexpr char PrintEntry[] = "gridcraft_print_image";
+
+// The print support: in the process already when the program was linked with it (as its tests
+// are), else loaded from where it is installed beside the program, or from the program's own
+// folder in the build. Once loaded it stays.
+Printer::PrintFunction loadPrintSupport() {
+    if (void* linked = dlsym(RTLD_DEFAULT, PrintEntry)) return reinterpret_cast<Printer::PrintFunction>(linked);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QStringList said;
+    for (const QString& path : {program.filePath(QStringLiteral(GRIDCRAFT_PRINT_SUPPORT_FROM_BINDIR)),
+                                program.filePath(QStringLiteral(GRIDCRAFT_PRINT_SUPPORT_NAME))}) {
+        QLibrary library(QDir::cleanPath(path));
+        if (const auto print = reinterpret_cast<Printer::PrintFunction>(library.resolve(PrintEntry))) return print;
+        said << library.errorString();
+    }
+    qCWarning(lcFiles).noquote() << "cannot load the print support:" << said.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+}  // namespace
+
+QString Printer::printImage(const QImage& image, QSizeF inches) {
+    if (!print_) print_ = loadPrintSupport();
+    if (!print_)
         return QCoreApplication::translate("Printer", "The model was not printed: the printer could not be started.");
-    const QRectF target(0, 0, inches.width() * printer->resolution(), inches.height() * printer->resolution());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // parts stay crisp
-    // Without this the picture may travel as JPEG, which smears one-pixel grid lines and the
-    // edges of the parts into other colours.
-    painter.setRenderHint(QPainter::LosslessImageRendering, true);
-    painter.drawImage(target, image);
-    const bool ended = painter.end();
-    // The page has been handed on; a print system that refuses it says so in the printer's state.
-    const QPrinter::PrinterState state = printer->printerState();
-    if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
-        return QCoreApplication::translate("Printer", "The model was not printed: the printer refused the page.");
-    return {};
+    QString said;
+    print_(image, inches, pdfFile_, make_, said);
+    return said;
 }
 
 }  // namespace gridcraft

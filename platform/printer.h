@@ -11,7 +11,9 @@ class QPrinter;
 
 namespace gridcraft {
 
-// Prints pictures on the desktop's default printer, or into a PDF file when one is set.
+// Prints pictures on the desktop's default printer, or into a PDF file when one is set. Qt's
+// print support is loaded the first time something is printed (printsupport.cpp), not at the
+// start of the program.
 class Printer {
 public:
     // Prints the image on one new page, `inches` in size, at the top left of the printable
@@ -29,9 +31,14 @@ public:
     using PrinterMaker = std::function<std::unique_ptr<QPrinter>()>;
     void setPrinterMaker(PrinterMaker make) { make_ = std::move(make); }
 
+    // What the print support offers: printImage with the settings above; `said` as it returns.
+    using PrintFunction = void (*)(const QImage& image, QSizeF inches, const QString& pdfFile,
+                                   const PrinterMaker& make, QString& said);
+
 private:
     QString pdfFile_;
     PrinterMaker make_;
+    PrintFunction print_ = nullptr;
 };
 
 }  // namespace gridcraft

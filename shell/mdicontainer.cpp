@@ -1,6 +1,7 @@
 #include "shell/mdicontainer.h"
 
 #include "core/placement.h"
+#include "core/process.h"
 #include "core/twips.h"
 #include "framework/program.h"
 #include "platform/accessiblewindows.h"
@@ -16,7 +17,6 @@ namespace gridcraft {
 
 MDIContainer::MDIContainer(Program& program)
     : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
-    setTag(QStringLiteral("MDIContainer"));
     setWindowTitle(tr("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
@@ -66,19 +66,19 @@ void MDIContainer::showChild(ProgramWindow* child) {
 }
 
 void MDIContainer::failed() {
-    program().platform().messageBox(this, QStringLiteral("Gridcraft"), tr(" error "));
+    program().platform().messageBox(this, ProgramName, tr(" error "));
 }
 
 void MDIContainer::resizeStep() {
     ProgramState& s = program().state();
 
-    // The active child decides where it goes; with none active the tag is the container's own.
+    // The active child decides where it goes; with none active, the container itself.
     QMdiSubWindow* activeSub = area_->currentSubWindow();
-    QString tag = this->tag();
+    WindowId active = windowId();
     if (activeSub) {
         auto* child = qobject_cast<ProgramWindow*>(activeSub->widget());
         if (!child) return failed();
-        tag = child->tag();
+        active = child->windowId();
     }
 
     // The palette follows the container while the grid is shown.
@@ -95,7 +95,7 @@ void MDIContainer::resizeStep() {
     s.LayoutHeight = containerrules::layoutHeightFor(twips(frameGeometry().height()));
 
     // The active child back to its standard place, keeping its size.
-    if (const auto place = containerrules::childPlaceFor(tag, s.LayoutHeight)) {
+    if (const auto place = containerrules::childPlaceFor(active, s.LayoutHeight)) {
         if (!activeSub) return failed();
         activeSub->move(px(place->x()), px(place->y()));
     }
@@ -126,9 +126,7 @@ void MDIContainer::closeEvent(QCloseEvent* event) {
             return;
         }
     }
-    for (WindowId other : {WindowId::Shapes, WindowId::FileInfo, WindowId::AllYesNo, WindowId::AMsgbox,
-                           WindowId::HelpAll, WindowId::Licence})
-        program().close(other);
+    program().closeTopLevelWindows();
     event->accept();
 }
 

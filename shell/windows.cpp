@@ -15,15 +15,22 @@ namespace gridcraft {
 namespace {
 
 template <class W>
-Program::WindowFactory factory() {
-    return {W::Id, [](Program& p) -> ProgramWindow* { return new W(p); }};
+Program::WindowFactory factory(WindowRole role = WindowRole::Window) {
+    return {W::Id, [](Program& p) -> ProgramWindow* { return new W(p); }, role};
 }
 
 }  // namespace
 
 std::vector<Program::WindowFactory> programWindows() {
-    return {factory<MDIContainer>(), factory<MainMenu>(), factory<Display>(), factory<Shapes>(), factory<FileInfo>(),
-            factory<AllYesNo>(),     factory<AMsgbox>(),  factory<HelpAll>(), factory<Licence>()};
+    return {factory<MDIContainer>(WindowRole::Container),
+            factory<MainMenu>(),
+            factory<Display>(),
+            factory<Shapes>(WindowRole::Palette),
+            factory<FileInfo>(WindowRole::Box),
+            factory<AllYesNo>(WindowRole::Box),
+            factory<AMsgbox>(WindowRole::Box),
+            factory<HelpAll>(WindowRole::Box),
+            factory<Licence>(WindowRole::Box)};
 }
 
 }  // namespace gridcraft

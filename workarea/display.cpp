@@ -71,7 +71,6 @@ Display::Display(Program& program)
       background_(bgrColour(Black)),
       composed_([this](int box, std::size_t layer) -> const QImage& { return layerPicture(box, layer); },
                 background_) {
-    setTag(QStringLiteral("Display"));
     // A screen reader names the window by what it is; the container's caption stays the title.
     setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));

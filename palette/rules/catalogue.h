@@ -19,6 +19,8 @@ public:
     static constexpr int PageCount = 6;
     static constexpr int Columns = 4;
     static constexpr int Rows = 10;
+    static constexpr int PartsPerPage = Columns * Rows;
+    static_assert(PartCount == PageCount * PartsPerPage, "every part has its cell on a page, and every cell its part");
 
     // The pictures come from the program's resources, each made the first time it is asked
     // for. A picture that is missing or unreadable is a fault of the build, shown as empty.
@@ -39,10 +41,10 @@ public:
     static QString partName(int n);
 
     // page 1..6, column 0..3, row 0..9 of part n (1..240); and back.
-    static int pageOf(int n) { return (n - 1) / 40 + 1; }
-    static int columnOf(int n) { return ((n - 1) % 40) / 10; }
-    static int rowOf(int n) { return (n - 1) % 10; }
-    static int partAt(int page, int column, int row) { return 40 * (page - 1) + 10 * column + row + 1; }
+    static int pageOf(int n) { return (n - 1) / PartsPerPage + 1; }
+    static int columnOf(int n) { return ((n - 1) % PartsPerPage) / Rows; }
+    static int rowOf(int n) { return (n - 1) % Rows; }
+    static int partAt(int page, int column, int row) { return PartsPerPage * (page - 1) + Rows * column + row + 1; }
 
     // Reads one icon file through the program's codec; the reason names the file and what is
     // wrong with it when it is not one.

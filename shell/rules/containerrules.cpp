@@ -11,12 +11,11 @@ int layoutHeightFor(int containerHeightTwips) {
     return containerHeightTwips > LayoutThreshold ? LargeLayout : SmallLayout;
 }
 
-std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight) {
-    if (activeTag == QLatin1String("MDIContainer")) return std::nullopt;
-    // The work area by its tag; the only other child is the main menu. Both stand where their
-    // own activate steps put them, so that a window does not move when it becomes active.
-    const WindowId child = activeTag == QLatin1String("Display") ? WindowId::Display : WindowId::MainMenu;
-    return placeFor(child, layoutHeight, {});
+std::optional<QPoint> childPlaceFor(WindowId active, int layoutHeight) {
+    if (!isChildWindow(active)) return std::nullopt;
+    // Each child stands where its own activate step puts it, so that a window does not move
+    // when it becomes active.
+    return placeFor(active, layoutHeight, {});
 }
 
 PaletteAction paletteActionFor(bool minimized, int gridMode) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/windowid.h"
+
 #include <QPoint>
-#include <QString>
 
 #include <optional>
 
@@ -14,8 +15,8 @@ namespace containerrules {
 int layoutHeightFor(int containerHeightTwips);
 
 // Where the active child goes (twips, in the client area), from the placement table; nothing
-// when the tag is the container's.
-std::optional<QPoint> childPlaceFor(const QString& activeTag, int layoutHeight);
+// when no child is active (`active` is then the container itself).
+std::optional<QPoint> childPlaceFor(WindowId active, int layoutHeight);
 
 enum class PaletteAction { Keep, Hide, Show };
 PaletteAction paletteActionFor(bool minimized, int gridMode);

@@ -74,7 +74,8 @@ struct StandIns {
     int loads = 0;  // of the probes
     std::vector<Program::WindowFactory> factories() {
         std::vector<Program::WindowFactory> all{
-            {WindowId::MDIContainer, [](Program& p) -> ProgramWindow* { return new StandInContainer(p); }}};
+            {WindowId::MDIContainer, [](Program& p) -> ProgramWindow* { return new StandInContainer(p); },
+             WindowRole::Container}};
         for (int i = 0; i < WindowCount; ++i)
             if (const auto id = static_cast<WindowId>(i); id != WindowId::MDIContainer)
                 all.push_back({id, [this, id](Program& p) -> ProgramWindow* { return new ProbeWindow(p, id, loads); }});
@@ -218,6 +219,40 @@ private slots:
         QVERIFY2(error.contains(messageBox ? QStringLiteral("QMessageBox") : QStringLiteral("AllYesNo")), qPrintable(error));
         if (messageBox) QVERIFY2(error.contains(QStringLiteral("\"Out of the blue\"")), qPrintable(error));
         program.close(WindowId::AllYesNo);
+    }
+
+    // The window given the palette's role steps aside while a box is up, whichever window that
+    // is, and comes back after the last box once the grid is shown; the program itself knows no
+    // palette. A window without the role stays where it is.
+    void theWindowWithThePalettesRoleStepsAsideForBoxes_data() {
+        QTest::addColumn<bool>("paletteRole");
+        QTest::newRow("the palette's role") << true;
+        QTest::newRow("no role") << false;
+    }
+    void theWindowWithThePalettesRoleStepsAsideForBoxes() {
+        QFETCH(bool, paletteRole);
+        StandIns standIns;
+        std::vector<Program::WindowFactory> factories = standIns.factories();
+        for (Program::WindowFactory& f : factories) {
+            if (f.id == WindowId::Licence && paletteRole) f.role = WindowRole::Palette;
+            if (f.id == WindowId::AMsgbox) f.role = WindowRole::Box;
+        }
+        Program program{factories};
+        program.state().GridMode = GridShown;
+        program.show(WindowId::Licence);
+        QWidget* floating = program.find(WindowId::Licence);
+        bool hiddenDuringBox = false, shownDuringBox = true;
+        testing::ModalAnswers answers([&](QWidget*) {
+            hiddenDuringBox = !floating->isVisible();
+            floating->show();  // asked to show while the box is up: it waits
+            shownDuringBox = floating->isVisible();
+            program.close(WindowId::AMsgbox);
+        });
+        program.showModal(WindowId::AMsgbox);
+        QVERIFY2(answers.done(), qPrintable(answers.error()));
+        QCOMPARE(hiddenDuringBox, paletteRole);
+        QCOMPARE(shownDuringBox, !paletteRole);
+        QTRY_VERIFY(floating->isVisible());
     }
 
     void showModalEndsWhenTheWindowIsHidden() {

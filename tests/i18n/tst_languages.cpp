@@ -90,6 +90,60 @@ private slots:
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         QCOMPARE(out.section(u'\n', 0, 0), shown.arg(QStringLiteral("gridcraft")).section(u'\n', 0, 0));
     }
+
+    // What the program and the thumbnailer say on standard error, in the language of their
+    // environment: the thumbnailer's refusal, the window system's and the command line's.
+    void errorsInTheDesktopsLanguage_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");  // empty: English
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const QString thumbnailer = QStringLiteral(GRIDCRAFT_THUMBNAILER);
+        const QString gridcraft = QStringLiteral(GRIDCRAFT_EXECUTABLE);
+        const QStringList missing{"/nonexistent/a.pic", "/nonexistent/a.png"};
+        QTest::newRow("thumbnailer, French") << thumbnailer << missing << "fr_FR.UTF-8" << "fr" << "Thumbnailer"
+                                             << "cannot be read";
+        QTest::newRow("thumbnailer, C") << thumbnailer << missing << "C" << "" << "Thumbnailer" << "cannot be read";
+        QTest::newRow("no display, German") << gridcraft << QStringList{} << "de_DE.UTF-8" << "de" << "WindowSystem"
+                                            << "gridcraft: no display to show the windows on (neither DISPLAY nor "
+                                               "WAYLAND_DISPLAY is set).\n";
+        QTest::newRow("no display, C") << gridcraft << QStringList{} << "C.UTF-8" << "" << "WindowSystem"
+                                       << "gridcraft: no display to show the windows on (neither DISPLAY nor "
+                                          "WAYLAND_DISPLAY is set).\n";
+        QTest::newRow("two models, Japanese") << gridcraft << QStringList{"a.pic", "b.pic"} << "ja_JP.UTF-8" << "ja"
+                                              << "CommandLine" << "Usage: %1 [MODEL | --help | --version]\n";
+    }
+    void errorsInTheDesktopsLanguage() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(program, arguments);
+        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.exitCode() != 0);
+
+        QTranslator translation;
+        if (!expected.isEmpty())
+            QVERIFY(translation.load(QStringLiteral("gridcraft_") + expected, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
+        QString said = translation.translate(context.toUtf8().constData(), source.toUtf8().constData());
+        if (expected.isEmpty()) said = source;
+        QVERIFY(expected.isEmpty() || (!said.isEmpty() && said != source));
+        // The text without what the program puts in its placeholders.
+        const QString fixed = said.section(QStringLiteral("%1"), 0, 0).trimmed();
+        QVERIFY(!fixed.isEmpty());
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(err.contains(fixed), qPrintable(err + QStringLiteral(" lacks ") + fixed));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguages)

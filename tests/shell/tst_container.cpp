@@ -18,8 +18,7 @@ namespace {
 // Stands in for a window of the program; can refuse to close.
 class Probe : public ProgramWindow {
 public:
-    Probe(Program& program, WindowId id, const QString& tag) : ProgramWindow(program, id) {
-        setTag(tag);
+    Probe(Program& program, WindowId id) : ProgramWindow(program, id) {
         resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     }
     bool refuse = false;
@@ -31,9 +30,9 @@ protected:
 };
 
 void useProbes(Program& program) {
-    program.setFactory(WindowId::MainMenu, [](Program& p) { return new Probe(p, WindowId::MainMenu, {}); });
-    program.setFactory(WindowId::Display, [](Program& p) { return new Probe(p, WindowId::Display, "Display"); });
-    program.setFactory(WindowId::Shapes, [](Program& p) { return new Probe(p, WindowId::Shapes, {}); });
+    program.setFactory(WindowId::MainMenu, [](Program& p) { return new Probe(p, WindowId::MainMenu); });
+    program.setFactory(WindowId::Display, [](Program& p) { return new Probe(p, WindowId::Display); });
+    program.setFactory(WindowId::Shapes, [](Program& p) { return new Probe(p, WindowId::Shapes); });
 }
 
 QPoint childPos(Program& program, WindowId id) { return program.find(id)->parentWidget()->pos(); }
@@ -58,7 +57,6 @@ private slots:
         MDIContainer* c = program.existing<MDIContainer>();
         QVERIFY(c->isVisible());
         QCOMPARE(c->windowTitle(), QStringLiteral("Gridcraft Menu"));
-        QCOMPARE(c->tag(), QStringLiteral("MDIContainer"));
         QCOMPARE(c->frameGeometry().topLeft(), pxPoint(ContainerStartPlace.x(), ContainerStartPlace.y()));
         QVERIFY(c->mdiArea()->width() >= px(WorkAreaSize.width()));
         QVERIFY(c->mdiArea()->height() >= px(WorkAreaSize.height()));

@@ -29,25 +29,25 @@ private slots:
     }
 
     void childPlace_data() {
-        QTest::addColumn<QString>("tag");
+        QTest::addColumn<WindowId>("active");
         QTest::addColumn<int>("layout");
         QTest::addColumn<bool>("moved");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("work area, large") << "Display" << LargeLayout << true << QPoint(0, 600);
-        QTest::newRow("main menu, large") << "" << LargeLayout << true << QPoint(1000, 1000);
-        QTest::newRow("work area, small") << "Display" << SmallLayout << true << QPoint(-15, -15);
+        QTest::newRow("work area, large") << WindowId::Display << LargeLayout << true << QPoint(0, 600);
+        QTest::newRow("main menu, large") << WindowId::MainMenu << LargeLayout << true << QPoint(1000, 1000);
+        QTest::newRow("work area, small") << WindowId::Display << SmallLayout << true << QPoint(-15, -15);
         // Where the main menu's own activate step puts it, so that it does not move when it
         // becomes active again.
-        QTest::newRow("main menu, small") << "" << SmallLayout << true << QPoint(-25, -15);
-        QTest::newRow("container itself, large") << "MDIContainer" << LargeLayout << false << QPoint();
-        QTest::newRow("container itself, small") << "MDIContainer" << SmallLayout << false << QPoint();
+        QTest::newRow("main menu, small") << WindowId::MainMenu << SmallLayout << true << QPoint(-25, -15);
+        QTest::newRow("container itself, large") << WindowId::MDIContainer << LargeLayout << false << QPoint();
+        QTest::newRow("container itself, small") << WindowId::MDIContainer << SmallLayout << false << QPoint();
     }
     void childPlace() {
-        QFETCH(QString, tag);
+        QFETCH(WindowId, active);
         QFETCH(int, layout);
         QFETCH(bool, moved);
         QFETCH(QPoint, place);
-        const auto at = childPlaceFor(tag, layout);
+        const auto at = childPlaceFor(active, layout);
         QCOMPARE(at.has_value(), moved);
         if (moved) QCOMPARE(*at, place);
     }

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(program.state().ProgramTitle, ProgramTitle);
         QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
-        QVERIFY(menu->tag().isEmpty());
+        QVERIFY(menu->windowId() == WindowId::MainMenu);
     }
 
     void aFolderThatCannotBeEnteredIsPassedOverSilently() {

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(s.GridMode, GridShown);
         QCOMPARE(s.CurrentPart, 42);
         QCOMPARE(display.windowTitle(), ProgramTitle);
-        QCOMPARE(display.tag(), QStringLiteral("Display"));
+        QVERIFY(display.windowId() == WindowId::Display);
         // The palette is made by the opening and shown on page 1 without its help.
         Shapes* shapes = program.existing<Shapes>();
         QVERIFY(shapes);
