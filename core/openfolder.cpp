@@ -1,5 +1,7 @@
 #include "core/openfolder.h"
 
+#include "core/systemerror.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,14 +19,10 @@ namespace {
 template <class T = void>
 using Outcome = OpenFolder::Outcome<T>;
 
-QString said(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A failure with the step, the names and the system's words in its detail; no reason of its own
 // for the user, whose message the caller chooses.
 Failure failed(const QString& what, int error) {
-    return Failure{{}, QStringLiteral("%1: %2").arg(what, said(error))};
+    return Failure{{}, QStringLiteral("%1: %2").arg(what, systemError(error))};
 }
 
 // A name of an entry of the folder itself: nothing that would reach another folder.

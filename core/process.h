@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace gridcraft {
+
+// The program's name, as the title of its own message boxes gives it.
+inline const QString ProgramName = QStringLiteral("Gridcraft");
+
+// The exit status of a command line that is refused (an unknown option, a missing argument), as
+// every command-line tool of the desktop gives it.
+constexpr int UsageExitCode = 2;
 
 // Readies the process before anything else runs, whatever started it.
 //

@@ -15,7 +15,7 @@ constexpr std::size_t BackLayer = 0;
 constexpr std::size_t FrontLayer = 1;
 constexpr std::size_t Reserved = 2;
 
-constexpr int BoxCount = 247;   // 19 columns by 13 rows
+constexpr int BoxCount = 247;   // 19 columns by 13 rows (grid::Columns and grid::Rows)
 constexpr int EraseMarker = 1000;
 
 // The program-wide values through which the windows talk to one another.

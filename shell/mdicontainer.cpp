@@ -1,6 +1,7 @@
 #include "shell/mdicontainer.h"
 
 #include "core/placement.h"
+#include "core/process.h"
 #include "core/twips.h"
 #include "framework/program.h"
 #include "platform/accessiblewindows.h"
@@ -65,7 +66,7 @@ void MDIContainer::showChild(ProgramWindow* child) {
 }
 
 void MDIContainer::failed() {
-    program().platform().messageBox(this, QStringLiteral("Gridcraft"), tr(" error "));
+    program().platform().messageBox(this, ProgramName, tr(" error "));
 }
 
 void MDIContainer::resizeStep() {

@@ -2,6 +2,7 @@
 
 #include "core/inert.h"
 #include "core/logging.h"
+#include "core/process.h"
 #include "framework/program.h"
 #include "workarea/modalboxes.h"
 #include "workarea/rules/workareaflows.h"
@@ -159,7 +160,7 @@ recovery::Leftovers SessionEnd::bringBackLeftModels() {
                           "the folder %3.")
                            .arg(inert(model.fileName), name, folder));
     }
-    program_.platform().messageBox(program_.containerWindow(), QStringLiteral("Gridcraft"),
+    program_.platform().messageBox(program_.containerWindow(), ProgramName,
                                    told.join(QStringLiteral("\n\n")));
     return left;
 }

@@ -2,6 +2,7 @@
 // at size 0 the model's whole picture, so it also exports a model to PNG. Needs no display.
 #include "buildinfo.h"
 #include "core/filename.h"
+#include "core/process.h"
 #include "thumbnailer/output.h"
 #include "thumbnailer/thumbnail.h"
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-// A command line it does not take, or an output it will not write.
-constexpr int UsageExitCode = 2;
+using gridcraft::UsageExitCode;  // a command line it does not take, or an output it will not write
+// Another failure ends with this.
 constexpr int FailureExitCode = 1;
 // Far beyond any preview a file manager asks for; keeps a mistyped size from filling the memory.
 constexpr int MaxSide = 4096;

@@ -12,15 +12,12 @@
 
 #include "core/filename.h"
 #include "core/inert.h"
+#include "core/systemerror.h"
 #include "workarea/rules/modelfile.h"
 
 namespace gridcraft {
 
 namespace {
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Reads the file's first bytes, as much as the model reader would ever look at; empty when
 // they cannot be read.

@@ -1,5 +1,6 @@
 #include "workarea/modalboxes.h"
 
+#include "core/process.h"
 #include "dialogs/messagereason.h"
 #include "filedialog/filedialog.h"
 #include "framework/program.h"
@@ -44,7 +45,7 @@ void ModalBoxes::tell(Message message, const QString& reason) {
 
 void ModalBoxes::warn(const QString& text) {
     shown_ = true;
-    program_.platform().messageBox(program_.find(WindowId::Display), QStringLiteral("Gridcraft"), text);
+    program_.platform().messageBox(program_.find(WindowId::Display), ProgramName, text);
 }
 
 }  // namespace gridcraft

@@ -1,5 +1,6 @@
 #include "filedialog/rules/filedialogrules.h"
 
+#include "core/process.h"
 #include "core/programstate.h"
 #include "filedialog/rules/drivelist.h"
 #include "filedialog/rules/foldernames.h"
@@ -16,7 +17,6 @@ const QString FileDialogRules::Pattern = QStringLiteral("*.pic");
 const QString FileDialogRules::TypeDescription = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Picture Data (*.pic)"));
 const QString FileDialogRules::Extension = QStringLiteral(".PIC");
 const QString FileDialogRules::WrongExtension = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Must use .PIC"));
-const QString FileDialogRules::ProgramName = QStringLiteral("Gridcraft");
 //: The file dialog's title when it opens a model.
 const QString FileDialogRules::OpenCaption = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Open"));
 //: The file dialog's title when it saves a model.
@@ -41,7 +41,7 @@ QString parentOf(const QString& dir) {
 
 // The dialog's own notices carry the program's name as their title.
 FileDialogRules::Outcome notice(const QString& text, Window window = Window::Stays) {
-    return {window, FileDialogRules::ProgramName, text};
+    return {window, ProgramName, text};
 }
 
 FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem) {

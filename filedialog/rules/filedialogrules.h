@@ -43,7 +43,6 @@ public:
     static const QString TypeDescription;  // "Picture Data (*.pic)"
     static const QString Extension;        // ".PIC"
     static const QString WrongExtension;   // "Must use .PIC"
-    static const QString ProgramName;      // "Gridcraft", the title of the dialog's own notices
     static const QString OpenCaption;      // "Open"
     static const QString SaveCaption;      // "Save As"
 

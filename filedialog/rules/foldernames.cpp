@@ -1,6 +1,7 @@
 #include "filedialog/rules/foldernames.h"
 
 #include "core/filename.h"
+#include "core/systemerror.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -149,7 +150,7 @@ Result<void> checkDirectory(const QString& dir) {
                        QStringLiteral("cannot list a directory whose name holds a NUL character")};
     DIR* d = ::opendir(encodeName(dir).constData());
     if (!d) {
-        const QString said = QString::fromLocal8Bit(std::strerror(errno));
+        const QString said = systemError(errno);
         return Failure{said, QStringLiteral("cannot list %1: %2").arg(dir, said)};
     }
     ::closedir(d);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/process.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +27,6 @@ struct CommandLine {
     // changes its current folder before it opens it); empty for none.
     QString model;
 };
-
-// Exit code for a command line the program does not take.
-constexpr int UsageExitCode = 2;
 
 // Reads `arguments` (the program's name first, Qt's arguments still among them). Needs no
 // application object, so it answers without a display. A relative model name is taken from

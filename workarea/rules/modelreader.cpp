@@ -2,6 +2,7 @@
 
 #include "core/filename.h"
 #include "core/inert.h"
+#include "core/openfolder.h"
 #include "palette/rules/catalogue.h"
 #include "workarea/rules/modelreasons.h"
 
@@ -190,14 +191,6 @@ ReadResult failure(ReadError error, const QString& detail, const QString& reason
     return ReadResult(Failure{reason, detail}, error);
 }
 
-// Closes the descriptor when reading ends, however it ends.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 ReadResult parseModel(QByteArrayView text, int boxes) {
@@ -220,9 +213,9 @@ ReadResult readModelFile(const QString& path, int boxes) {
                        readReason(path, error));
     };
     Descriptor file{::open(encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.fd < 0) return cannotOpen(errno);
+    if (!file.isOpen()) return cannotOpen(errno);
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) return cannotOpen(errno);
+    if (::fstat(file.get(), &st) != 0) return cannotOpen(errno);
     if (!S_ISREG(st.st_mode))
         return failure(ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
                        S_ISDIR(st.st_mode) ? QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shown)
@@ -231,7 +224,7 @@ ReadResult readModelFile(const QString& path, int boxes) {
     FieldReader reader(boxes);
     char buffer[4096];
     while (reader.state() == FieldReader::State::NeedMore) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             return cannotOpen(errno);

@@ -44,7 +44,6 @@ QString saidBySystem(int error) {
 
 }  // namespace
 
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The folder that holds the file, as the user would read it.
 QString folderOf(const QString& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/systemerror.h"
+
 #include <QString>
 
 namespace gridcraft::modelfile {
@@ -7,8 +9,8 @@ namespace gridcraft::modelfile {
 // Why a model file could not be read or written, in plain words for the user, from the system's
 // error number and the state of the file and its folder; and the system's own words, for the log.
 
-// The system's own words for the error number.
-QString systemError(int error);
+// The system's own words for the error number (core/systemerror.h).
+using gridcraft::systemError;
 
 // The folder that holds the file, as the user would read it.
 QString folderOf(const QString& path);
