@@ -1138,7 +1138,7 @@ on to Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>ينتهي الملف مبكرًا: جزء من النموذج مفقود.</translation>
+        <translation>ينتهي الملف مبكرًا جدًا: جزء من النموذج مفقود.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1173,24 +1173,39 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>في المجلد ⁨%1⁩ نماذج محفوظة كثيرة جدًا في هذه الدقيقة.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>لا يمكن استخدام المجلد ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>لا يوجد مجلد لحفظ النموذج فيه.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>الاستخدام: ⁨%1⁩ [-s الحجم] المدخل.pic المخرج.png
+        <translation>الاستخدام: ⁨%1⁩ [-s الحجم] الدخل.pic الخرج.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>احتواء المعاينة في الحجم x الحجم بكسل</translation>
+        <translation>اجعل المعاينة داخل الحجم x الحجم بكسل</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation>عرض هذه المساعدة</translation>
+        <translation>اعرض هذه المساعدة</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation>عرض الإصدار</translation>
+        <translation>اعرض الإصدار</translation>
     </message>
     <message>
         <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
@@ -1200,26 +1215,26 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>يكتب صورة ملف نموذج Gridcraft في ملف PNG، كما تعرضها منطقة العمل بلا خطوط
-الشبكة. الحجم هو أكبر عرض وارتفاع؛ 0 أو بلا -s تُكتب الصورة كلها بكسلًا
-ببكسل (608 x 416). يُكتب المخرج في مكانه إذا كان ملفًا عاديًا؛ ويُرفض
-الرابط والمجلد والأنبوب والجهاز وملف النموذج والملف الذي لا يمكن قراءته
-(رمز الخروج 2).
+        <translation>يكتب صورة ملف نموذج Gridcraft في ملف PNG، كما تعرضها منطقة العمل من دون
+خطوط الشبكة. الحجم هو أكبر عرض وارتفاع؛ مع 0 أو من دون -s تُكتب الصورة
+كلها بكسلًا لكل بكسل (608 x 416). يُكتب الخرج في مكانه إذا كان ملفًا عاديًا؛
+ويُرفض الرابط والمجلد والأنبوب والجهاز وملف النموذج والملف الذي لا يمكن قراءته
+(حالة الخروج 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>⁨%1⁩: يجب أن يكون الحجم رقمًا من 0 إلى ⁨%2⁩
+        <translation>⁨%1⁩: يجب أن يكون الحجم عددًا من 0 إلى ⁨%2⁩
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>لن يُكتب ⁨%1⁩: ⁨%2⁩</translation>
+        <translation>لن تتم كتابة ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>لا يمكن كتابة ⁨%1⁩: ⁨%2⁩</translation>
+        <translation>تعذّرت كتابة ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>that is not a file name</source>
@@ -1231,7 +1246,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>مجلده مسمّى عبر رابط رمزي</translation>
+        <translation>مجلده مُسمّى عبر رابط رمزي</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1243,7 +1258,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ليس ملفًا عاديًا</translation>
+        <translation>إنه ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
@@ -1267,7 +1282,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>it holds a model</source>
-        <translation>يحتوي على نموذج</translation>
+        <translation>إنه يحوي نموذجًا</translation>
     </message>
     <message>
         <source>cannot be read</source>
@@ -1279,7 +1294,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>ليس نموذج Gridcraft: ينتهي قبل آخر خانة</translation>
+        <translation>ليس نموذج Gridcraft: ينتهي قبل خانته الأخيرة</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1300,7 +1315,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>لا يمكن إنشاء صورة PNG بحجم ⁨%1⁩ x ⁨%2⁩ بكسل</translation>
+        <translation>تعذّر صنع صورة PNG بحجم ⁨%1⁩ x ⁨%2⁩ بكسل</translation>
     </message>
 </context>
 <context>
@@ -1308,12 +1323,12 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.
 </source>
-        <translation>gridcraft: خادم X ‏(DISPLAY=⁨%1⁩) لا يجيب.
+        <translation>gridcraft: خادم X (DISPLAY=⁨%1⁩) لا يجيب.
 </translation>
     </message>
     <message>
         <source>there is no such platform (Qt has %1)</source>
-        <translation>لا توجد منصة بهذا الاسم (في Qt: ‏⁨%1⁩)</translation>
+        <translation>لا توجد منصة بهذا الاسم (لدى Qt: ⁨%1⁩)</translation>
     </message>
     <message>
         <source>there is no such platform</source>
@@ -1322,19 +1337,19 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: لا يمكن تشغيل نظام النوافذ: ⁨%1⁩.
+        <translation>gridcraft: تعذّر تشغيل نظام النوافذ: ⁨%1⁩.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: لا يمكن تشغيل منصة Qt ‏&quot;⁨%1⁩&quot;: ⁨%2⁩.
+        <translation>gridcraft: تعذّر تشغيل منصة Qt &quot;⁨%1⁩&quot;: ⁨%2⁩.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: لا يجيب أي خادم X، يعمل على Wayland: قد لا تبقى لوحة الأشكال فوق منطقة العمل.
+        <translation>gridcraft: لا يجيب أي خادم X، والتشغيل يجري على Wayland: قد لا تبقى لوحة الأشكال فوق منطقة العمل.
 </translation>
     </message>
     <message>
@@ -1346,13 +1361,13 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: لا توجد شاشة لعرض النوافذ (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).
+        <translation>gridcraft: لا توجد شاشة لعرض النوافذ عليها (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
         <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
 </source>
-        <translation>gridcraft: لا يجيب خادم X ‏(DISPLAY=⁨%1⁩) ولا مركّب Wayland ‏(WAYLAND_DISPLAY=⁨%2⁩).
+        <translation>gridcraft: لا يجيب خادم X (DISPLAY=⁨%1⁩) ولا مُركِّب Wayland (WAYLAND_DISPLAY=⁨%2⁩).
 </translation>
     </message>
 </context>
@@ -1422,19 +1437,19 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>الشبكة والأشكال مخفية</translation>
+        <translation>أُخفيت الشبكة والأشكال</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>الشبكة والأشكال ظاهرة</translation>
+        <translation>ظهرت الشبكة والأشكال</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>تم فتح %1</translation>
+        <translation>فُتح %1</translation>
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation>تم الحفظ باسم %1</translation>
+        <translation>حُفظ باسم %1</translation>
     </message>
 </context>
 <context>
@@ -1551,11 +1566,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>لم يُحفظ نموذجك عندما توقف Gridcraft آخر مرة. إنه محفوظ باسم ⁨%1⁩ في المجلد ⁨%2⁩.</translation>
+        <translation>لم يُحفظ نموذجك عندما توقف Gridcraft آخر مرة. وقد احتُفظ به باسم ⁨%1⁩ في المجلد ⁨%2⁩.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>لم تُحفظ تغييراتك على ⁨%1⁩ عندما توقف Gridcraft آخر مرة. إنها محفوظة باسم ⁨%2⁩ في المجلد ⁨%3⁩.</translation>
+        <translation>لم تُحفظ تغييراتك على ⁨%1⁩ عندما توقف Gridcraft آخر مرة. وقد احتُفظ بها باسم ⁨%2⁩ في المجلد ⁨%3⁩.</translation>
     </message>
 </context>
 <context>
@@ -1630,7 +1645,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>المساعدة فوق الصفحة</translation>
+        <translation>المساعدة معروضة فوق الصفحة</translation>
     </message>
     <message>
         <source>Help closed</source>

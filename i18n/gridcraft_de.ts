@@ -1139,7 +1139,7 @@ Qt weitergegeben.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>Die Datei endet zu früh: Ein Teil des Modells fehlt.</translation>
+        <translation>Die Datei endet zu früh: Ein Stück des Modells fehlt.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1147,11 +1147,11 @@ Qt weitergegeben.
     </message>
     <message>
         <source>The file holds a number that is too big.</source>
-        <translation>In der Datei steht eine zu große Zahl.</translation>
+        <translation>In der Datei steht eine Zahl, die zu groß ist.</translation>
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>In der Datei steht die Nummer eines Teils, das es nicht gibt.</translation>
+        <translation>In der Datei steht eine Teilnummer, die es nicht gibt.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1174,16 +1174,31 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>Im Ordner %1 liegen zu viele aufbewahrte Modelle dieser Minute.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Der Ordner %1 lässt sich nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Es gibt keinen Ordner, um das Modell aufzubewahren.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Aufruf: %1 [-s GRÖSSE] EINGABE.pic AUSGABE.png
+        <translation>Aufruf: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>die Vorschau in GRÖSSE x GRÖSSE Pixel einpassen</translation>
+        <translation>die Vorschau in SIZE x SIZE Pixel einpassen</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1202,18 +1217,17 @@ a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
         <translation>Schreibt das Bild einer Gridcraft-Modelldatei als PNG-Datei, so wie die
-Arbeitsfläche es ohne Gitterlinien zeigt. GRÖSSE ist die größte Breite und
-Höhe; 0 oder kein -s schreibt das ganze Bild mit einem Pixel je Pixel
-(608 x 416). AUSGABE wird an Ort und Stelle geschrieben, wenn sie eine
-normale Datei ist; ein Link, ein Ordner, eine Pipe, ein Gerät, eine
-Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
-(Rückgabewert 2).
+Arbeitsfläche es ohne Gitterlinien zeigt. SIZE ist die größte Breite und
+Höhe; 0 oder kein -s schreibt das ganze Bild mit einem Pixel pro Pixel
+(608 x 416). OUTPUT wird an Ort und Stelle geschrieben, wenn es eine normale
+Datei ist; ein Link, ein Ordner, eine Pipe, ein Gerät, eine Modelldatei oder
+eine Datei, die nicht gelesen werden kann, wird abgelehnt (Exit-Status 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: GRÖSSE muss eine Zahl von 0 bis %2 sein
+        <translation>%1: SIZE muss eine Zahl von 0 bis %2 sein
 </translation>
     </message>
     <message>
@@ -1234,35 +1248,35 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>ihr Ordner wird über einen symbolischen Link benannt</translation>
+        <translation>sein Ordner ist über einen symbolischen Link angegeben</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>sie ist ein symbolischer Link</translation>
+        <translation>es ist ein symbolischer Link</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>sie ist ein Ordner</translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>sie ist keine normale Datei</translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>eine Datei dieses Namens ist erschienen, während sie angelegt wurde</translation>
+        <translation>beim Anlegen ist eine Datei mit diesem Namen aufgetaucht</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>ihr Inhalt lässt sich nicht lesen, sie könnte also ein Modell sein</translation>
+        <translation>sein Inhalt kann nicht gelesen werden, es könnte also ein Modell sein</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation>sie hat sich geändert, während sie geöffnet wurde</translation>
+        <translation>es hat sich beim Öffnen verändert</translation>
     </message>
     <message>
         <source>it is the model file itself</source>
-        <translation>sie ist die Modelldatei selbst</translation>
+        <translation>es ist die Modelldatei selbst</translation>
     </message>
     <message>
         <source>the file has other names (hard links)</source>
@@ -1270,11 +1284,11 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>it holds a model</source>
-        <translation>sie enthält ein Modell</translation>
+        <translation>es enthält ein Modell</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>lässt sich nicht lesen</translation>
+        <translation>kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>is not a file</source>
@@ -1282,7 +1296,7 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>ist kein Gridcraft-Modell: sie endet vor ihrem letzten Kästchen</translation>
+        <translation>ist kein Gridcraft-Modell: Es endet vor seinem letzten Feld</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1290,7 +1304,7 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>ist kein Gridcraft-Modell: sie nennt ein Teil, das es nicht gibt</translation>
+        <translation>ist kein Gridcraft-Modell: Es nennt ein Teil, das es nicht gibt</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1299,11 +1313,11 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>die Bilder der Teile sind beschädigt: %1</translation>
+        <translation>die Teilbilder sind beschädigt: %1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>ein PNG-Bild von %1 x %2 Pixeln lässt sich nicht machen</translation>
+        <translation>kann kein PNG-Bild mit %1 x %2 Pixeln erzeugen</translation>
     </message>
 </context>
 <context>
@@ -1331,25 +1345,25 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: Qts Plattform „%1“ kann nicht starten: %2.
+        <translation>gridcraft: Die Qt-Plattform „%1“ kann nicht starten: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: Kein X-Server antwortet, es läuft auf Wayland: Die Palette Formen bleibt vielleicht nicht über der Arbeitsfläche.
+        <translation>gridcraft: Kein X-Server antwortet, es läuft unter Wayland: Das Fenster Formen bleibt vielleicht nicht über der Arbeitsfläche.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
 </source>
-        <translation>gridcraft: Kein X-Server antwortet, und Qts Wayland-Plattform ist nicht installiert (Debian-Paket qt6-wayland).
+        <translation>gridcraft: Kein X-Server antwortet, und die Wayland-Plattform von Qt ist nicht installiert (Debian-Paket qt6-wayland).
 </translation>
     </message>
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: Es gibt keinen Bildschirm für die Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
+        <translation>gridcraft: Kein Bildschirm, auf dem die Fenster erscheinen können (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 </translation>
     </message>
     <message>
@@ -1389,11 +1403,11 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Gitter - Formen aus</translation>
+        <translation>&amp;Gitter/Formen aus</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>Gitter - Formen &amp;an</translation>
+        <translation>Gitter/Formen &amp;an</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1421,7 +1435,7 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Formen ist ausgeblendet</translation>
+        <translation>Das Fenster Formen ist ausgeblendet</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
@@ -1554,38 +1568,38 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Dein Modell wurde nicht gespeichert, als Gridcraft zuletzt beendet wurde. Es liegt jetzt als %1 im Ordner %2.</translation>
+        <translation>Dein Modell wurde nicht gespeichert, als Gridcraft zuletzt beendet wurde. Es ist als %1 im Ordner %2 aufgehoben.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Deine Änderungen an %1 wurden nicht gespeichert, als Gridcraft zuletzt beendet wurde. Sie liegen jetzt als %2 im Ordner %3.</translation>
+        <translation>Deine Änderungen an %1 wurden nicht gespeichert, als Gridcraft zuletzt beendet wurde. Sie sind als %2 im Ordner %3 aufgehoben.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mechanikteile   1</translation>
+        <translation>Mechanikteile        1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Baumaterial   2</translation>
+        <translation>Baumaterial          2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Rohrteile   3</translation>
+        <translation>Rohrteile               3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Kinderecke   4</translation>
+        <translation>Kinderecke            4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Lustige Formen   5</translation>
+        <translation>Lustige Formen      5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Diverses   6</translation>
+        <translation>Diverses                6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1633,7 +1647,7 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Hilfe über der Seite</translation>
+        <translation>Hilfe über der Seite eingeblendet</translation>
     </message>
     <message>
         <source>Help closed</source>
@@ -1791,7 +1805,7 @@ Modelldatei oder eine Datei, die sich nicht lesen lässt, wird abgelehnt
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
         <translation>  Freie Software unter der GNU GPL,
   Version 3 oder neuer:
-  Benutzen, ändern und weitergeben erlaubt.
+  nutzen, ändern und weitergeben.
   Es kommt ohne jede Garantie.</translation>
     </message>
 </context>

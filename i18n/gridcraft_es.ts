@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation>barra roja fina atravesada</translation>
+        <translation>barra roja fina transversal</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
@@ -1139,19 +1139,19 @@ pasan a Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>El archivo termina demasiado pronto: falta una parte del modelo.</translation>
+        <translation>El archivo se acaba demasiado pronto: falta un trozo del modelo.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
-        <translation>El archivo tiene algo que no es un número.</translation>
+        <translation>El archivo contiene algo que no es un número.</translation>
     </message>
     <message>
         <source>The file holds a number that is too big.</source>
-        <translation>El archivo tiene un número demasiado grande.</translation>
+        <translation>El archivo contiene un número demasiado grande.</translation>
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>El archivo tiene el número de una pieza que no existe.</translation>
+        <translation>El archivo contiene un número de pieza que no existe.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1174,16 +1174,31 @@ pasan a Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>La carpeta %1 tiene demasiados modelos guardados de este minuto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>No se puede usar la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>No hay ninguna carpeta donde guardar el modelo.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Uso: %1 [-s TAMAÑO] ENTRADA.pic SALIDA.png
+        <translation>Uso: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>ajustar la vista previa a TAMAÑO x TAMAÑO píxeles</translation>
+        <translation>ajustar la vista previa a SIZE x SIZE píxeles</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1202,17 +1217,17 @@ a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
         <translation>Escribe la imagen de un archivo de modelo de Gridcraft como archivo PNG, tal
-como el área de trabajo la muestra sin las líneas de la cuadrícula. TAMAÑO
-es el ancho y alto mayor; 0 o sin -s escribe la imagen entera a un píxel por
-píxel (608 x 416). SALIDA se escribe en su sitio si es un archivo normal; un
-enlace, una carpeta, una tubería, un dispositivo, un archivo de modelo o un
-archivo que no se puede leer se rechaza (código de salida 2).
+como la muestra la zona de trabajo sin las líneas de la rejilla. SIZE es el
+ancho y alto máximos; con 0 o sin -s se escribe la imagen entera a un píxel
+por píxel (608 x 416). OUTPUT se escribe en su sitio si es un archivo normal;
+un enlace, una carpeta, una tubería, un dispositivo, un archivo de modelo o
+un archivo que no se puede leer se rechaza (código de salida 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: TAMAÑO debe ser un número de 0 a %2
+        <translation>%1: SIZE debe ser un número de 0 a %2
 </translation>
     </message>
     <message>
@@ -1233,7 +1248,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>su carpeta se nombra con un enlace simbólico</translation>
+        <translation>su carpeta se indica a través de un enlace simbólico</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1253,7 +1268,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>no se puede leer su contenido, así que puede ser un modelo</translation>
+        <translation>su contenido no se puede leer, así que podría ser un modelo</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1302,7 +1317,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>no se puede hacer una imagen PNG de %1 x %2 píxeles</translation>
+        <translation>no se puede crear una imagen PNG de %1 x %2 píxeles</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1351,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: ningún servidor X responde, se usa Wayland: puede que la paleta Formas no se quede encima del área de trabajo.
+        <translation>gridcraft: ningún servidor X responde, se usa Wayland: puede que el panel Formas no se quede encima de la zona de trabajo.
 </translation>
     </message>
     <message>
@@ -1348,7 +1363,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: no hay pantalla donde mostrar las ventanas (no están definidos ni DISPLAY ni WAYLAND_DISPLAY).
+        <translation>gridcraft: no hay ninguna pantalla donde mostrar las ventanas (no está definida ni DISPLAY ni WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
@@ -1388,11 +1403,11 @@ archivo que no se puede leer se rechaza (código de salida 2).
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Quitar rejilla/formas</translation>
+        <translation>&amp;Sin rejilla/formas</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Ver rejilla/formas</translation>
+        <translation>&amp;Con rejilla/formas</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1416,23 +1431,23 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>work area</source>
-        <translation>área de trabajo</translation>
+        <translation>zona de trabajo</translation>
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Formas está oculto</translation>
+        <translation>El panel Formas está oculto</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>Cuadrícula y Formas ocultas</translation>
+        <translation>Rejilla y Formas ocultas</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>Cuadrícula y Formas visibles</translation>
+        <translation>Rejilla y Formas visibles</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>%1 abierto</translation>
+        <translation>Abierto %1</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -1467,7 +1482,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Modelos (*.pic)</translation>
+        <translation>Imágenes (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1553,38 +1568,38 @@ archivo que no se puede leer se rechaza (código de salida 2).
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Tu modelo no se guardó cuando Gridcraft se cerró la última vez. Está guardado como %1 en la carpeta %2.</translation>
+        <translation>Tu modelo no se guardó la última vez que se cerró Gridcraft. Está guardado como %1 en la carpeta %2.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Tus cambios en %1 no se guardaron cuando Gridcraft se cerró la última vez. Están guardados como %2 en la carpeta %3.</translation>
+        <translation>Tus cambios en %1 no se guardaron la última vez que se cerró Gridcraft. Están guardados como %2 en la carpeta %3.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Piezas mecánicas   1</translation>
+        <translation>Piezas mecánicas  1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Construcción   2</translation>
+        <translation>Construcción         2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Tubos   3</translation>
+        <translation>Tubos                    3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Rincón infantil   4</translation>
+        <translation>Rincón infantil       4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Formas divertidas   5</translation>
+        <translation>Formas divertidas  5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Varios   6</translation>
+        <translation>Varios                    6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1632,7 +1647,7 @@ archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Ayuda sobre la página</translation>
+        <translation>Ayuda mostrada sobre la página</translation>
     </message>
     <message>
         <source>Help closed</source>

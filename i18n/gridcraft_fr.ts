@@ -966,7 +966,7 @@
     <message>
         <source>Part %1: %2</source>
         <extracomment>A part of the palette or of a box as a screen reader speaks it: its number, then what it shows.</extracomment>
-        <translation>Pièce %1 : %2</translation>
+        <translation>Pièce %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -975,7 +975,7 @@
         <source>Usage: %1 [MODEL | --help | --version]
 </source>
         <extracomment>%1 is the program&apos;s name; the options keep their names.</extracomment>
-        <translation>Utilisation : %1 [MODÈLE | --help | --version]
+        <translation>Utilisation : %1 [MODÈLE | --help | --version]
 </translation>
     </message>
     <message>
@@ -993,15 +993,15 @@ Options:
 Qt&apos;s own options (-session, -platform, -display and the others) are passed
 on to Qt.
 </source>
-        <translation>Gridcraft construit des images avec des pièces : choisis une pièce dans le
-panneau « Formes » et pose-la dans les cases de la zone de travail. Les modèles
+        <translation>Gridcraft construit des images avec des pièces : choisis une pièce dans le
+panneau « Formes » et pose-la dans les cases de la zone de travail. Les modèles
 sont rangés dans le dossier Gridcraft de ton dossier Documents.
 
 MODÈLE, un fichier de modèle, s&apos;ouvre tout de suite dans la zone de travail,
-comme avec « Ouvrir » ; un fichier de modèle déposé sur la zone de travail
+comme avec « Ouvrir » ; un fichier de modèle déposé sur la zone de travail
 s&apos;ouvre de la même façon.
 
-Options :
+Options :
   -h, --help     Affiche cette aide et quitte.
   -v, --version  Affiche la version et quitte.
 
@@ -1024,7 +1024,7 @@ transmises à Qt.
     </message>
     <message>
         <source>Gridcraft builds pictures from parts. Pick one of 240 small part pictures (metal strips, building parts, tubes, letters and digits, fun shapes) in the floating Shapes palette and drop it into the boxes of a 19 by 13 grid; each box holds a back part and a front part.</source>
-        <translation>Gridcraft construit des images avec des pièces. Choisis l&apos;une des 240 petites images de pièces (bandes de métal, pièces de construction, tubes, lettres et chiffres, formes rigolotes) dans le panneau flottant « Formes » et dépose-la dans les cases d&apos;une grille de 19 sur 13 ; chaque case contient une pièce derrière et une pièce devant.</translation>
+        <translation>Gridcraft construit des images avec des pièces. Choisis l&apos;une des 240 petites images de pièces (bandes de métal, pièces de construction, tubes, lettres et chiffres, formes rigolotes) dans le panneau flottant « Formes » et dépose-la dans les cases d&apos;une grille de 19 sur 13 ; chaque case contient une pièce derrière et une pièce devant.</translation>
     </message>
     <message>
         <source>Models are saved and opened as small text files in the Gridcraft folder of your documents folder, where sample models are put on first start. Models can be printed on a black or a white background, and file managers show previews of them.</source>
@@ -1039,11 +1039,11 @@ transmises à Qt.
     </message>
     <message>
         <source>A name cannot hold &quot;/&quot;.</source>
-        <translation>Un nom ne peut pas contenir « / ».</translation>
+        <translation>Un nom ne peut pas contenir « / ».</translation>
     </message>
     <message>
         <source>A name cannot hold &quot;*&quot; or &quot;?&quot;.</source>
-        <translation>Un nom ne peut pas contenir « * » ni « ? ».</translation>
+        <translation>Un nom ne peut pas contenir « * » ni « ? ».</translation>
     </message>
     <message>
         <source>A name cannot hold that character.</source>
@@ -1051,7 +1051,7 @@ transmises à Qt.
     </message>
     <message>
         <source>A name cannot begin with a dot: the file would be hidden.</source>
-        <translation>Un nom ne peut pas commencer par un point : le fichier serait caché.</translation>
+        <translation>Un nom ne peut pas commencer par un point : le fichier serait caché.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a file.</source>
@@ -1063,7 +1063,7 @@ transmises à Qt.
     </message>
     <message>
         <source>The computer says: %1.</source>
-        <translation>L&apos;ordinateur dit : %1.</translation>
+        <translation>L&apos;ordinateur dit : %1.</translation>
     </message>
     <message>
         <source>The computer gave no reason.</source>
@@ -1127,7 +1127,7 @@ transmises à Qt.
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation>Le nom est trop long : utilise %1 lettres au plus.</translation>
+        <translation>Le nom est trop long : utilise %1 lettres au plus.</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
@@ -1139,7 +1139,7 @@ transmises à Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>Le fichier s&apos;arrête trop tôt : une partie du modèle manque.</translation>
+        <translation>Le fichier s&apos;arrête trop tôt : il manque un morceau du modèle.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1151,7 +1151,7 @@ transmises à Qt.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>Le fichier contient le numéro d&apos;une pièce qui n&apos;existe pas.</translation>
+        <translation>Le fichier contient un numéro de pièce qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1162,15 +1162,30 @@ transmises à Qt.
     <name>Printer</name>
     <message>
         <source>The model was not printed: there is no printer set up on this computer.</source>
-        <translation>Le modèle n&apos;a pas été imprimé : aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
+        <translation>Le modèle n&apos;a pas été imprimé : aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer could not be started.</source>
-        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante n&apos;a pas pu démarrer.</translation>
+        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The model was not printed: the printer refused the page.</source>
-        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante a refusé la page.</translation>
+        <translation>Le modèle n&apos;a pas été imprimé : l&apos;imprimante a refusé la page.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>Le dossier %1 contient trop de modèles gardés pendant cette minute.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Le dossier %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Il n&apos;y a aucun dossier où garder le modèle.</translation>
     </message>
 </context>
 <context>
@@ -1178,12 +1193,12 @@ transmises à Qt.
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Usage : %1 [-s TAILLE] ENTRÉE.pic SORTIE.png
+        <translation>Utilisation : %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>faire tenir l&apos;aperçu dans TAILLE x TAILLE pixels</translation>
+        <translation>faire tenir l&apos;aperçu dans SIZE x SIZE pixels</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1201,27 +1216,27 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Écrit l&apos;image d&apos;un fichier modèle Gridcraft dans un fichier PNG, comme la
-zone de travail la montre sans les lignes de la grille. TAILLE est la plus
-grande largeur et hauteur ; 0 ou pas de -s écrit toute l&apos;image à un pixel
-par pixel (608 x 416). SORTIE est écrite sur place si c&apos;est un fichier
-ordinaire ; un lien, un dossier, un tube, un périphérique, un fichier
+        <translation>Écrit l&apos;image d&apos;un fichier de modèle Gridcraft dans un fichier PNG, telle que
+la zone de travail la montre sans les lignes de la grille. SIZE est la plus
+grande largeur et hauteur ; 0 ou sans -s, l&apos;image entière est écrite à un
+pixel par pixel (608 x 416). OUTPUT est écrit sur place si c&apos;est un fichier
+ordinaire ; un lien, un dossier, un tube, un périphérique, un fichier de
 modèle ou un fichier illisible est refusé (code de sortie 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1 : TAILLE doit être un nombre de 0 à %2
+        <translation>%1: SIZE doit être un nombre de 0 à %2
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>%1 ne sera pas écrit : %2</translation>
+        <translation>refus d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>that is not a file name</source>
@@ -1229,11 +1244,11 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>that is the name of a model file</source>
-        <translation>c&apos;est le nom d&apos;un fichier modèle</translation>
+        <translation>c&apos;est le nom d&apos;un fichier de modèle</translation>
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>son dossier est nommé par un lien symbolique</translation>
+        <translation>son dossier est désigné par un lien symbolique</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1253,7 +1268,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>son contenu est illisible, c&apos;est peut-être un modèle</translation>
+        <translation>son contenu est illisible, ce pourrait donc être un modèle</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1261,7 +1276,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>it is the model file itself</source>
-        <translation>c&apos;est le fichier modèle lui-même</translation>
+        <translation>c&apos;est le fichier de modèle lui-même</translation>
     </message>
     <message>
         <source>the file has other names (hard links)</source>
@@ -1273,7 +1288,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>est illisible</translation>
+        <translation>ne peut pas être lu</translation>
     </message>
     <message>
         <source>is not a file</source>
@@ -1281,7 +1296,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>n&apos;est pas un modèle Gridcraft : il s&apos;arrête avant sa dernière case</translation>
+        <translation>n&apos;est pas un modèle Gridcraft : il s&apos;arrête avant sa dernière case</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1289,7 +1304,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>n&apos;est pas un modèle Gridcraft : il nomme une pièce qui n&apos;existe pas</translation>
+        <translation>n&apos;est pas un modèle Gridcraft : il cite une pièce qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1298,7 +1313,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>les images des pièces sont abîmées : %1</translation>
+        <translation>les images des pièces sont abîmées : %1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
@@ -1310,7 +1325,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.
 </source>
-        <translation>gridcraft : le serveur X (DISPLAY=%1) ne répond pas.
+        <translation>gridcraft: le serveur X (DISPLAY=%1) ne répond pas.
 </translation>
     </message>
     <message>
@@ -1324,37 +1339,37 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft : le système de fenêtres ne peut pas démarrer : %1.
+        <translation>gridcraft: le système de fenêtres ne peut pas démarrer : %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft : la plateforme « %1 » de Qt ne peut pas démarrer : %2.
+        <translation>gridcraft: la plateforme « %1 » de Qt ne peut pas démarrer : %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft : aucun serveur X ne répond, lancement sur Wayland : la palette Formes risque de ne pas rester au-dessus de la zone de travail.
+        <translation>gridcraft: aucun serveur X ne répond, lancement sous Wayland : le panneau Formes risque de ne pas rester au-dessus de la zone de travail.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
 </source>
-        <translation>gridcraft : aucun serveur X ne répond, et la plateforme Wayland de Qt n&apos;est pas installée (paquet Debian qt6-wayland).
+        <translation>gridcraft: aucun serveur X ne répond, et la plateforme Wayland de Qt n&apos;est pas installée (paquet Debian qt6-wayland).
 </translation>
     </message>
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft : aucun écran où montrer les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
+        <translation>gridcraft: aucun écran où afficher les fenêtres (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini).
 </translation>
     </message>
     <message>
         <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
 </source>
-        <translation>gridcraft : ni un serveur X (DISPLAY=%1) ni un compositeur Wayland (WAYLAND_DISPLAY=%2) ne répond.
+        <translation>gridcraft: ni un serveur X (DISPLAY=%1) ni un compositeur Wayland (WAYLAND_DISPLAY=%2) ne répond.
 </translation>
     </message>
 </context>
@@ -1388,15 +1403,15 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Ôter grille/formes</translation>
+        <translation>Sans &amp;grille/formes</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>Voir &amp;grille/formes</translation>
+        <translation>&amp;Avec grille/formes</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
-        <translation>&amp;Enregistrer</translation>
+        <translation>&amp;Sauver</translation>
     </message>
     <message>
         <source>&amp;Open File</source>
@@ -1420,11 +1435,11 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Formes est caché</translation>
+        <translation>Le panneau Formes est masqué</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>Grille et Formes cachées</translation>
+        <translation>Grille et Formes masquées</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
@@ -1443,19 +1458,19 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>List files of Type:</source>
-        <translation>Type de fichier :</translation>
+        <translation>Type de fichier :</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <source>Drives:</source>
-        <translation>Lecteurs :</translation>
+        <translation>Lecteurs :</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1467,7 +1482,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Modèles (*.pic)</translation>
+        <translation>Images (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1486,7 +1501,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source>Cannot open the directory %1: %2</source>
         <extracomment>%1 is a folder, %2 what the system said of it.</extracomment>
-        <translation>Impossible d&apos;ouvrir le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir le dossier %1 : %2</translation>
     </message>
     <message>
         <source>The name holds a NUL character</source>
@@ -1553,26 +1568,26 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Ton modèle n&apos;a pas été enregistré quand Gridcraft s&apos;est arrêté la dernière fois. Il est gardé sous le nom %1 dans le dossier %2.</translation>
+        <translation>Ton modèle n&apos;a pas été enregistré la dernière fois que Gridcraft s&apos;est arrêté. Il est gardé sous le nom %1 dans le dossier %2.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Tes changements de %1 n&apos;ont pas été enregistrés quand Gridcraft s&apos;est arrêté la dernière fois. Ils sont gardés sous le nom %2 dans le dossier %3.</translation>
+        <translation>Tes changements dans %1 n&apos;ont pas été enregistrés la dernière fois que Gridcraft s&apos;est arrêté. Ils sont gardés sous le nom %2 dans le dossier %3.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mécanique   1</translation>
+        <translation>Mécanique            1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Matériaux   2</translation>
+        <translation>Matériaux              2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Tubes   3</translation>
+        <translation>Tubes                    3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
@@ -1580,11 +1595,11 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Formes rigolotes   5</translation>
+        <translation>Formes rigolotes    5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Divers   6</translation>
+        <translation>Divers                   6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1632,7 +1647,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Aide affichée sur la page</translation>
+        <translation>Aide affichée par-dessus la page</translation>
     </message>
     <message>
         <source>Help closed</source>
@@ -1653,7 +1668,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source>Row %1, column %2, back: %3; front: %4</source>
         <extracomment>A box of the work area as a screen reader says it: %1 and %2 its row and column, %3 and %4 the parts at its back and its front.</extracomment>
-        <translation>Ligne %1, colonne %2, derrière : %3 ; devant : %4</translation>
+        <translation>Ligne %1, colonne %2, derrière : %3 ; devant : %4</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1679,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
  It comes with no warranty of any kind.</source>
         <extracomment>The help window&apos;s terms of use: three lines, each beginning with a space.</extracomment>
         <translation> Gridcraft est un logiciel libre sous licence GNU General Public License,
- version 3 ou ultérieure : tu peux l&apos;utiliser, le modifier et le partager
+ version 3 ou ultérieure : tu peux l&apos;utiliser, le modifier et le partager
  selon cette licence. Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
@@ -1678,23 +1693,23 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     </message>
     <message>
         <source> Continue with Printout.</source>
-        <translation> Continuer l&apos;impression ?</translation>
+        <translation> Continuer l&apos;impression ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before exiting.</source>
-        <translation>Le modèle a changé. L&apos;enregistrer avant de quitter ?</translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant de quitter ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing.</source>
-        <translation>Le modèle a changé. L&apos;enregistrer avant de tout effacer ?</translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant de tout effacer ?</translation>
     </message>
     <message>
         <source>With white background.</source>
-        <translation>Avec un fond blanc ?</translation>
+        <translation>Avec un fond blanc ?</translation>
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation>Le modèle a changé. L&apos;enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
+        <translation>Le modèle a changé. L&apos;enregistrer avant d&apos;ouvrir un autre fichier ?</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>
@@ -1714,7 +1729,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
  then left click on a box in the work area where you wish to place that
  part.</source>
         <translation> Pour construire un modèle, clique avec le bouton gauche sur la pièce voulue
- dans le panneau « Formes », puis clique avec le bouton gauche sur la case de
+ dans le panneau « Formes », puis clique avec le bouton gauche sur la case de
  la zone de travail où tu veux la poser.</translation>
     </message>
     <message>
@@ -1725,7 +1740,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source> Two parts can be placed in the same box, the first part goes to the
  back and the second part in front of it.</source>
-        <translation> Une case peut contenir deux pièces : la première va derrière et la deuxième
+        <translation> Une case peut contenir deux pièces : la première va derrière et la deuxième
  devant elle.</translation>
     </message>
     <message>
@@ -1742,25 +1757,25 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
         <source> To uncover the work area under the Shapes panel container, click and
  hold down the mouse button on the title bar then drag it to a new positon
  anywhere on the screen.</source>
-        <translation> Pour voir la zone de travail cachée sous le panneau « Formes », clique sur
+        <translation> Pour voir la zone de travail cachée sous le panneau « Formes », clique sur
  sa barre de titre, garde le bouton de la souris enfoncé et fais-le glisser
  ailleurs sur l&apos;écran.</translation>
     </message>
     <message>
         <source> Kid&apos;s Corner is included to teach children to recognize letters and numbers,
  also create words from letters and perform simple math.</source>
-        <translation> Le « Coin des enfants » aide les enfants à reconnaître les lettres et les
+        <translation> Le « Coin des enfants » aide les enfants à reconnaître les lettres et les
  chiffres, à former des mots avec des lettres et à faire des calculs simples.</translation>
     </message>
     <message>
         <source> Sample files included, click Open File button to select one to view.</source>
-        <translation> Des fichiers d&apos;exemple sont fournis : clique sur le bouton « Ouvrir » pour
+        <translation> Des fichiers d&apos;exemple sont fournis : clique sur le bouton « Ouvrir » pour
  en choisir un à regarder.</translation>
     </message>
     <message>
         <source> When building a large model, save it often so that if you are not satisfied
  with the latest additions you can retrieve the previous best one from disk.</source>
-        <translation> Quand tu construis un grand modèle, enregistre-le souvent : si tes derniers
+        <translation> Quand tu construis un grand modèle, enregistre-le souvent : si tes derniers
  ajouts ne te plaisent pas, tu pourras rouvrir depuis le disque la dernière
  bonne version.</translation>
     </message>
@@ -1771,7 +1786,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
-        <translation> Avec le bouton « Ouvrir », ouvre le fichier « Panels.pic » pour voir toutes
+        <translation> Avec le bouton « Ouvrir », ouvre le fichier « Panels.pic » pour voir toutes
  les formes principales et où elles se trouvent. Tu peux l&apos;imprimer pour t&apos;y
  retrouver facilement.</translation>
     </message>
@@ -1790,7 +1805,7 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
   It comes with no warranty of any kind.</source>
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
         <translation>  Logiciel libre sous licence GNU GPL,
-  version 3 ou ultérieure :
+  version 3 ou ultérieure :
   utilise-le, modifie-le, partage-le.
   Il est fourni sans aucune garantie.</translation>
     </message>

@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation>sottile barra rossa di traverso</translation>
+        <translation>sottile barra rossa trasversale</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
@@ -1151,7 +1151,7 @@ a Qt.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>Il file contiene il numero di un pezzo che non esiste.</translation>
+        <translation>Il file contiene un numero di pezzo che non esiste.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1174,16 +1174,31 @@ a Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>La cartella %1 contiene troppi modelli conservati in questo minuto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>La cartella %1 non si può usare.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Non c&apos;è nessuna cartella dove conservare il modello.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Uso: %1 [-s DIMENSIONE] INGRESSO.pic USCITA.png
+        <translation>Uso: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>adatta l&apos;anteprima a DIMENSIONE x DIMENSIONE pixel</translation>
+        <translation>adatta l&apos;anteprima a SIZE x SIZE pixel</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1201,23 +1216,23 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Scrive l&apos;immagine di un file modello di Gridcraft come file PNG, come l&apos;area
-di lavoro la mostra senza le linee della griglia. DIMENSIONE è la larghezza e
-altezza massima; 0 o nessun -s scrive l&apos;immagine intera a un pixel per pixel
-(608 x 416). USCITA è scritta sul posto se è un file normale; un link, una
-cartella, una pipe, un dispositivo, un file modello o un file che non si può
-leggere è rifiutato (codice di uscita 2).
+        <translation>Scrive l&apos;immagine di un file di modello di Gridcraft come file PNG, come la
+mostra l&apos;area di lavoro senza le linee della griglia. SIZE è la larghezza e
+l&apos;altezza massima; con 0 o senza -s scrive l&apos;immagine intera a un pixel per
+pixel (608 x 416). OUTPUT viene scritto sul posto se è un file normale; un
+collegamento, una cartella, una pipe, un dispositivo, un file di modello o un
+file che non si può leggere viene rifiutato (stato di uscita 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: DIMENSIONE deve essere un numero da 0 a %2
+        <translation>%1: SIZE deve essere un numero da 0 a %2
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>%1 non sarà scritto: %2</translation>
+        <translation>%1 non verrà scritto: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1229,15 +1244,15 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>that is the name of a model file</source>
-        <translation>questo è il nome di un file modello</translation>
+        <translation>questo è il nome di un file di modello</translation>
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>la sua cartella è indicata da un link simbolico</translation>
+        <translation>la sua cartella è indicata tramite un collegamento simbolico</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>è un link simbolico</translation>
+        <translation>è un collegamento simbolico</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -1253,7 +1268,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>il suo contenuto non si può leggere, quindi può essere un modello</translation>
+        <translation>il suo contenuto non si può leggere, quindi potrebbe essere un modello</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1261,11 +1276,11 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>it is the model file itself</source>
-        <translation>è il file modello stesso</translation>
+        <translation>è il file di modello stesso</translation>
     </message>
     <message>
         <source>the file has other names (hard links)</source>
-        <translation>il file ha altri nomi (hard link)</translation>
+        <translation>il file ha altri nomi (collegamenti fisici)</translation>
     </message>
     <message>
         <source>it holds a model</source>
@@ -1289,7 +1304,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>non è un modello di Gridcraft: indica un pezzo che non esiste</translation>
+        <translation>non è un modello di Gridcraft: nomina un pezzo che non esiste</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1302,7 +1317,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>impossibile fare un&apos;immagine PNG di %1 x %2 pixel</translation>
+        <translation>impossibile creare un&apos;immagine PNG di %1 x %2 pixel</translation>
     </message>
 </context>
 <context>
@@ -1324,19 +1339,19 @@ leggere è rifiutato (codice di uscita 2).
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: il sistema delle finestre non può partire: %1.
+        <translation>gridcraft: il sistema di finestre non riesce ad avviarsi: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: la piattaforma «%1» di Qt non può partire: %2.
+        <translation>gridcraft: la piattaforma «%1» di Qt non riesce ad avviarsi: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: nessun server X risponde, si usa Wayland: la tavolozza Forme potrebbe non restare sopra l&apos;area di lavoro.
+        <translation>gridcraft: nessun server X risponde, si usa Wayland: il pannello Forme potrebbe non restare sopra l&apos;area di lavoro.
 </translation>
     </message>
     <message>
@@ -1348,7 +1363,7 @@ leggere è rifiutato (codice di uscita 2).
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: non c&apos;è uno schermo per le finestre (né DISPLAY né WAYLAND_DISPLAY è impostato).
+        <translation>gridcraft: nessuno schermo su cui mostrare le finestre (non è impostato né DISPLAY né WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
@@ -1420,7 +1435,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Forme è nascosto</translation>
+        <translation>Il pannello Forme è nascosto</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
@@ -1432,7 +1447,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>%1 aperto</translation>
+        <translation>Aperto %1</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -1467,7 +1482,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Dati immagine (*.pic)</translation>
+        <translation>Immagini (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1553,26 +1568,26 @@ leggere è rifiutato (codice di uscita 2).
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Il tuo modello non era stato salvato quando Gridcraft si è chiuso l&apos;ultima volta. È conservato come %1 nella cartella %2.</translation>
+        <translation>Il tuo modello non è stato salvato l&apos;ultima volta che Gridcraft si è chiuso. È conservato come %1 nella cartella %2.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Le tue modifiche a %1 non erano state salvate quando Gridcraft si è chiuso l&apos;ultima volta. Sono conservate come %2 nella cartella %3.</translation>
+        <translation>Le tue modifiche a %1 non sono state salvate l&apos;ultima volta che Gridcraft si è chiuso. Sono conservate come %2 nella cartella %3.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Pezzi meccanici   1</translation>
+        <translation>Pezzi meccanici     1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Materiali edili   2</translation>
+        <translation>Materiali edili        2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Tubi   3</translation>
+        <translation>Tubi                      3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
@@ -1580,11 +1595,11 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Forme divertenti   5</translation>
+        <translation>Forme divertenti    5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Varie   6</translation>
+        <translation>Varie                     6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1632,7 +1647,7 @@ leggere è rifiutato (codice di uscita 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Aiuto sopra la pagina</translation>
+        <translation>Aiuto mostrato sopra la pagina</translation>
     </message>
     <message>
         <source>Help closed</source>

@@ -1138,7 +1138,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>ファイルがとちゅうで終わっています。モデルの一部がありません。</translation>
+        <translation>ファイルがとちゅうでおわっています。モデルの一部がありません。</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1150,11 +1150,11 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>ファイルにないパーツの番号が入っています。</translation>
+        <translation>ファイルに、ないパーツの番号が入っています。</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
-        <translation>ファイルが大きすぎて、モデルではありません。</translation>
+        <translation>ファイルがモデルにしては大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1173,21 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>フォルダ %1 には、この1分にのこしたモデルが多すぎます。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>フォルダ %1 は使えません。</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>モデルをのこすフォルダがありません。</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1182,15 +1197,15 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>プレビューを サイズ x サイズ ピクセルに収める</translation>
+        <translation>プレビューを サイズ x サイズ ピクセルにおさめる</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation>このヘルプを表示する</translation>
+        <translation>このヘルプを出す</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation>バージョンを表示する</translation>
+        <translation>バージョンを出す</translation>
     </message>
     <message>
         <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
@@ -1200,17 +1215,18 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Gridcraft のモデルファイルの絵を、作業エリアが線なしで見せるとおりに PNG
-ファイルに書きます。サイズ は最大の幅と高さです。0 か -s なしでは絵全体を
-1 ピクセルずつ書きます (608 x 416)。出力 がふつうのファイルならその場に
-書きます。リンク、フォルダ、パイプ、デバイス、モデルファイル、読めない
-ファイルはことわります (終了コード 2)。
+        <translation>Gridcraft のモデルファイルの絵を、さぎょうエリアでグリッド線なしで
+見えるとおりに、PNG ファイルとして書きます。サイズは、いちばん大きな
+はばと高さです。0 か -s なしのときは、絵ぜんたいを1ピクセルずつ
+書きます (608 x 416)。出力がふつうのファイルなら、その場で書きます。
+リンク、フォルダ、パイプ、デバイス、モデルファイル、読めないファイルは
+ことわります (終了ステータス 2)。
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: サイズ は 0 から %2 までの数にしてください
+        <translation>%1: サイズは 0 から %2 までの数にしてください
 </translation>
     </message>
     <message>
@@ -1219,7 +1235,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>%1 に書けません: %2</translation>
+        <translation>%1 を書けません: %2</translation>
     </message>
     <message>
         <source>that is not a file name</source>
@@ -1231,7 +1247,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>フォルダがシンボリックリンクで指されています</translation>
+        <translation>フォルダがシンボリックリンクでしめされています</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1247,7 +1263,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>作っているあいだに同じ名前のファイルができました</translation>
+        <translation>作っているあいだに、同じ名前のファイルができました</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
@@ -1255,7 +1271,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation>ひらいているあいだに変わりました</translation>
+        <translation>ひらいているあいだに、かわりました</translation>
     </message>
     <message>
         <source>it is the model file itself</source>
@@ -1271,23 +1287,23 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>読めません</translation>
+        <translation>を読めません</translation>
     </message>
     <message>
         <source>is not a file</source>
-        <translation>ファイルではありません</translation>
+        <translation>はファイルではありません</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>Gridcraft のモデルではありません: 最後のマスより前で終わっています</translation>
+        <translation>は Gridcraft のモデルではありません: さいごのマスの前でおわっています</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
-        <translation>Gridcraft のモデルではありません</translation>
+        <translation>は Gridcraft のモデルではありません</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>Gridcraft のモデルではありません: ないパーツを指しています</translation>
+        <translation>は Gridcraft のモデルではありません: ないパーツが書かれています</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1300,7 +1316,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>%1 x %2 ピクセルの PNG 画像を作れません</translation>
+        <translation>%1 x %2 ピクセルの PNG の絵を作れません</translation>
     </message>
 </context>
 <context>
@@ -1322,19 +1338,19 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: ウィンドウシステムを始められません: %1。
+        <translation>gridcraft: ウィンドウシステムを動かせません: %1。
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: Qt のプラットフォーム「%1」を始められません: %2。
+        <translation>gridcraft: Qt のプラットフォーム &quot;%1&quot; を動かせません: %2。
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: X サーバーがこたえないので Wayland で動きます。かたちパレットが作業エリアの上にのこらないかもしれません。
+        <translation>gridcraft: X サーバーがこたえないので、Wayland で動きます。「かたち」パレットがさぎょうエリアの上にのこらないことがあります。
 </translation>
     </message>
     <message>
@@ -1346,7 +1362,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: ウィンドウを出す画面がありません (DISPLAY も WAYLAND_DISPLAY も設定されていません)。
+        <translation>gridcraft: ウィンドウを出す画面がありません (DISPLAY も WAYLAND_DISPLAY もせっていされていません)。
 </translation>
     </message>
     <message>
@@ -1406,7 +1422,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>けす(&amp;C)</translation>
+        <translation>クリア(&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
@@ -1414,19 +1430,19 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>work area</source>
-        <translation>作業エリア</translation>
+        <translation>さぎょうエリア</translation>
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>かたちはかくれています</translation>
+        <translation>「かたち」はかくれています</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>線とかたちをかくしました</translation>
+        <translation>線と「かたち」をかくしました</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>線とかたちを出しました</translation>
+        <translation>線と「かたち」を出しました</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1551,38 +1567,38 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>この前 Gridcraft がとまったとき、モデルはほぞんされていませんでした。フォルダ %2 に %1 としてのこしてあります。</translation>
+        <translation>この前 Gridcraft がおわったとき、モデルがほぞんされていませんでした。フォルダ %2 に %1 としてとってあります。</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>この前 Gridcraft がとまったとき、%1 への変更はほぞんされていませんでした。フォルダ %3 に %2 としてのこしてあります。</translation>
+        <translation>この前 Gridcraft がおわったとき、%1 へのへんこうがほぞんされていませんでした。フォルダ %3 に %2 としてとってあります。</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>きかいパーツ    1</translation>
+        <translation>きかいパーツ              1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>たてもの    2</translation>
+        <translation>たてもの                      2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>パイプ    3</translation>
+        <translation>パイプ                          3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>こどもコーナー    4</translation>
+        <translation>こどもコーナー          4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>たのしいかたち    5</translation>
+        <translation>たのしいかたち          5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>そのほか    6</translation>
+        <translation>そのほか                      6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1630,7 +1646,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>ページの上にヘルプを出しました</translation>
+        <translation>ヘルプをページの上に出しました</translation>
     </message>
     <message>
         <source>Help closed</source>

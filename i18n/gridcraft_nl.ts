@@ -1138,7 +1138,7 @@ doorgegeven aan Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>Het bestand houdt te vroeg op: er mist een deel van het model.</translation>
+        <translation>Het bestand houdt te vroeg op: er ontbreekt een stuk van het model.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1150,7 +1150,7 @@ doorgegeven aan Qt.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>In het bestand staat het nummer van een onderdeel dat niet bestaat.</translation>
+        <translation>In het bestand staat een onderdeelnummer dat niet bestaat.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1173,16 +1173,31 @@ doorgegeven aan Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>In de map %1 staan te veel bewaarde modellen van deze minuut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>De map %1 kan niet gebruikt worden.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Er is geen map om het model in te bewaren.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Gebruik: %1 [-s GROOTTE] INVOER.pic UITVOER.png
+        <translation>Gebruik: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>de voorvertoning in GROOTTE x GROOTTE pixels passen</translation>
+        <translation>de voorvertoning passend maken in SIZE x SIZE pixels</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1200,18 +1215,18 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Schrijft het plaatje van een Gridcraft-modelbestand als PNG-bestand, zoals
-het werkvlak het toont zonder rasterlijnen. GROOTTE is de grootste breedte
-en hoogte; 0 of geen -s schrijft het hele plaatje op één pixel per pixel
-(608 x 416). UITVOER wordt ter plekke geschreven als het een gewoon bestand
-is; een link, een map, een pijp, een apparaat, een modelbestand of een
-bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
+        <translation>Schrijft de afbeelding van een Gridcraft-modelbestand als PNG-bestand, zoals
+het werkvlak die zonder rasterlijnen toont. SIZE is de grootste breedte en
+hoogte; 0 of geen -s schrijft de hele afbeelding op één pixel per pixel
+(608 x 416). OUTPUT wordt ter plekke geschreven als het een gewoon bestand
+is; een koppeling, een map, een pipe, een apparaat, een modelbestand of een
+bestand dat niet gelezen kan worden, wordt geweigerd (afsluitstatus 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: GROOTTE moet een getal van 0 tot %2 zijn
+        <translation>%1: SIZE moet een getal van 0 tot %2 zijn
 </translation>
     </message>
     <message>
@@ -1232,11 +1247,11 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>de map ervan wordt via een symbolische link genoemd</translation>
+        <translation>de map wordt via een symbolische koppeling aangegeven</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>het is een symbolische link</translation>
+        <translation>het is een symbolische koppeling</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -1252,11 +1267,11 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>de inhoud is niet te lezen, dus het kan een model zijn</translation>
+        <translation>de inhoud kan niet gelezen worden, dus het kan een model zijn</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation>het veranderde terwijl het werd geopend</translation>
+        <translation>het is veranderd terwijl het werd geopend</translation>
     </message>
     <message>
         <source>it is the model file itself</source>
@@ -1264,7 +1279,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>the file has other names (hard links)</source>
-        <translation>het bestand heeft nog andere namen (harde links)</translation>
+        <translation>het bestand heeft andere namen (harde koppelingen)</translation>
     </message>
     <message>
         <source>it holds a model</source>
@@ -1272,7 +1287,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>is niet te lezen</translation>
+        <translation>kan niet gelezen worden</translation>
     </message>
     <message>
         <source>is not a file</source>
@@ -1280,7 +1295,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>is geen Gridcraft-model: het houdt op voor het laatste vakje</translation>
+        <translation>is geen Gridcraft-model: het houdt op vóór het laatste vakje</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1301,7 +1316,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>kan geen PNG-plaatje van %1 x %2 pixels maken</translation>
+        <translation>kan geen PNG-afbeelding van %1 x %2 pixels maken</translation>
     </message>
 </context>
 <context>
@@ -1309,7 +1324,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.
 </source>
-        <translation>gridcraft: de X-server (DISPLAY=%1) antwoordt niet.
+        <translation>gridcraft: de X-server (DISPLAY=%1) reageert niet.
 </translation>
     </message>
     <message>
@@ -1329,31 +1344,31 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: het Qt-platform &quot;%1&quot; kan niet starten: %2.
+        <translation>gridcraft: het Qt-platform &apos;%1&apos; kan niet starten: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: geen X-server antwoordt, het draait op Wayland: het palet Vormen blijft misschien niet boven het werkvlak.
+        <translation>gridcraft: geen X-server reageert, Wayland wordt gebruikt: het venster Vormen blijft misschien niet boven het werkvlak.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
 </source>
-        <translation>gridcraft: geen X-server antwoordt, en het Wayland-platform van Qt is niet geïnstalleerd (Debian-pakket qt6-wayland).
+        <translation>gridcraft: geen X-server reageert, en het Wayland-platform van Qt is niet geïnstalleerd (Debian-pakket qt6-wayland).
 </translation>
     </message>
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: er is geen scherm voor de vensters (DISPLAY en WAYLAND_DISPLAY zijn geen van beide gezet).
+        <translation>gridcraft: geen scherm om de vensters op te tonen (DISPLAY noch WAYLAND_DISPLAY is ingesteld).
 </translation>
     </message>
     <message>
         <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
 </source>
-        <translation>gridcraft: geen X-server (DISPLAY=%1) en geen Wayland-compositor (WAYLAND_DISPLAY=%2) antwoordt.
+        <translation>gridcraft: geen X-server (DISPLAY=%1) en geen Wayland-compositor (WAYLAND_DISPLAY=%2) reageert.
 </translation>
     </message>
 </context>
@@ -1403,7 +1418,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>Af&amp;drukken</translation>
+        <translation>&amp;Printen</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
@@ -1419,7 +1434,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Vormen is verborgen</translation>
+        <translation>Het venster Vormen is verborgen</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
@@ -1427,7 +1442,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>Raster en Vormen getoond</translation>
+        <translation>Raster en Vormen zichtbaar</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1435,14 +1450,14 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>Saved as %1</source>
-        <translation>Bewaard als %1</translation>
+        <translation>Opgeslagen als %1</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>
     <message>
         <source>File Name:</source>
-        <translation>Naam:</translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>List files of Type:</source>
@@ -1466,7 +1481,7 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Modellen (*.pic)</translation>
+        <translation>Afbeeldingen (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1552,38 +1567,38 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Je model was niet bewaard toen Gridcraft de vorige keer stopte. Het staat nu als %1 in de map %2.</translation>
+        <translation>Je model was niet opgeslagen toen Gridcraft de vorige keer stopte. Het is bewaard als %1 in de map %2.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Je wijzigingen aan %1 waren niet bewaard toen Gridcraft de vorige keer stopte. Ze staan nu als %2 in de map %3.</translation>
+        <translation>Je wijzigingen in %1 waren niet opgeslagen toen Gridcraft de vorige keer stopte. Ze zijn bewaard als %2 in de map %3.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mechaniek   1</translation>
+        <translation>Mechanica            1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Bouwmaterialen   2</translation>
+        <translation>Bouwmaterialen    2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Buizen   3</translation>
+        <translation>Buizen                  3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Kinderhoek   4</translation>
+        <translation>Kinderhoek            4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Leuke vormen   5</translation>
+        <translation>Leuke vormen       5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Diversen   6</translation>
+        <translation>Diversen               6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1631,11 +1646,11 @@ bestand dat niet te lezen is, wordt geweigerd (afsluitcode 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Hulp over de pagina</translation>
+        <translation>Help over de pagina getoond</translation>
     </message>
     <message>
         <source>Help closed</source>
-        <translation>Hulp gesloten</translation>
+        <translation>Help gesloten</translation>
     </message>
     <message>
         <source>%1, picked</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>diamond frame, top left</source>
-        <translation>rama w romb, u góry po lewej</translation>
+        <translation>rombowa rama, u góry po lewej</translation>
     </message>
     <message>
         <source>diamond frame, bottom left</source>
-        <translation>rama w romb, u dołu po lewej</translation>
+        <translation>rombowa rama, u dołu po lewej</translation>
     </message>
     <message>
         <source>H-shaped frame, left half</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>diamond frame, top right</source>
-        <translation>rama w romb, u góry po prawej</translation>
+        <translation>rombowa rama, u góry po prawej</translation>
     </message>
     <message>
         <source>diamond frame, bottom right</source>
-        <translation>rama w romb, u dołu po prawej</translation>
+        <translation>rombowa rama, u dołu po prawej</translation>
     </message>
     <message>
         <source>H-shaped frame, right half</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>grey pyramid plate, top left</source>
-        <translation>szara płytka piramida, u góry po lewej</translation>
+        <translation>szara płytka-piramida, u góry po lewej</translation>
     </message>
     <message>
         <source>pyramid plate, bottom left</source>
-        <translation>płytka piramida, u dołu po lewej</translation>
+        <translation>płytka-piramida, u dołu po lewej</translation>
     </message>
     <message>
         <source>brick diamond, top left</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>pyramid plate, top right</source>
-        <translation>płytka piramida, u góry po prawej</translation>
+        <translation>płytka-piramida, u góry po prawej</translation>
     </message>
     <message>
         <source>pyramid plate, bottom right</source>
-        <translation>płytka piramida, u dołu po prawej</translation>
+        <translation>płytka-piramida, u dołu po prawej</translation>
     </message>
     <message>
         <source>brick diamond, top right</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>diamond tube frame, top left</source>
-        <translation>rama z rur w romb, u góry po lewej</translation>
+        <translation>rombowa rama z rur, u góry po lewej</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom left</source>
-        <translation>rama z rur w romb, u dołu po lewej</translation>
+        <translation>rombowa rama z rur, u dołu po lewej</translation>
     </message>
     <message>
         <source>lying tube frame, right</source>
@@ -437,11 +437,11 @@
     </message>
     <message>
         <source>diamond tube frame, top right</source>
-        <translation>rama z rur w romb, u góry po prawej</translation>
+        <translation>rombowa rama z rur, u góry po prawej</translation>
     </message>
     <message>
         <source>diamond tube frame, bottom right</source>
-        <translation>rama z rur w romb, u dołu po prawej</translation>
+        <translation>rombowa rama z rur, u dołu po prawej</translation>
     </message>
     <message>
         <source>upright tube frame, top</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>pointed grey arch, left half</source>
-        <translation>szary łuk ostry, lewa połowa</translation>
+        <translation>szary ostrołuk, lewa połowa</translation>
     </message>
     <message>
         <source>water, top middle</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>pointed arch, right half</source>
-        <translation>łuk ostry, prawa połowa</translation>
+        <translation>ostrołuk, prawa połowa</translation>
     </message>
     <message>
         <source>water, top right</source>
@@ -1137,7 +1137,7 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>Plik kończy się za wcześnie: brakuje części modelu.</translation>
+        <translation>Plik kończy się za wcześnie: brakuje kawałka modelu.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1149,7 +1149,7 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>W pliku jest numer części, której nie ma.</translation>
+        <translation>W pliku jest numer elementu, który nie istnieje.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1172,16 +1172,31 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>W folderze %1 jest za dużo modeli zachowanych w tej minucie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Folderu %1 nie można użyć.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Nie ma folderu, w którym można zachować model.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Użycie: %1 [-s ROZMIAR] WEJŚCIE.pic WYJŚCIE.png
+        <translation>Użycie: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>zmieść podgląd w ROZMIAR x ROZMIAR pikseli</translation>
+        <translation>dopasuj podgląd do SIZE x SIZE pikseli</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1199,18 +1214,18 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Zapisuje obraz pliku modelu Gridcraft jako plik PNG, tak jak obszar roboczy
-go pokazuje bez linii siatki. ROZMIAR to największa szerokość i wysokość;
-0 lub brak -s zapisuje cały obraz w skali piksel na piksel (608 x 416).
-WYJŚCIE jest zapisywane na miejscu, gdy jest zwykłym plikiem; dowiązanie,
-folder, potok, urządzenie, plik modelu lub plik, którego nie da się
-przeczytać, jest odrzucany (kod wyjścia 2).
+        <translation>Zapisuje obrazek pliku modelu Gridcraft jako plik PNG, tak jak pokazuje go
+obszar roboczy bez linii siatki. SIZE to największa szerokość i wysokość;
+0 albo brak -s zapisuje cały obrazek po jednym pikselu na piksel (608 x 416).
+OUTPUT jest zapisywany w miejscu, gdy jest zwykłym plikiem; dowiązanie,
+folder, potok, urządzenie, plik modelu albo plik, którego nie da się
+odczytać, zostaje odrzucony (kod wyjścia 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: ROZMIAR musi być liczbą od 0 do %2
+        <translation>%1: SIZE musi być liczbą od 0 do %2
 </translation>
     </message>
     <message>
@@ -1231,15 +1246,15 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>jego folder jest nazwany przez dowiązanie symboliczne</translation>
+        <translation>jego folder jest wskazany przez dowiązanie symboliczne</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>to jest dowiązanie symboliczne</translation>
+        <translation>to dowiązanie symboliczne</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>to jest folder</translation>
+        <translation>to folder</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -1247,11 +1262,11 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>plik o tej nazwie pojawił się podczas tworzenia</translation>
+        <translation>podczas tworzenia pojawił się plik o tej nazwie</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>nie da się przeczytać zawartości, więc może to być model</translation>
+        <translation>nie da się odczytać jego zawartości, więc może to być model</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1259,7 +1274,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>it is the model file itself</source>
-        <translation>to jest sam plik modelu</translation>
+        <translation>to sam plik modelu</translation>
     </message>
     <message>
         <source>the file has other names (hard links)</source>
@@ -1271,7 +1286,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>nie da się przeczytać</translation>
+        <translation>nie może zostać odczytany</translation>
     </message>
     <message>
         <source>is not a file</source>
@@ -1279,7 +1294,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>nie jest modelem Gridcraft: kończy się przed ostatnim polem</translation>
+        <translation>nie jest modelem Gridcraft: kończy się przed swoim ostatnim polem</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1287,7 +1302,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>nie jest modelem Gridcraft: podaje część, której nie ma</translation>
+        <translation>nie jest modelem Gridcraft: wymienia element, którego nie ma</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1296,11 +1311,11 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>obrazy części są uszkodzone: %1</translation>
+        <translation>obrazki elementów są uszkodzone: %1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>nie można zrobić obrazu PNG o wymiarach %1 x %2 pikseli</translation>
+        <translation>nie można utworzyć obrazka PNG o wymiarach %1 x %2 pikseli</translation>
     </message>
 </context>
 <context>
@@ -1322,19 +1337,19 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: system okien nie może wystartować: %1.
+        <translation>gridcraft: nie można uruchomić systemu okien: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: platforma Qt „%1” nie może wystartować: %2.
+        <translation>gridcraft: nie można uruchomić platformy Qt „%1”: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: żaden serwer X nie odpowiada, działa na Waylandzie: paleta Kształty może nie zostać nad obszarem roboczym.
+        <translation>gridcraft: żaden serwer X nie odpowiada, używany jest Wayland: panel Kształty może nie pozostawać nad obszarem roboczym.
 </translation>
     </message>
     <message>
@@ -1346,7 +1361,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: nie ma ekranu dla okien (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).
+        <translation>gridcraft: brak ekranu, na którym można pokazać okna (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
@@ -1386,11 +1401,11 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Ukryj siatkę/kształt</translation>
+        <translation>&amp;Bez siatki/kształtów</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Pokaż siatkę/kształt</translation>
+        <translation>Z &amp;siatką/kształtami</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1418,7 +1433,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Kształty są ukryte</translation>
+        <translation>Panel Kształty jest ukryty</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
@@ -1465,7 +1480,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Dane obrazka (*.pic)</translation>
+        <translation>Obrazki (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1551,38 +1566,38 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Twój model nie był zapisany, gdy Gridcraft ostatnio się zamknął. Jest zachowany jako %1 w folderze %2.</translation>
+        <translation>Twój model nie został zapisany, gdy Gridcraft ostatnio się zamknął. Jest zachowany jako %1 w folderze %2.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Twoje zmiany w %1 nie były zapisane, gdy Gridcraft ostatnio się zamknął. Są zachowane jako %2 w folderze %3.</translation>
+        <translation>Twoje zmiany w %1 nie zostały zapisane, gdy Gridcraft ostatnio się zamknął. Są zachowane jako %2 w folderze %3.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mechanika   1</translation>
+        <translation>Mechanika            1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Budowlane   2</translation>
+        <translation>Budownictwo        2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Rury   3</translation>
+        <translation>Rury                      3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Kącik dziecięcy   4</translation>
+        <translation>Kącik dziecięcy      4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Zabawne kształty   5</translation>
+        <translation>Zabawne kształty  5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Różne   6</translation>
+        <translation>Różne                    6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1630,7 +1645,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Pomoc na stronie</translation>
+        <translation>Pomoc wyświetlona na stronie</translation>
     </message>
     <message>
         <source>Help closed</source>
@@ -1638,7 +1653,7 @@ przeczytać, jest odrzucany (kod wyjścia 2).
     </message>
     <message>
         <source>%1, picked</source>
-        <translation>%1, wybrana</translation>
+        <translation>%1, wybrany</translation>
     </message>
 </context>
 <context>

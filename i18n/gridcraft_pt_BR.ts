@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>railing, left end</source>
-        <translation>grade de proteção, ponta esquerda</translation>
+        <translation>corrimão, ponta esquerda</translation>
     </message>
     <message>
         <source>red roof truss, upper left slope</source>
-        <translation>tesoura vermelha de telhado, lado de cima à esquerda</translation>
+        <translation>armação vermelha de telhado, lado de cima à esquerda</translation>
     </message>
     <message>
         <source>roof truss, lower left</source>
-        <translation>tesoura de telhado, embaixo à esquerda</translation>
+        <translation>armação de telhado, embaixo à esquerda</translation>
     </message>
     <message>
         <source>red and white boards</source>
@@ -213,15 +213,15 @@
     </message>
     <message>
         <source>railing, middle</source>
-        <translation>grade de proteção, meio</translation>
+        <translation>corrimão, meio</translation>
     </message>
     <message>
         <source>roof truss, upper middle</source>
-        <translation>tesoura de telhado, em cima no meio</translation>
+        <translation>armação de telhado, em cima no meio</translation>
     </message>
     <message>
         <source>roof truss, lower middle</source>
-        <translation>tesoura de telhado, embaixo no meio</translation>
+        <translation>armação de telhado, embaixo no meio</translation>
     </message>
     <message>
         <source>yellow tiled roof, left slope</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>railing, right end</source>
-        <translation>grade de proteção, ponta direita</translation>
+        <translation>corrimão, ponta direita</translation>
     </message>
     <message>
         <source>roof truss, upper right slope</source>
-        <translation>tesoura de telhado, lado de cima à direita</translation>
+        <translation>armação de telhado, lado de cima à direita</translation>
     </message>
     <message>
         <source>roof truss, lower right</source>
-        <translation>tesoura de telhado, embaixo à direita</translation>
+        <translation>armação de telhado, embaixo à direita</translation>
     </message>
     <message>
         <source>tiled roof, middle</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>thin red bar across</source>
-        <translation>barra vermelha fina atravessada</translation>
+        <translation>barra vermelha fina transversal</translation>
     </message>
     <message>
         <source>short red bar, left part</source>
@@ -1139,7 +1139,7 @@ passadas ao Qt.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>O arquivo termina cedo demais: falta uma parte do modelo.</translation>
+        <translation>O arquivo termina cedo demais: falta um pedaço do modelo.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1151,7 +1151,7 @@ passadas ao Qt.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>O arquivo tem o número de uma peça que não existe.</translation>
+        <translation>O arquivo tem um número de peça que não existe.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1174,24 +1174,39 @@ passadas ao Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>A pasta %1 tem modelos guardados demais deste minuto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>A pasta %1 não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Não há pasta onde guardar o modelo.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </source>
-        <translation>Uso: %1 [-s TAMANHO] ENTRADA.pic SAÍDA.png
+        <translation>Uso: %1 [-s SIZE] INPUT.pic OUTPUT.png
 </translation>
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>encaixar a prévia em TAMANHO x TAMANHO pixels</translation>
+        <translation>ajusta a prévia a SIZE x SIZE pixels</translation>
     </message>
     <message>
         <source>show this help</source>
-        <translation>mostrar esta ajuda</translation>
+        <translation>mostra esta ajuda</translation>
     </message>
     <message>
         <source>show the version</source>
-        <translation>mostrar a versão</translation>
+        <translation>mostra a versão</translation>
     </message>
     <message>
         <source>Writes the picture of a Gridcraft model file as a PNG file, as the work
@@ -1201,27 +1216,27 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Escreve a imagem de um arquivo de modelo do Gridcraft como arquivo PNG, como
-a área de trabalho a mostra sem as linhas da grade. TAMANHO é a maior largura
-e altura; 0 ou sem -s escreve a imagem inteira a um pixel por pixel
-(608 x 416). SAÍDA é escrita no lugar quando é um arquivo comum; um link, uma
-pasta, um pipe, um dispositivo, um arquivo de modelo ou um arquivo que não
-pode ser lido é recusado (código de saída 2).
+        <translation>Grava a figura de um arquivo de modelo do Gridcraft como arquivo PNG, do
+jeito que a área de trabalho a mostra sem as linhas da grade. SIZE é a maior
+largura e altura; 0 ou sem -s grava a figura inteira com um pixel por pixel
+(608 x 416). OUTPUT é gravado no lugar quando é um arquivo comum; um link,
+uma pasta, um pipe, um dispositivo, um arquivo de modelo ou um arquivo que
+não pode ser lido é recusado (código de saída 2).
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1: TAMANHO deve ser um número de 0 a %2
+        <translation>%1: SIZE deve ser um número de 0 a %2
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>%1 não será escrito: %2</translation>
+        <translation>%1 não será gravado: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>não é possível escrever %1: %2</translation>
+        <translation>não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>that is not a file name</source>
@@ -1233,7 +1248,7 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>a pasta dele é nomeada por um link simbólico</translation>
+        <translation>a pasta dele é indicada por um link simbólico</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1249,7 +1264,7 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>um arquivo com esse nome apareceu enquanto ele era criado</translation>
+        <translation>apareceu um arquivo com esse nome enquanto ele era criado</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
@@ -1298,11 +1313,11 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>as imagens das peças estão danificadas: %1</translation>
+        <translation>as figuras das peças estão danificadas: %1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>não é possível fazer uma imagem PNG de %1 x %2 pixels</translation>
+        <translation>não é possível criar uma imagem PNG de %1 x %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -1324,19 +1339,19 @@ pode ser lido é recusado (código de saída 2).
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: o sistema de janelas não pode iniciar: %1.
+        <translation>gridcraft: o sistema de janelas não consegue iniciar: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: a plataforma &quot;%1&quot; do Qt não pode iniciar: %2.
+        <translation>gridcraft: a plataforma “%1” do Qt não consegue iniciar: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: nenhum servidor X responde, rodando no Wayland: a paleta Formas pode não ficar por cima da área de trabalho.
+        <translation>gridcraft: nenhum servidor X responde, usando Wayland: o painel Formas pode não ficar por cima da área de trabalho.
 </translation>
     </message>
     <message>
@@ -1348,7 +1363,7 @@ pode ser lido é recusado (código de saída 2).
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: não há tela para mostrar as janelas (nem DISPLAY nem WAYLAND_DISPLAY estão definidos).
+        <translation>gridcraft: não há tela para mostrar as janelas (nem DISPLAY nem WAYLAND_DISPLAY está definida).
 </translation>
     </message>
     <message>
@@ -1388,11 +1403,11 @@ pode ser lido é recusado (código de saída 2).
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Tirar grade/formas</translation>
+        <translation>Sem &amp;grade/formas</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Ver grade/formas</translation>
+        <translation>&amp;Com grade/formas</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1420,7 +1435,7 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Formas está oculto</translation>
+        <translation>O painel Formas está oculto</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
@@ -1467,7 +1482,7 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>Picture Data (*.pic)</source>
-        <translation>Modelos (*.pic)</translation>
+        <translation>Figuras (*.pic)</translation>
     </message>
     <message>
         <source>Must use .PIC</source>
@@ -1568,23 +1583,23 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Construção   2</translation>
+        <translation>Construção            2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Tubos   3</translation>
+        <translation>Tubos                    3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Cantinho infantil   4</translation>
+        <translation>Cantinho infantil    4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Formas divertidas   5</translation>
+        <translation>Formas divertidas  5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Diversos   6</translation>
+        <translation>Diversos                6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1632,7 +1647,7 @@ pode ser lido é recusado (código de saída 2).
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Ajuda sobre a página</translation>
+        <translation>Ajuda mostrada sobre a página</translation>
     </message>
     <message>
         <source>Help closed</source>

@@ -1142,15 +1142,15 @@ on to Qt.
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
-        <translation>В файле есть что-то, что не является числом.</translation>
+        <translation>В файле есть то, что не является числом.</translation>
     </message>
     <message>
         <source>The file holds a number that is too big.</source>
-        <translation>В файле слишком большое число.</translation>
+        <translation>В файле есть слишком большое число.</translation>
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>В файле номер детали, которой нет.</translation>
+        <translation>В файле есть номер детали, которой не существует.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1173,6 +1173,21 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>В папке %1 слишком много моделей, сохранённых в эту минуту.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Папку %1 нельзя использовать.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Нет папки, где можно сохранить модель.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1182,7 +1197,7 @@ on to Qt.
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>вписать превью в РАЗМЕР x РАЗМЕР пикселей</translation>
+        <translation>вписать картинку в РАЗМЕР x РАЗМЕР пикселей</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1200,11 +1215,11 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Записывает картинку файла модели Gridcraft в файл PNG так, как рабочая
-область показывает её без линий сетки. РАЗМЕР — наибольшие ширина и высота;
-0 или без -s записывается вся картинка, пиксель в пиксель (608 x 416).
-ВЫХОД записывается на месте, если это обычный файл; ссылка, папка, канал,
-устройство, файл модели или файл, который нельзя прочитать, не принимается
+        <translation>Записывает картинку файла модели Gridcraft в файл PNG так, как её показывает
+рабочее поле без линий сетки. РАЗМЕР — наибольшая ширина и высота;
+0 или без -s — вся картинка, пиксель в пиксель (608 x 416).
+ВЫХОД записывается на месте, если это обычный файл; ссылка, папка,
+канал, устройство, файл модели или файл, который не читается, не принимаются
 (код выхода 2).
 </translation>
     </message>
@@ -1216,7 +1231,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>%1 не будет записан: %2</translation>
+        <translation>не будет записан %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1232,7 +1247,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>его папка названа через символическую ссылку</translation>
+        <translation>его папка указана через символическую ссылку</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1248,15 +1263,15 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>файл с таким именем появился, пока он создавался</translation>
+        <translation>файл с таким именем появился, пока его создавали</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>его нельзя прочитать, значит, это может быть модель</translation>
+        <translation>его содержимое не читается, так что это может быть модель</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
-        <translation>он изменился, пока открывался</translation>
+        <translation>он изменился, пока его открывали</translation>
     </message>
     <message>
         <source>it is the model file itself</source>
@@ -1272,23 +1287,23 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>нельзя прочитать</translation>
+        <translation>не читается</translation>
     </message>
     <message>
         <source>is not a file</source>
-        <translation>это не файл</translation>
+        <translation>не является файлом</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>это не модель Gridcraft: файл кончается до последней клетки</translation>
+        <translation>не является моделью Gridcraft: он кончается раньше последней клетки</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
-        <translation>это не модель Gridcraft</translation>
+        <translation>не является моделью Gridcraft</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>это не модель Gridcraft: в нём деталь, которой нет</translation>
+        <translation>не является моделью Gridcraft: в нём указана деталь, которой нет</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1314,7 +1329,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>there is no such platform (Qt has %1)</source>
-        <translation>такой платформы нет (в Qt есть %1)</translation>
+        <translation>такой платформы нет (у Qt есть %1)</translation>
     </message>
     <message>
         <source>there is no such platform</source>
@@ -1323,19 +1338,19 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: оконная система не может запуститься: %1.
+        <translation>gridcraft: оконная система не запускается: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: платформа Qt «%1» не может запуститься: %2.
+        <translation>gridcraft: платформа Qt &quot;%1&quot; не запускается: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: X-сервер не отвечает, работаем на Wayland: палитра Фигуры может не оставаться поверх рабочей области.
+        <translation>gridcraft: X-сервер не отвечает, работаем через Wayland: палитра «Фигуры» может не оставаться поверх рабочего поля.
 </translation>
     </message>
     <message>
@@ -1347,7 +1362,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: нет экрана для окон (не заданы ни DISPLAY, ни WAYLAND_DISPLAY).
+        <translation>gridcraft: нет экрана, чтобы показать окна (не задано ни DISPLAY, ни WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
@@ -1387,11 +1402,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Убрать сетку</translation>
+        <translation>&amp;Без сетки и фигур</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Вернуть сетку</translation>
+        <translation>Сетка и &amp;фигуры</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1415,23 +1430,23 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>work area</source>
-        <translation>рабочая область</translation>
+        <translation>рабочее поле</translation>
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Фигуры скрыты</translation>
+        <translation>«Фигуры» скрыты</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>Сетка и Фигуры скрыты</translation>
+        <translation>Сетка и «Фигуры» скрыты</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>Сетка и Фигуры показаны</translation>
+        <translation>Сетка и «Фигуры» показаны</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>Открыт %1</translation>
+        <translation>Открыт файл %1</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -1552,26 +1567,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Твоя модель не была сохранена, когда Gridcraft закрылся в прошлый раз. Она сохранена как %1 в папке %2.</translation>
+        <translation>Когда Gridcraft закрылся в прошлый раз, твоя модель не была сохранена. Она лежит в папке %2 под именем %1.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Твои изменения в %1 не были сохранены, когда Gridcraft закрылся в прошлый раз. Они сохранены как %2 в папке %3.</translation>
+        <translation>Когда Gridcraft закрылся в прошлый раз, твои изменения в %1 не были сохранены. Они лежат в папке %3 под именем %2.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Механизмы    1</translation>
+        <translation>Механизмы           1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Стройка    2</translation>
+        <translation>Стройка                2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Трубы    3</translation>
+        <translation>Трубы                    3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
@@ -1579,11 +1594,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Весёлые фигуры    5</translation>
+        <translation>Весёлые фигуры  5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Разное    6</translation>
+        <translation>Разное                  6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1631,7 +1646,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Помощь поверх страницы</translation>
+        <translation>Помощь показана поверх страницы</translation>
     </message>
     <message>
         <source>Help closed</source>
@@ -1668,7 +1683,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>File not found or wrong format. Check Filename and/or Directory.</source>
-        <translation>Файл не найден или в нём не модель. Проверь имя файла и папку.</translation>
+        <translation>Файл не найден или у него неверный формат. Проверь имя файла и папку.</translation>
     </message>
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
@@ -1769,7 +1784,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
         <translation> Открой файл «Panels.pic», чтобы увидеть все главные фигуры и где они лежат.
- Его можно напечатать, чтобы было удобно подглядывать.</translation>
+ Его можно напечатать, чтобы он всегда был под рукой.</translation>
     </message>
     <message>
         <source>Copyright</source>
@@ -1787,7 +1802,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
         <translation>  Свободная программа по лицензии
   GNU GPL версии 3 или более поздней:
-  её можно использовать, менять и дарить.
+  пользуйся, меняй и делись ею.
   Никаких гарантий на неё не даётся.</translation>
     </message>
 </context>

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>plain square outline</source>
-        <translation>düz kare çizgi</translation>
+        <translation>sade kare çizgisi</translation>
     </message>
     <message>
         <source>rectangular frame, perforated top and bottom</source>
@@ -1138,7 +1138,7 @@ Qt&apos;ye aktarılır.
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>Dosya çok erken bitiyor: modelin bir parçası eksik.</translation>
+        <translation>Dosya çok erken bitiyor: modelin bir kısmı eksik.</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
@@ -1150,11 +1150,11 @@ Qt&apos;ye aktarılır.
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>Dosyada olmayan bir parçanın numarası var.</translation>
+        <translation>Dosyada olmayan bir parça numarası var.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
-        <translation>Dosya bir model olamayacak kadar büyük.</translation>
+        <translation>Dosya bir model olmak için çok büyük.</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1170,21 @@ Qt&apos;ye aktarılır.
     <message>
         <source>The model was not printed: the printer refused the page.</source>
         <translation>Model yazdırılmadı: yazıcı sayfayı kabul etmedi.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>%1 klasöründe bu dakikada saklanan çok fazla model var.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>%1 klasörü kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Modeli saklayacak bir klasör yok.</translation>
     </message>
 </context>
 <context>
@@ -1201,11 +1216,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
         <translation>Bir Gridcraft model dosyasının resmini, çalışma alanının ızgara çizgileri
-olmadan gösterdiği gibi bir PNG dosyasına yazar. BOYUT en büyük genişlik ve
-yüksekliktir; 0 ya da -s olmadan resmin tamamı piksel piksel yazılır
-(608 x 416). ÇIKTI sıradan bir dosyaysa yerinde yazılır; bağlantı, klasör,
+olmadan gösterdiği gibi PNG dosyası olarak yazar. BOYUT en büyük genişlik
+ve yüksekliktir; 0 ya da -s olmadan resmin tamamı piksel piksel yazılır
+(608 x 416). ÇIKTI normal bir dosyaysa yerinde yazılır; bağlantı, klasör,
 boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
-(çıkış kodu 2).
+(çıkış durumu 2).
 </translation>
     </message>
     <message>
@@ -1232,27 +1247,27 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>klasörü sembolik bir bağlantıyla adlandırılmış</translation>
+        <translation>klasörü sembolik bir bağlantıyla gösteriliyor</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
-        <translation>sembolik bir bağlantı</translation>
+        <translation>bu bir sembolik bağlantı</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation>bir klasör</translation>
+        <translation>bu bir klasör</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>sıradan bir dosya değil</translation>
+        <translation>bu normal bir dosya değil</translation>
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>oluşturulurken bu adda bir dosya belirdi</translation>
+        <translation>yapılırken aynı adda bir dosya ortaya çıktı</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>içeriği okunamıyor, bu yüzden bir model olabilir</translation>
+        <translation>içeriği okunamıyor, yani bir model olabilir</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1260,15 +1275,15 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>it is the model file itself</source>
-        <translation>model dosyasının kendisi</translation>
+        <translation>bu, model dosyasının kendisi</translation>
     </message>
     <message>
         <source>the file has other names (hard links)</source>
-        <translation>dosyanın başka adları da var (sabit bağlantılar)</translation>
+        <translation>dosyanın başka adları var (sabit bağlantılar)</translation>
     </message>
     <message>
         <source>it holds a model</source>
-        <translation>bir model içeriyor</translation>
+        <translation>içinde bir model var</translation>
     </message>
     <message>
         <source>cannot be read</source>
@@ -1288,7 +1303,7 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>bir Gridcraft modeli değil: olmayan bir parçayı anıyor</translation>
+        <translation>bir Gridcraft modeli değil: olmayan bir parçayı içeriyor</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1301,7 +1316,7 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
-        <translation>%1 x %2 piksellik bir PNG resmi yapılamıyor</translation>
+        <translation>%1 x %2 piksellik PNG resmi yapılamıyor</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1329,7 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>there is no such platform (Qt has %1)</source>
-        <translation>böyle bir platform yok (Qt&apos;de %1 var)</translation>
+        <translation>böyle bir platform yok (Qt&apos;de olanlar: %1)</translation>
     </message>
     <message>
         <source>there is no such platform</source>
@@ -1323,19 +1338,19 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: pencere sistemi başlayamıyor: %1.
+        <translation>gridcraft: pencere sistemi başlatılamıyor: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: Qt&apos;nin &quot;%1&quot; platformu başlayamıyor: %2.
+        <translation>gridcraft: Qt&apos;nin &quot;%1&quot; platformu başlatılamıyor: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: hiçbir X sunucusu yanıt vermiyor, Wayland üzerinde çalışıyor: Şekiller paleti çalışma alanının üstünde kalmayabilir.
+        <translation>gridcraft: hiçbir X sunucusu yanıt vermiyor, Wayland üzerinde çalışılıyor: Şekiller paleti çalışma alanının üstünde kalmayabilir.
 </translation>
     </message>
     <message>
@@ -1353,7 +1368,7 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     <message>
         <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
 </source>
-        <translation>gridcraft: ne bir X sunucusu (DISPLAY=%1) ne de bir Wayland birleştiricisi (WAYLAND_DISPLAY=%2) yanıt veriyor.
+        <translation>gridcraft: ne bir X sunucusu (DISPLAY=%1) ne de bir Wayland bileşikleyicisi (WAYLAND_DISPLAY=%2) yanıt veriyor.
 </translation>
     </message>
 </context>
@@ -1552,38 +1567,38 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Gridcraft son kapandığında modelin kaydedilmemişti. %2 klasöründe %1 adıyla saklandı.</translation>
+        <translation>Gridcraft son kapandığında modelin kaydedilmemişti. Model, %2 klasöründe %1 olarak saklanıyor.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Gridcraft son kapandığında %1 üzerindeki değişikliklerin kaydedilmemişti. %3 klasöründe %2 adıyla saklandı.</translation>
+        <translation>Gridcraft son kapandığında %1 üzerindeki değişikliklerin kaydedilmemişti. Değişiklikler, %3 klasöründe %2 olarak saklanıyor.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Mekanik    1</translation>
+        <translation>Mekanik                 1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Yapı    2</translation>
+        <translation>Yapı                        2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Borular    3</translation>
+        <translation>Borular                  3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
-        <translation>Çocuk Köşesi    4</translation>
+        <translation>Çocuk Köşesi         4</translation>
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Eğlenceli Şekiller    5</translation>
+        <translation>Eğlenceli Şekiller   5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Karışık    6</translation>
+        <translation>Karışık                   6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1631,11 +1646,11 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Yardım sayfanın üstünde</translation>
+        <translation>Yardım sayfanın üstünde gösteriliyor</translation>
     </message>
     <message>
         <source>Help closed</source>
-        <translation>Yardım kapandı</translation>
+        <translation>Yardım kapatıldı</translation>
     </message>
     <message>
         <source>%1, picked</source>

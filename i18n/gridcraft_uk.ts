@@ -1142,15 +1142,15 @@ on to Qt.
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
-        <translation>У файлі є щось, що не є числом.</translation>
+        <translation>У файлі є те, що не є числом.</translation>
     </message>
     <message>
         <source>The file holds a number that is too big.</source>
-        <translation>У файлі завелике число.</translation>
+        <translation>У файлі є завелике число.</translation>
     </message>
     <message>
         <source>The file holds a part number that does not exist.</source>
-        <translation>У файлі номер деталі, якої немає.</translation>
+        <translation>У файлі є номер деталі, якої не існує.</translation>
     </message>
     <message>
         <source>The file is too big to be a model.</source>
@@ -1173,6 +1173,21 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>У теці %1 забагато моделей, збережених цієї хвилини.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Теку %1 не можна використати.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Немає теки, де можна зберегти модель.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1182,7 +1197,7 @@ on to Qt.
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>вписати прев&apos;ю в РОЗМІР x РОЗМІР пікселів</translation>
+        <translation>вписати картинку в РОЗМІР x РОЗМІР пікселів</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1200,11 +1215,11 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>Записує картинку файла моделі Gridcraft у файл PNG так, як робоча область
-показує її без ліній сітки. РОЗМІР — найбільші ширина й висота; 0 або без
--s записується вся картинка, піксель у піксель (608 x 416). ВИХІД
-записується на місці, якщо це звичайний файл; посилання, тека, канал,
-пристрій, файл моделі або файл, який не можна прочитати, не приймається
+        <translation>Записує картинку файлу моделі Gridcraft у файл PNG так, як її показує
+робоче поле без ліній сітки. РОЗМІР — найбільша ширина й висота;
+0 або без -s — уся картинка, піксель у піксель (608 x 416).
+ВИХІД записується на місці, якщо це звичайний файл; посилання, теку,
+канал, пристрій, файл моделі або файл, який не читається, не прийнято
 (код виходу 2).
 </translation>
     </message>
@@ -1216,7 +1231,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>%1 не буде записано: %2</translation>
+        <translation>не буде записано %1: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1224,15 +1239,15 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>that is not a file name</source>
-        <translation>це не назва файла</translation>
+        <translation>це не ім&apos;я файлу</translation>
     </message>
     <message>
         <source>that is the name of a model file</source>
-        <translation>це назва файла моделі</translation>
+        <translation>це ім&apos;я файлу моделі</translation>
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>його теку названо через символічне посилання</translation>
+        <translation>його теку вказано через символічне посилання</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1248,11 +1263,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>файл із такою назвою з&apos;явився, поки його створювали</translation>
+        <translation>файл із таким ім&apos;ям з&apos;явився, поки його створювали</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>його не можна прочитати, тож це може бути модель</translation>
+        <translation>його вміст не читається, тож це може бути модель</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1264,7 +1279,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>the file has other names (hard links)</source>
-        <translation>файл має інші назви (жорсткі посилання)</translation>
+        <translation>файл має інші імена (жорсткі посилання)</translation>
     </message>
     <message>
         <source>it holds a model</source>
@@ -1272,23 +1287,23 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>не можна прочитати</translation>
+        <translation>не читається</translation>
     </message>
     <message>
         <source>is not a file</source>
-        <translation>це не файл</translation>
+        <translation>не є файлом</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>це не модель Gridcraft: файл закінчується до останньої клітинки</translation>
+        <translation>не є моделлю Gridcraft: він закінчується раніше за останню клітинку</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
-        <translation>це не модель Gridcraft</translation>
+        <translation>не є моделлю Gridcraft</translation>
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>це не модель Gridcraft: у ньому деталь, якої немає</translation>
+        <translation>не є моделлю Gridcraft: у ньому вказано деталь, якої немає</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1297,7 +1312,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>картинки деталей пошкоджено: %1</translation>
+        <translation>картинки деталей пошкоджені: %1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
@@ -1323,31 +1338,31 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the window system cannot start: %1.
 </source>
-        <translation>gridcraft: віконна система не може запуститися: %1.
+        <translation>gridcraft: віконна система не запускається: %1.
 </translation>
     </message>
     <message>
         <source>gridcraft: Qt&apos;s platform &quot;%1&quot; cannot start: %2.
 </source>
-        <translation>gridcraft: платформа Qt «%1» не може запуститися: %2.
+        <translation>gridcraft: платформа Qt &quot;%1&quot; не запускається: %2.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft: X-сервер не відповідає, працюємо на Wayland: палітра Фігури може не лишатися над робочою областю.
+        <translation>gridcraft: X-сервер не відповідає, працюємо через Wayland: палітра «Фігури» може не лишатися поверх робочого поля.
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
 </source>
-        <translation>gridcraft: X-сервер не відповідає, а платформу Wayland для Qt не встановлено (пакунок Debian qt6-wayland).
+        <translation>gridcraft: X-сервер не відповідає, а платформу Wayland для Qt не встановлено (пакет Debian qt6-wayland).
 </translation>
     </message>
     <message>
         <source>gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set).
 </source>
-        <translation>gridcraft: немає екрана для вікон (не задано ні DISPLAY, ні WAYLAND_DISPLAY).
+        <translation>gridcraft: немає екрана, щоб показати вікна (не задано ні DISPLAY, ні WAYLAND_DISPLAY).
 </translation>
     </message>
     <message>
@@ -1387,11 +1402,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::Display</name>
     <message>
         <source>&amp;Hide Grid - Shapes</source>
-        <translation>&amp;Сітка, фігури: ні</translation>
+        <translation>&amp;Без сітки й фігур</translation>
     </message>
     <message>
         <source>Show &amp;Grid - Shapes</source>
-        <translation>&amp;Сітка, фігури: так</translation>
+        <translation>Сітка й &amp;фігури</translation>
     </message>
     <message>
         <source>&amp;Save File</source>
@@ -1415,23 +1430,23 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>work area</source>
-        <translation>робоча область</translation>
+        <translation>робоче поле</translation>
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>Фігури сховано</translation>
+        <translation>«Фігури» сховано</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>Сітку й Фігури сховано</translation>
+        <translation>Сітку й «Фігури» сховано</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>Сітку й Фігури показано</translation>
+        <translation>Сітку й «Фігури» показано</translation>
     </message>
     <message>
         <source>Opened %1</source>
-        <translation>Відкрито %1</translation>
+        <translation>Відкрито файл %1</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -1552,26 +1567,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>Твою модель не було збережено, коли Gridcraft закрився минулого разу. Вона збережена як %1 у теці %2.</translation>
+        <translation>Коли Gridcraft закрився минулого разу, твою модель не було збережено. Вона лежить у теці %2 під назвою %1.</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>Твої зміни в %1 не було збережено, коли Gridcraft закрився минулого разу. Вони збережені як %2 у теці %3.</translation>
+        <translation>Коли Gridcraft закрився минулого разу, твої зміни в %1 не було збережено. Вони лежать у теці %3 під назвою %2.</translation>
     </message>
 </context>
 <context>
     <name>gridcraft::Shapes</name>
     <message>
         <source>Mechanical Parts    1</source>
-        <translation>Механізми    1</translation>
+        <translation>Механізми            1</translation>
     </message>
     <message>
         <source>Building Materials   2</source>
-        <translation>Будівництво    2</translation>
+        <translation>Будівництво         2</translation>
     </message>
     <message>
         <source>Tube Fittings          3</source>
-        <translation>Труби    3</translation>
+        <translation>Труби                    3</translation>
     </message>
     <message>
         <source>Kid&apos;s Corner           4</source>
@@ -1579,11 +1594,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Kid&apos;s Fun Shapes    5</source>
-        <translation>Веселі фігури    5</translation>
+        <translation>Веселі фігури       5</translation>
     </message>
     <message>
         <source>Misc.                    6</source>
-        <translation>Різне    6</translation>
+        <translation>Різне                     6</translation>
     </message>
     <message>
         <source>Left click on any part in &apos;Shapes&apos;, then left click the box in the main work area where you wish to place the part.</source>
@@ -1631,15 +1646,15 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>Допомога поверх сторінки</translation>
+        <translation>Довідку показано поверх сторінки</translation>
     </message>
     <message>
         <source>Help closed</source>
-        <translation>Допомогу закрито</translation>
+        <translation>Довідку закрито</translation>
     </message>
     <message>
         <source>%1, picked</source>
-        <translation>%1, вибрано</translation>
+        <translation>%1, вибрана</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1683,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>File not found or wrong format. Check Filename and/or Directory.</source>
-        <translation>Файл не знайдено або в ньому не модель. Перевір ім&apos;я файлу й теку.</translation>
+        <translation>Файл не знайдено або він має неправильний формат. Перевір ім&apos;я файлу й теку.</translation>
     </message>
     <message>
         <source>%1 Bad Filename. Must be in the form MYFILE.PIC</source>
@@ -1768,7 +1783,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <source> Open File &apos;Panels.pic&apos; to see all main shapes and where they are located.
  These can be printed for easy reference.</source>
         <translation> Відкрий файл «Panels.pic», щоб побачити всі головні фігури й де вони
- лежать. Його можна надрукувати, щоб зручно було підглядати.</translation>
+ лежать. Його можна надрукувати, щоб він завжди був під рукою.</translation>
     </message>
     <message>
         <source>Copyright</source>
@@ -1786,7 +1801,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <extracomment>The notice window&apos;s terms of use: four short lines, each beginning with two spaces.</extracomment>
         <translation>  Вільна програма за ліцензією
   GNU GPL версії 3 або пізнішої:
-  її можна використовувати, змінювати й дарувати.
+  користуйся, змінюй і поширюй її.
   Жодних гарантій на неї не дається.</translation>
     </message>
 </context>

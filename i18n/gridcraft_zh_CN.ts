@@ -1125,7 +1125,7 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
     <message>
         <source>The name is too long: use at most %1 letters.</source>
-        <translation>名字太长了：最多用 %1 个字母。</translation>
+        <translation>名字太长了：最多只能有 %1 个字符。</translation>
     </message>
     <message>
         <source>The disk could not be written. It may have been taken out, or be damaged.</source>
@@ -1137,11 +1137,11 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
     <message>
         <source>The file ends too soon: a part of the model is missing.</source>
-        <translation>文件结束得太早：模型缺少一部分。</translation>
+        <translation>文件结束得太早了：模型少了一部分。</translation>
     </message>
     <message>
         <source>The file holds something that is not a number.</source>
-        <translation>文件里有不是数字的内容。</translation>
+        <translation>文件里有不是数字的东西。</translation>
     </message>
     <message>
         <source>The file holds a number that is too big.</source>
@@ -1172,6 +1172,21 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>文件夹 %1 里这一分钟保存的模型太多了。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>文件夹 %1 不能使用。</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>没有可以保存模型的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1181,7 +1196,7 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
     <message>
         <source>fit the preview in SIZE x SIZE pixels</source>
-        <translation>把预览放进 尺寸 x 尺寸 像素</translation>
+        <translation>把预览图缩放到 尺寸 x 尺寸 像素以内</translation>
     </message>
     <message>
         <source>show this help</source>
@@ -1199,21 +1214,21 @@ OUTPUT is written in place when it is a regular file; a link, a folder,
 a pipe, a device, a model file or a file that cannot be read is refused
 (exit status 2).
 </source>
-        <translation>把 Gridcraft 模型文件的图片写成 PNG 文件，就像工作区不带网格线显示的那样。
-尺寸 是最大的宽和高；0 或不带 -s 时按一个像素对一个像素写出整张图片
-（608 x 416）。输出 是普通文件时就地写入；链接、文件夹、管道、设备、
-模型文件或读不了的文件会被拒绝（退出状态 2）。
+        <translation>把 Gridcraft 模型文件的图画写成 PNG 文件，样子和工作区不显示网格线时一样。
+尺寸是最大的宽度和高度；0 或不用 -s 时，按一像素对一像素写出整张图
+（608 x 416）。输出是普通文件时就地写入；链接、文件夹、管道、设备、
+模型文件或读不出来的文件会被拒绝（退出状态 2）。
 </translation>
     </message>
     <message>
         <source>%1: SIZE must be a number from 0 to %2
 </source>
-        <translation>%1：尺寸 必须是 0 到 %2 之间的数字
+        <translation>%1：尺寸必须是 0 到 %2 之间的数
 </translation>
     </message>
     <message>
         <source>will not write %1: %2</source>
-        <translation>不写入 %1：%2</translation>
+        <translation>不会写入 %1：%2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -1229,7 +1244,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>its folder is named through a symbolic link</source>
-        <translation>它的文件夹是通过符号链接命名的</translation>
+        <translation>它的文件夹是通过符号链接指定的</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -1245,11 +1260,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>a file of that name appeared while it was being made</source>
-        <translation>创建时出现了同名文件</translation>
+        <translation>创建时出现了一个同名文件</translation>
     </message>
     <message>
         <source>its content cannot be read, so it may be a model</source>
-        <translation>读不了它的内容，所以它可能是模型</translation>
+        <translation>读不出它的内容，所以它可能是一个模型</translation>
     </message>
     <message>
         <source>it changed while it was being opened</source>
@@ -1265,11 +1280,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>it holds a model</source>
-        <translation>它含有模型</translation>
+        <translation>它里面有一个模型</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation>读不了</translation>
+        <translation>无法读取</translation>
     </message>
     <message>
         <source>is not a file</source>
@@ -1277,7 +1292,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>is not a Gridcraft model: it ends before its last box</source>
-        <translation>不是 Gridcraft 模型：在最后一个格子之前就结束了</translation>
+        <translation>不是 Gridcraft 模型：它在最后一个格子之前就结束了</translation>
     </message>
     <message>
         <source>is not a Gridcraft model</source>
@@ -1285,7 +1300,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>is not a Gridcraft model: it names a part there is none of</source>
-        <translation>不是 Gridcraft 模型：提到了不存在的零件</translation>
+        <translation>不是 Gridcraft 模型：它写了一个不存在的零件</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
@@ -1294,7 +1309,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>the part pictures are damaged: %1</source>
-        <translation>零件图片已损坏：%1</translation>
+        <translation>零件图片坏了：%1</translation>
     </message>
     <message>
         <source>cannot make a PNG picture of %1 x %2 pixels</source>
@@ -1306,12 +1321,12 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: the X server (DISPLAY=%1) does not answer.
 </source>
-        <translation>gridcraft：X 服务器（DISPLAY=%1）没有回应。
+        <translation>gridcraft：X 服务器（DISPLAY=%1）没有应答。
 </translation>
     </message>
     <message>
         <source>there is no such platform (Qt has %1)</source>
-        <translation>没有这个平台（Qt 有 %1）</translation>
+        <translation>没有这个平台（Qt 有的是 %1）</translation>
     </message>
     <message>
         <source>there is no such platform</source>
@@ -1332,13 +1347,13 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top of the work area.
 </source>
-        <translation>gridcraft：没有 X 服务器回应，在 Wayland 上运行：形状面板可能不会停在工作区上面。
+        <translation>gridcraft：没有 X 服务器应答，正在 Wayland 上运行：“形状”面板可能不会一直在工作区上面。
 </translation>
     </message>
     <message>
         <source>gridcraft: no X server answers, and Qt&apos;s Wayland platform is not installed (Debian package qt6-wayland).
 </source>
-        <translation>gridcraft：没有 X 服务器回应，而且没有安装 Qt 的 Wayland 平台（Debian 软件包 qt6-wayland）。
+        <translation>gridcraft：没有 X 服务器应答，而且没有安装 Qt 的 Wayland 平台（Debian 软件包 qt6-wayland）。
 </translation>
     </message>
     <message>
@@ -1350,7 +1365,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) answers.
 </source>
-        <translation>gridcraft：X 服务器（DISPLAY=%1）和 Wayland 合成器（WAYLAND_DISPLAY=%2）都没有回应。
+        <translation>gridcraft：X 服务器（DISPLAY=%1）和 Wayland 合成器（WAYLAND_DISPLAY=%2）都没有应答。
 </translation>
     </message>
 </context>
@@ -1416,15 +1431,15 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Shapes is hidden</source>
-        <translation>形状已隐藏</translation>
+        <translation>“形状”已隐藏</translation>
     </message>
     <message>
         <source>Grid and Shapes hidden</source>
-        <translation>网格和形状已隐藏</translation>
+        <translation>网格和“形状”已隐藏</translation>
     </message>
     <message>
         <source>Grid and Shapes shown</source>
-        <translation>网格和形状已显示</translation>
+        <translation>网格和“形状”已显示</translation>
     </message>
     <message>
         <source>Opened %1</source>
@@ -1549,11 +1564,11 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <name>gridcraft::SessionEnd</name>
     <message>
         <source>Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.</source>
-        <translation>上次 Gridcraft 停止时，你的模型没有保存。它已保存为文件夹 %2 中的 %1。</translation>
+        <translation>上次 Gridcraft 停止时，你的模型没有保存。它现在放在文件夹 %2 里，名字是 %1。</translation>
     </message>
     <message>
         <source>Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in the folder %3.</source>
-        <translation>上次 Gridcraft 停止时，你对 %1 的修改没有保存。它们已保存为文件夹 %3 中的 %2。</translation>
+        <translation>上次 Gridcraft 停止时，你对 %1 的修改没有保存。这些修改现在放在文件夹 %3 里，名字是 %2。</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1643,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Help shown over the page</source>
-        <translation>帮助显示在页面上</translation>
+        <translation>帮助显示在页面上面</translation>
     </message>
     <message>
         <source>Help closed</source>

@@ -406,21 +406,12 @@ private slots:
 
 int main(int argc, char** argv) {
     // The bus before the application, which finds it when it is made.
-    const QString error = testing::startAccessibilityBus();
-    if (!error.isEmpty()) {
-        fprintf(stderr, "tst_x11_atspi_windows: %s\n", qPrintable(error));
-        testing::stopAccessibilityBus();
-        return 1;
-    }
-    setProgramIdentity();
-    int result;
-    {
+    return testing::runOnAccessibilityBus("tst_x11_atspi_windows", [&] {
+        setProgramIdentity();
         QApplication app(argc, argv);
         TestAtSpi test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    testing::stopAccessibilityBus();
-    return result;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "tst_x11_atspi_windows.moc"

@@ -86,6 +86,14 @@ void stopAccessibilityBus() {
     launcherPid = 0;
 }
 
+int runOnAccessibilityBus(const char* suite, const std::function<int()>& run) {
+    const QString error = startAccessibilityBus();
+    const int result = error.isEmpty() ? run() : 1;
+    if (!error.isEmpty()) fprintf(stderr, "%s: %s\n", suite, qPrintable(error));
+    stopAccessibilityBus();
+    return result;
+}
+
 AtSpiClient::AtSpiClient() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QLatin1String(Python),

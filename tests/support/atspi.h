@@ -21,6 +21,9 @@ namespace gridcraft::testing {
 QString startAccessibilityBus();
 // Stops the bus started above.
 void stopAccessibilityBus();
+// A suite's whole run on the bus: started before `run` (which makes the application and runs
+// the tests), stopped after it. A bus that cannot be started fails the suite, saying why.
+int runOnAccessibilityBus(const char* suite, const std::function<int()>& run);
 
 class AtSpiClient {
 public:
