@@ -163,6 +163,49 @@ private slots:
         QCOMPARE(two.process().state(), QProcess::Running);
     }
 
+    // Told to stop when neither the models folder nor recovered/ can take the model: standard
+    // error says so and the live copy stays, up to date; a start that still finds no place
+    // leaves it too; the first start that does keeps it and says so.
+    void aModelNothingCanTakeStaysForTheNextStart() {
+        ProgramChild first(ProgramChild::Model::Saved);
+        QVERIFY2(first.start(), qPrintable(first.error()));
+        QVERIFY(run(first, {QStringLiteral("place"), QStringLiteral("copy")}, testing::placedModel()));
+        const QString recovered = first.stateFolder() + QStringLiteral("/recovered");
+        auto block = [&] {
+            return QDir(first.modelsFolder()).removeRecursively() &&
+                   testing::writeBytes(first.modelsFolder(), "not a folder") &&
+                   testing::writeBytes(recovered, "not a folder");
+        };
+        QVERIFY(block());
+        QCOMPARE(::kill(static_cast<pid_t>(first.pid()), SIGTERM), 0);
+        QVERIFY(first.waitForEnd());
+        QVERIFY2(first.errors().contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
+                 qPrintable(first.errors()));
+        QCOMPARE(liveModel(first), std::optional(testing::placedModel()));
+
+        {
+            // This start cannot make the models folder either: the documents folder is a file.
+            QVERIFY(QDir(first.home() + QStringLiteral("/Documents")).removeRecursively());
+            QVERIFY(testing::writeBytes(first.home() + QStringLiteral("/Documents"), "not a folder"));
+            ProgramChild still(ProgramChild::Model::Saved, QStringLiteral("Yes"), {}, first.home());
+            QVERIFY2(still.start(), qPrintable(still.error()));
+            QVERIFY(!still.output().contains(QStringLiteral("told: ")));
+            QVERIFY2(still.errors().contains(QStringLiteral("could not be kept")),
+                     qPrintable(still.errors()));
+        }
+        QCOMPARE(first.liveCopies().size(), 1);
+
+        QVERIFY(QFile::remove(first.home() + QStringLiteral("/Documents")));
+        QVERIFY(QFile::remove(recovered));
+        ProgramChild next(ProgramChild::Model::Saved, QStringLiteral("Yes"), {}, first.home());
+        QVERIFY2(next.start(), qPrintable(next.error()));
+        QCOMPARE(next.output().count(QStringLiteral("told: ")), 1);
+        QCOMPARE(next.keptModels().size(), 1);
+        QCOMPARE(testing::contents(QDir(next.modelsFolder()).filePath(next.keptModels().first())),
+                 modelfile::formatModel(testing::placedModel()));
+        QVERIFY(next.liveCopies().isEmpty());
+    }
+
     // The copy's own text: the records, then the name and the time, whatever the name holds.
     void copiesKeepTheirNames_data();
     void copiesKeepTheirNames();
@@ -278,15 +321,18 @@ void TestLiveRecovery::aCopyFollowsTheModel() {
     bool open = true;
     auto copied = [&](const QString& path) {
         const Result<recovery::LiveCopy> copy = recovery::readLiveCopy(testing::contents(path));
-        return copy.ok() && copy.value().grid == state.ModelGrid && copy.value().fileName == state.ModelFileName;
+        return copy.ok() && copy.value().grid == state.ModelGrid &&
+               copy.value().fileName == state.ModelFileName;
     };
     QString path;
     {
-        LiveRecovery live(state, [&] { return open; }, places);
+        LiveRecovery live(
+            state, [&] { return open; }, places);
         QVERIFY(live.isActive());
         path = live.path();
         // For this user alone.
-        QCOMPARE(QFileInfo(places.stateFolder).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(QFileInfo(places.stateFolder).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
         // A copy that cannot be written (a folder stands under its name) is tried again once it can.
         QVERIFY(QDir().mkdir(path));
         live.flush();
@@ -314,13 +360,15 @@ void TestLiveRecovery::aCopyFollowsTheModel() {
     QVERIFY(copied(path));
     state.ModelChanged = 0;
     {
-        LiveRecovery live(state, [&] { return open; }, places);
+        LiveRecovery live(
+            state, [&] { return open; }, places);
         QVERIFY(live.isActive());
         QVERIFY(live.path() != path);
     }
     // A normal end with nothing unsaved leaves nothing of its own.
     QCOMPARE(QDir(places.stateFolder).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{QFileInfo(path).completeBaseName() + QStringLiteral(".lock"), QFileInfo(path).fileName()}));
+             (QStringList{QFileInfo(path).completeBaseName() + QStringLiteral(".lock"),
+                          QFileInfo(path).fileName()}));
 }
 
 int main(int argc, char** argv) {
