@@ -1174,6 +1174,21 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>Im Ordner %1 liegen zu viele aufbewahrte Modelle dieser Minute.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Der Ordner %1 lässt sich nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Es gibt keinen Ordner, um das Modell aufzubewahren.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png

@@ -1172,6 +1172,21 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>文件夹 %1 里这一分钟保存的模型太多了。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>文件夹 %1 不能使用。</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>没有可以保存模型的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
