@@ -1453,6 +1453,26 @@ eine Datei, die nicht gelesen werden kann, wird abgelehnt (Exit-Status 2).
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederholt</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Alle Felder sind leer</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

@@ -1453,6 +1453,26 @@ un archivo que no se puede leer se rechaza (código de salida 2).
         <source>Saved as %1</source>
         <translation>Guardado como %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rehecho</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Todas las casillas están vacías</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

@@ -1453,6 +1453,26 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Toutes les cases sont vides</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

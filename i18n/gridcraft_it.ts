@@ -1453,6 +1453,26 @@ file che non si può leggere viene rifiutato (stato di uscita 2).
         <source>Saved as %1</source>
         <translation>Salvato come %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ripristinato</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Niente da ripristinare</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Tutte le caselle sono vuote</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

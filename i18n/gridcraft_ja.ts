@@ -1452,6 +1452,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <source>Saved as %1</source>
         <translation>%1 としてほぞんしました</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>もとにもどしました</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>もどすものはありません</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>やりなおしました</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>やりなおすものはありません</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>ぜんぶのマスがからです</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

@@ -1452,6 +1452,26 @@ bestand dat niet gelezen kan worden, wordt geweigerd (afsluitstatus 2).
         <source>Saved as %1</source>
         <translation>Opgeslagen als %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niets om ongedaan te maken</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Opnieuw gedaan</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Niets om opnieuw te doen</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Alle vakjes zijn leeg</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

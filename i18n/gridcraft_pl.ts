@@ -1451,6 +1451,26 @@ odczytać, zostaje odrzucony (kod wyjścia 2).
         <source>Saved as %1</source>
         <translation>Zapisano jako %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ponowiono</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Wszystkie pola są puste</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

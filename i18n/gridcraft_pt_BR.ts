@@ -1453,6 +1453,26 @@ não pode ser lido é recusado (código de saída 2).
         <source>Saved as %1</source>
         <translation>Salvo como %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada para desfazer</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refeito</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada para refazer</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Todas as casas estão vazias</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

@@ -1452,6 +1452,26 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
         <source>Saved as %1</source>
         <translation>%1 olarak kaydedildi</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>Geri alındı</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Geri alınacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Yinelendi</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Yinelenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Bütün kutular boş</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

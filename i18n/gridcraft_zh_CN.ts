@@ -1449,6 +1449,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <source>Saved as %1</source>
         <translation>已保存为 %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>已重做</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>所有格子都空了</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

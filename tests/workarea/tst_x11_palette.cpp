@@ -29,7 +29,6 @@
 #include <cstring>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
 namespace {
 
@@ -341,10 +340,13 @@ private slots:
             display.DrawGrid();
             QVERIFY(QTest::qWaitForWindowExposed(&shapes));
             QCOMPARE(shapes.size(), client);
-            // Framed again with the same frame: the outer size is the design's.
-            QTRY_COMPARE(x.property(shapes.winId(), "_NET_FRAME_EXTENTS").size(), 4);
-            const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
-            QCOMPARE(shapes.size() + QSize(int(e[0] + e[1]), int(e[2] + e[3])), design);
+            // Framed again with the same frame: the outer size is the design's, once the manager
+            // has said what it draws (it may say it in more than one step).
+            const auto outer = [&] {
+                const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
+                return e.size() == 4 ? shapes.size() + QSize(int(e[0] + e[1]), int(e[2] + e[3])) : QSize();
+            };
+            QTRY_COMPARE(outer(), design);
         }
     }
 };
