@@ -1451,6 +1451,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
         <source>Saved as %1</source>
         <translation>حُفظ باسم %1</translation>
     </message>
+    <message>
+        <source>Undone</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>لا شيء للتراجع عنه</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>تمت الإعادة</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>لا شيء لإعادته</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>كل الخانات فارغة</translation>
+    </message>
 </context>
 <context>
     <name>gridcraft::FileInfo</name>

@@ -1177,15 +1177,15 @@ Qt weitergegeben.
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>Im Ordner %1 liegen zu viele aufbewahrte Modelle dieser Minute.</translation>
+        <translation>Im Ordner %1 liegen schon zu viele aufgehobene Modelle aus dieser Minute.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>Der Ordner %1 lässt sich nicht benutzen.</translation>
+        <translation>Der Ordner %1 kann nicht benutzt werden.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Es gibt keinen Ordner, um das Modell aufzubewahren.</translation>
+        <translation>Es gibt keinen Ordner, in dem das Modell aufgehoben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,26 @@ eine Datei, die nicht gelesen werden kann, wird abgelehnt (Exit-Status 2).
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts wiederherzustellen</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Alle Felder sind leer</translation>
     </message>
 </context>
 <context>

@@ -1185,7 +1185,7 @@ transmises à Qt.
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Il n&apos;y a aucun dossier où garder le modèle.</translation>
+        <translation>Il n&apos;y a pas de dossier où garder le modèle.</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1452,26 @@ modèle ou un fichier illisible est refusé (code de sortie 2).
     <message>
         <source>Saved as %1</source>
         <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Toutes les cases sont vides</translation>
     </message>
 </context>
 <context>

@@ -1180,11 +1180,11 @@ on to Qt.
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>Папку %1 нельзя использовать.</translation>
+        <translation>Папкой %1 нельзя воспользоваться.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Нет папки, где можно сохранить модель.</translation>
+        <translation>Нет папки, куда можно сохранить модель.</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1451,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Saved as %1</source>
         <translation>Сохранено как %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нечего отменять</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Повторено</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нечего повторять</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Все клетки пусты</translation>
     </message>
 </context>
 <context>

@@ -1184,7 +1184,7 @@ on to Qt.
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Немає теки, де можна зберегти модель.</translation>
+        <translation>Немає теки, куди можна зберегти модель.</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1451,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Saved as %1</source>
         <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Скасовано</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нічого скасовувати</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Повторено</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нічого повторювати</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Усі клітинки порожні</translation>
     </message>
 </context>
 <context>
