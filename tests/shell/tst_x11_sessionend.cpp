@@ -107,6 +107,8 @@ private slots:
         QTest::addColumn<bool>("kept");  // a model kept by the save request
         QTest::newRow("may ask, the user answers No") << true << true << "No" << true << false;
         QTest::newRow("may ask, the user answers Yes") << true << true << "Yes" << true << false;
+        // Closed from its frame, the question is not answered: nothing is given up.
+        QTest::newRow("may ask, the question closed") << true << true << "Close" << true << false;
         QTest::newRow("may not ask") << true << false << "Yes" << false << true;
         QTest::newRow("may ask, nothing unsaved") << false << true << "Yes" << false << false;
         QTest::newRow("may not ask, nothing unsaved") << false << false << "Yes" << false << false;
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(child.output().count(AskedToSave), asked ? 1 : 0);
         checkKept(child, kept, model);
         if (QTest::currentTestFailed()) return;
-        const bool refused = asked && answer == QLatin1String("Yes");
+        const bool refused = asked && answer != QLatin1String("No");
         QCOMPARE(client.cancelShutdown, refused);
         QCOMPARE(client.saveSucceeded, !refused);
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <cstdio>
@@ -104,7 +105,10 @@ int runProgramChild(int argc, char** argv) {
         }
         const auto* label = box->findChild<QLabel*>(QStringLiteral("Label1"));
         say(QStringLiteral("asked: ") + (label ? label->text() : box->objectName()));
-        if (auto* button = box->findChild<QAbstractButton*>(QStringLiteral("All") + answer)) button->click();
+        if (answer == QLatin1String("Close"))
+            box->windowHandle()->close();  // as the window manager closes it, without an answer
+        else if (auto* button = box->findChild<QAbstractButton*>(QStringLiteral("All") + answer))
+            button->click();
     });
     watch.start(20);
 

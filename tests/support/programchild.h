@@ -39,7 +39,7 @@ std::vector<ModelRow> placedModel();
 class ProgramChild {
 public:
     enum class Model { Unsaved, Saved };
-    // `answer`: "Yes" or "No" for the yes/no box; `extra` is added to the environment.
+    // `answer`: "Yes" or "No" for the yes/no box, or "Close" to close it without an answer; `extra` is added to the environment.
     // `home`: the home folder of an earlier child, for a start after that one (it stays that
     // child's); by default a scratch home of its own.
     explicit ProgramChild(Model model, const QString& answer = QStringLiteral("Yes"),
