@@ -29,7 +29,6 @@
 #include <malloc.h>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
 namespace {
 
@@ -99,11 +98,15 @@ bool measure(bench::Table& table, const QString& what, int cycles, testing::Open
         return false;
     }
     const Memory first = now();
-    for (int i = 1; i < cycles; ++i)
+    for (int i = 1; i < cycles; ++i) {
+        // What the event loop does between two of the user's gestures (events posted meanwhile
+        // would pile up otherwise, which a user never sees).
+        QCoreApplication::processEvents();
         if (!cycle(w, i)) {
             std::fprintf(stderr, "%s: cycle %d did not go through\n", qPrintable(what), i + 1);
             return false;
         }
+    }
     const Memory last = now();
     auto growth = [](double kb) { return (kb < 0 ? QStringLiteral("") : QStringLiteral("+")) + bench::megabytes(kb, 2); };
     table.addText({QStringLiteral("Resident memory after %1 %2 cycles").arg(cycles).arg(what),

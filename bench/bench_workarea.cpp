@@ -14,6 +14,7 @@
 #include "palette/shapes.h"
 #include "framework/program.h"
 #include "shell/windows.h"
+#include "tests/support/workarea.h"
 #include "workarea/display.h"
 #include "workarea/rules/gridgeometry.h"
 #include "workarea/rules/liverecovery.h"
@@ -30,7 +31,6 @@
 #include <vector>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
 namespace {
 

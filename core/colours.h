@@ -4,7 +4,8 @@
 
 namespace gridcraft {
 
-// Colours are written as in the window designs, &H00BBGGRR&; this is where they become Qt's.
+// Colours are written &H00BBGGRR&, as the windows' tables give them; this is where they become
+// Qt's.
 inline QColor bgrColour(unsigned bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));

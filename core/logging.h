@@ -13,6 +13,11 @@ namespace gridcraft {
 Q_DECLARE_LOGGING_CATEGORY(lcFiles)
 // Making the user's models folder and giving it the sample models.
 Q_DECLARE_LOGGING_CATEGORY(lcModelsFolder)
+// The ends the program does not choose: the session's end, the signals that tell it to stop
+// (information shown by default). Where a model was kept goes to the log of model files.
+Q_DECLARE_LOGGING_CATEGORY(lcSession)
+// The printer and Qt's print support.
+Q_DECLARE_LOGGING_CATEGORY(lcPrinting)
 // Which language the program speaks, and a translation that cannot be loaded.
 Q_DECLARE_LOGGING_CATEGORY(lcLanguage)
 

@@ -6,7 +6,7 @@
 
 namespace gridcraft {
 
-// Every position and size in the program is written in twips, as in the window designs.
+// Every position and size in the program is written in twips, as in the windows' tables.
 // This is the one place where twips become logical pixels: 15 twips to a pixel, to the nearest.
 constexpr int TwipsPerPixel = 15;
 

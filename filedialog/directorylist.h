@@ -7,7 +7,7 @@
 
 namespace gridcraft {
 
-// A directory list as the file dialog has always had it: the directories from the root down to
+// The file dialog's directory list: the directories from the root down to
 // the current one, each shown as an open folder one step further in, then the current one's
 // subdirectories as closed folders. A click (or moving the highlight with the keys) only
 // highlights an entry; a double click enters it. The lines are a model shown in rows of one

@@ -20,7 +20,8 @@ class DirectoryList;
 // The program's own Open and Save dialog for model files. The caller sets FileDialogMode and
 // ChosenFile, creates the window (its load step runs then), sets the caption ("Open" or
 // "Save As") and, for saving, the accept button's caption "&Save", shows it modally and closes
-// it afterwards; the results are in ChosenDir, ChosenFile and FileDialogMode (6 = cancelled).
+// it afterwards; the results are in ChosenDir, ChosenFile and FileDialogMode (DialogCancelled
+// after Cancel).
 class FileInfo : public ProgramWindow, public FileDialog {
     Q_OBJECT
 public:

@@ -1174,6 +1174,21 @@ Qt weitergegeben.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>Im Ordner %1 liegen zu viele aufbewahrte Modelle dieser Minute.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Der Ordner %1 lässt sich nicht benutzen.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Es gibt keinen Ordner, um das Modell aufzubewahren.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1437,6 +1452,26 @@ eine Datei, die nicht gelesen werden kann, wird abgelehnt (Exit-Status 2).
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts zum Rückgängigmachen</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederholt</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zum Wiederholen</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Alle Felder sind leer</translation>
     </message>
 </context>
 <context>

@@ -1174,6 +1174,21 @@ a Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>La cartella %1 contiene troppi modelli conservati in questo minuto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>La cartella %1 non si può usare.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Non c&apos;è nessuna cartella dove conservare il modello.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1437,6 +1452,26 @@ file che non si può leggere viene rifiutato (stato di uscita 2).
     <message>
         <source>Saved as %1</source>
         <translation>Salvato come %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ripristinato</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Niente da ripristinare</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Tutte le caselle sono vuote</translation>
     </message>
 </context>
 <context>

@@ -1173,6 +1173,21 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>フォルダ %1 には、この1分にのこしたモデルが多すぎます。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>フォルダ %1 は使えません。</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>モデルをのこすフォルダがありません。</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1436,6 +1451,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Saved as %1</source>
         <translation>%1 としてほぞんしました</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>もとにもどしました</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>もどすものはありません</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>やりなおしました</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>やりなおすものはありません</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>ぜんぶのマスがからです</translation>
     </message>
 </context>
 <context>

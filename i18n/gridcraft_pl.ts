@@ -1172,6 +1172,21 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>W folderze %1 jest za dużo modeli zachowanych w tej minucie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Folderu %1 nie można użyć.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Nie ma folderu, w którym można zachować model.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1435,6 +1450,26 @@ odczytać, zostaje odrzucony (kod wyjścia 2).
     <message>
         <source>Saved as %1</source>
         <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ponowiono</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Wszystkie pola są puste</translation>
     </message>
 </context>
 <context>

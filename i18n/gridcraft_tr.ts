@@ -1173,6 +1173,21 @@ Qt&apos;ye aktarılır.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>%1 klasöründe bu dakikada saklanan çok fazla model var.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>%1 klasörü kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Modeli saklayacak bir klasör yok.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1436,6 +1451,26 @@ boru, aygıt, model dosyası ya da okunamayan bir dosya reddedilir
     <message>
         <source>Saved as %1</source>
         <translation>%1 olarak kaydedildi</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Geri alındı</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Geri alınacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Yinelendi</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Yinelenecek bir şey yok</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Bütün kutular boş</translation>
     </message>
 </context>
 <context>

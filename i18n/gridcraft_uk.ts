@@ -1173,6 +1173,21 @@ on to Qt.
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>У теці %1 забагато моделей, збережених цієї хвилини.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>Теку %1 не можна використати.</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>Немає теки, де можна зберегти модель.</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1436,6 +1451,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Saved as %1</source>
         <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Скасовано</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Нічого скасовувати</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Повторено</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Нічого повторювати</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>Усі клітинки порожні</translation>
     </message>
 </context>
 <context>

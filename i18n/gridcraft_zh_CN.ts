@@ -1172,6 +1172,21 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>The folder %1 holds too many kept models of this minute.</source>
+        <translation>文件夹 %1 里这一分钟保存的模型太多了。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used.</source>
+        <translation>文件夹 %1 不能使用。</translation>
+    </message>
+    <message>
+        <source>There is no folder to keep the model in.</source>
+        <translation>没有可以保存模型的文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>Thumbnailer</name>
     <message>
         <source>Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png
@@ -1433,6 +1448,26 @@ a pipe, a device, a model file or a file that cannot be read is refused
     <message>
         <source>Saved as %1</source>
         <translation>已保存为 %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>已撤销</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>已重做</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的</translation>
+    </message>
+    <message>
+        <source>Every box is empty</source>
+        <translation>所有格子都空了</translation>
     </message>
 </context>
 <context>

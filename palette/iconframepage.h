@@ -25,8 +25,8 @@ protected:
 
 // One page of the palette: the caption in cyan, the 40 pictures in their bordered cells and the
 // white lines. With the focus, the arrow keys move a highlight among the cells and Enter or
-// Space chooses the highlighted part as a click on it would; without the focus the page looks
-// as ever.
+// Space chooses the highlighted part as a click on it would; without the focus no highlight
+// shows.
 class IconFramePage : public QWidget, public AccessibleCells {
 public:
     // The grid of cells in the page (twips in the page): the palette finds its pictures by it.

@@ -28,7 +28,7 @@ Printer::PrintFunction loadPrintSupport() {
         if (const auto print = reinterpret_cast<Printer::PrintFunction>(library.resolve(PrintEntry))) return print;
         said << library.errorString();
     }
-    qCWarning(lcFiles).noquote() << "cannot load the print support:" << said.join(QStringLiteral("; "));
+    qCWarning(lcPrinting).noquote() << "cannot load the print support:" << said.join(QStringLiteral("; "));
     return nullptr;
 }
 

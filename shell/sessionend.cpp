@@ -89,7 +89,7 @@ SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
             ::sigaction(signal, &action, nullptr);
         }
     } else {
-        qCWarning(lcFiles) << "no pipe for the stop signals:" << std::strerror(errno);
+        qCWarning(lcSession) << "no pipe for the stop signals:" << std::strerror(errno);
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -169,7 +169,7 @@ void SessionEnd::signalArrived() {
     unsigned char byte = 0;
     if (::read(signalPipe[0], &byte, 1) != 1) return;
     const int signal = byte;
-    qCInfo(lcFiles).noquote() << "told to stop by signal" << signal;
+    qCInfo(lcSession).noquote() << "told to stop by signal" << signal;
     endNow();
     // With the model safe, the signal does what it does to any program: it ends this one, with
     // the status that says so. No window or command runs on after it.

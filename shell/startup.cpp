@@ -43,9 +43,6 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
     // D-Bus connections' readers, the recovery copy's writer) allocate little, and each would
     // otherwise get a memory arena of its own, which keeps what it held once.
     mallopt(M_ARENA_MAX, 1);
-    // The font system gets ready on a thread of its own while the window system is chosen and
-    // the windows are built; it is over before anything draws or measures a text.
-    FontSystemStart fonts;
     // Qt takes -platform and -display over the environment: the window system is chosen by them.
     const QtWindowArguments qt = readQtWindowArguments(arguments);
     if (!qt.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", encodeName(qt.platform));
@@ -65,6 +62,11 @@ int runProgram(int& argc, char** argv, const std::function<void(Program&)>& star
         return 1;
     }
     std::fputs(windowSystem.note.toLocal8Bit().constData(), stderr);
+    // The font system gets ready on a thread of its own while Qt starts on the window system and
+    // the windows are built; it is over before anything draws or measures a text. (Started once
+    // the window system is known: the look at whether the X server answers, on a thread of its
+    // own, is not kept waiting for a processor meanwhile.)
+    FontSystemStart fonts;
 
     // Part pictures are 32-pixel art: on high-DPI screens they grow by whole factors only.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -23,7 +23,8 @@ ModelsFolder startProgram(Program& program, const QString& samples = samplesFold
 
 // A model named on the command line, once the program has started: the work area opens as
 // "&Create" opens it, and the model opens as Open File opens a file chosen in the dialog
-// (message 13 when it cannot be read, the work area then empty). Nothing for an empty name.
+// (MessageCannotOpen when it cannot be read, the work area then empty). Nothing for an empty
+// name.
 void openModelAtStart(Program& program, const QString& model);
 
 }  // namespace gridcraft

@@ -198,9 +198,18 @@ void Display::toggleGrid() {
     DrawGrid();  // the button's caption follows the mode there
 }
 
-void Display::undo() { table_.undo(); }
+void Display::undo() { historyStep(&ModelTable::undo, tr("Undone"), tr("Nothing to undo")); }
 
-void Display::redo() { table_.redo(); }
+void Display::redo() { historyStep(&ModelTable::redo, tr("Redone"), tr("Nothing to redo")); }
+
+// Heard on the keyboard's box when the step changed it under the keys, else in a word.
+void Display::historyStep(bool (ModelTable::*step)(), const QString& done, const QString& none) {
+    const int box = table_.keyboardBox();
+    auto layers = [&] { return std::pair(table_.shown(box, BackLayer), table_.shown(box, FrontLayer)); };
+    const auto before = layers();
+    const bool stepped = (table_.*step)();
+    if (!(stepped && client_->hasFocus() && layers() != before)) say(stepped ? done : none);
+}
 
 void Display::copyPicture() {
     QGuiApplication::clipboard()->setImage(composeModel(program().state().ModelGrid, program().catalogue()));

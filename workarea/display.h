@@ -119,6 +119,8 @@ private:
     void runFlow(void (WorkAreaFlows::*flow)());
     // The palette answers the work area's keys too while it has the focus.
     void keysAlsoIn(QWidget* palette);
+    // Undo or redo, and what a screen reader hears of it.
+    void historyStep(bool (ModelTable::*step)(), const QString& done, const QString& none);
 
     ModelTable table_;
     WorkSurface* client_;

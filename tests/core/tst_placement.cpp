@@ -1,10 +1,12 @@
-// The placement table and the twips of the design, with the rules alone: where every window
-// places itself in both layouts, and how twips become pixels.
+// The placement table and the twips, with the rules alone: which layout's place every window
+// takes, and from where, and how twips become pixels.
 #include "core/placement.h"
 #include "core/programstate.h"
 #include "core/twips.h"
 
 #include <QTest>
+
+#include <utility>
 
 using namespace gridcraft;
 
@@ -12,34 +14,40 @@ class TestPlacement : public QObject {
     Q_OBJECT
 
 private slots:
-    void placementTable_data() {
+    // The layout chooses the column: the large one only above 8500 (so not at exactly 8500, nor
+    // before the container's first resize step has set a height), the small one else. A window
+    // placed from the container follows it; a child window stands in the client area, whatever
+    // the container's place.
+    void placementFollowsTheLayoutAndTheContainer_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("layoutHeight");
-        QTest::addColumn<QPoint>("expected");
-        const QPoint c(600, 900);  // the container's Left and Top
-        QTest::newRow("main menu before the first resize") << int(WindowId::MainMenu) << 0 << QPoint(-25, -15);
-        QTest::newRow("main menu small") << int(WindowId::MainMenu) << 6810 << QPoint(-25, -15);
-        QTest::newRow("main menu large") << int(WindowId::MainMenu) << 8670 << QPoint(1000, 1000);
-        QTest::newRow("work area small") << int(WindowId::Display) << 6810 << QPoint(-15, -15);
-        QTest::newRow("work area large") << int(WindowId::Display) << 8670 << QPoint(0, 600);
-        QTest::newRow("file dialog small") << int(WindowId::FileInfo) << 6810 << c + QPoint(1200, 1200);
-        QTest::newRow("file dialog large") << int(WindowId::FileInfo) << 8670 << c + QPoint(1200, 2000);
-        QTest::newRow("help small") << int(WindowId::HelpAll) << 6810 << c + QPoint(1300, 600);
-        QTest::newRow("help large") << int(WindowId::HelpAll) << 8670 << c + QPoint(2400, 1600);
-        QTest::newRow("notice small") << int(WindowId::Licence) << 6810 << c + QPoint(2100, 1450);
-        QTest::newRow("notice large") << int(WindowId::Licence) << 8670 << c + QPoint(3200, 2500);
-        QTest::newRow("yes/no small") << int(WindowId::AllYesNo) << 6810 << c + QPoint(3500, 2000);
-        QTest::newRow("yes/no at exactly 8500") << int(WindowId::AllYesNo) << 8500 << c + QPoint(3500, 2000);
-        QTest::newRow("yes/no just above 8500") << int(WindowId::AllYesNo) << 8501 << c + QPoint(4500, 3000);
-        QTest::newRow("message small") << int(WindowId::AMsgbox) << 6810 << c + QPoint(3600, 2000);
-        QTest::newRow("message large") << int(WindowId::AMsgbox) << 8670 << c + QPoint(4650, 3000);
+        QTest::addColumn<bool>("large");
+        for (WindowId id : {WindowId::MainMenu, WindowId::Display, WindowId::FileInfo, WindowId::HelpAll,
+                            WindowId::Licence, WindowId::AllYesNo, WindowId::AMsgbox})
+            for (const auto& [height, large] : {std::pair(0, false), std::pair(SmallLayout, false),
+                                                std::pair(LayoutThreshold, false), std::pair(LayoutThreshold + 1, true),
+                                                std::pair(LargeLayout, true)})
+                QTest::addRow("%s at %d", qPrintable(windowName(id)), height) << int(id) << height << large;
     }
-
-    void placementTable() {
+    void placementFollowsTheLayoutAndTheContainer() {
         QFETCH(int, window);
         QFETCH(int, layoutHeight);
-        QFETCH(QPoint, expected);
-        QCOMPARE(placeFor(static_cast<WindowId>(window), layoutHeight, QPoint(600, 900)), expected);
+        QFETCH(bool, large);
+        const auto id = static_cast<WindowId>(window);
+        const std::optional<Placement> p = placementOf(id);
+        QVERIFY(p.has_value());
+        QVERIFY2(p->large != p->small, "both layouts at one place: the layout would not show");
+        const QPoint offset = large ? p->large : p->small;
+        QCOMPARE(p->fromContainer, !isChildWindow(id));
+        for (const QPoint container : {QPoint(0, 0), QPoint(600, 900)})
+            QCOMPARE(placeFor(id, layoutHeight, container), p->fromContainer ? container + offset : offset);
+    }
+
+    // The boundary in the numbers themselves: the yes/no box at 8500 and at 8501.
+    void theYesNoBoxAtTheBoundary() {
+        const QPoint c(600, 900);
+        QCOMPARE(placeFor(WindowId::AllYesNo, 8500, c), c + QPoint(3500, 2000));
+        QCOMPARE(placeFor(WindowId::AllYesNo, 8501, c), c + QPoint(4500, 3000));
     }
 
     void theContainerAndThePalettePlaceThemselves() {

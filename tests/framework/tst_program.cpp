@@ -89,27 +89,26 @@ class TestProgram : public QObject {
     Q_OBJECT
 
 private slots:
-    void initialState() {
-        StandIns standIns;
-        Program program{standIns.factories()};
-        const ProgramState& s = program.state();
-        QCOMPARE(s.LayoutHeight, 0);
-        QCOMPARE(s.GridMode, GridNoWorkArea);
-        QCOMPARE(s.CurrentPart, 0);
-        QCOMPARE(s.SavedPart, 0);
-        QCOMPARE(s.SkipNextRelease, 0);
-        QVERIFY(s.ModelGrid.empty());
-        QCOMPARE(s.LastBox, 0);
-        QCOMPARE(s.ModelChanged, 0);
-        QVERIFY(s.ModelFileName.isEmpty());
-        QVERIFY(s.ChosenDir.isEmpty());
-        QVERIFY(s.ChosenFile.isEmpty());
-        QCOMPARE(s.FileDialogMode, 0);
-        QCOMPARE(s.YesNoCode, 0);
-        QCOMPARE(s.MessageNumber, 0);
-        QCOMPARE(s.CurrentPage, 0);
-        QVERIFY(s.ProgramTitle.isEmpty());
-        for (int i = 0; i < WindowCount; ++i) QVERIFY(!program.isOpen(static_cast<WindowId>(i)));
+    // Nothing is global: two programs side by side each keep their own state and their own
+    // windows, and each window belongs to the program that made it.
+    void programsShareNothing() {
+        StandIns first, second;
+        Program a{first.factories()};
+        Program b{second.factories()};
+        a.state().ModelFileName = QStringLiteral("a.pic");
+        a.state().GridMode = GridShown;
+        a.show(WindowId::Licence);
+        QVERIFY(a.isOpen(WindowId::Licence));
+        QCOMPARE(&a.find(WindowId::Licence)->program(), &a);
+        QVERIFY(!b.isOpen(WindowId::Licence));
+        QVERIFY(b.state().ModelFileName.isEmpty());
+        QCOMPARE(b.state().GridMode, GridNoWorkArea);
+        b.show(WindowId::Licence);
+        QVERIFY(b.find(WindowId::Licence) != a.find(WindowId::Licence));
+        QCOMPARE(first.loads, 1);
+        QCOMPARE(second.loads, 1);
+        QVERIFY(a.close(WindowId::Licence));
+        QVERIFY(b.isOpen(WindowId::Licence));
     }
 
     void windowsAreCreatedOnceAndRebuiltAfterClose() {

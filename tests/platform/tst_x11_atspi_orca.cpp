@@ -292,8 +292,17 @@ private slots:
             "Delete => !Row",
             "Return => Save As dialog ~ !Row",
             "alt+c => Save File push button",
+            "ctrl+z => Nothing to undo",
             "shift+Tab => Hide Grid - Shapes push button",
             "shift+Tab => Row 1, column 1, back: empty; front: empty",
+            // Undo and redo away from the boxes, and Clear All, heard in a word.
+            "Return => Row 1, column 1, back: Part 1: dome, left piece; front: empty",
+            "Tab => Hide Grid - Shapes push button",
+            "ctrl+z => Undone",
+            "ctrl+y => Redone",
+            "ctrl+y => Nothing to redo",
+            "alt+c => alert Help ~ Changes made, do you wish save model before erasing.",
+            "alt+n => *Every box is empty ~ Hide Grid - Shapes push button",
         };
 
         QTest::newRow("the grid button, and the palette's pages and help") << QStringList{

@@ -18,19 +18,21 @@
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace gridcraft;
 using gridcraft::testing::AtSpiClient;
 using gridcraft::testing::hasState;
 using gridcraft::testing::step;
 using gridcraft::testing::stepRole;
-using WorkArea = gridcraft::Display;
 
 namespace {
 
@@ -108,8 +110,9 @@ private:
         return display;
     }
 
-    // The focus events heard until `count` objects have taken the focus, or a while has passed,
-    // and a little longer, so that one too many is heard too.
+    // The focus events heard until `count` objects have taken the focus, or a while has passed;
+    // then those the program sends once it has done all it had to do after them, so that one
+    // too many is heard too.
     QStringList heardFocus(int count, QString* fault) {
         QStringList heard;
         QDeadlineTimer deadline(10000);
@@ -117,9 +120,30 @@ private:
             heard += focusEvents(client->events(), fault);
             QTest::qWait(20);
         }
-        QTest::qWait(300);
+        if (!untilIdle()) qWarning("the program was still busy after the focus events");
         heard += focusEvents(client->events(), fault);
         return heard;
+    }
+
+    // Runs the event loop until the program has nothing left to do: every event and every timer
+    // that was due has run, and the loop is about to wait for the next event. False when that
+    // does not come within the bound.
+    static bool untilIdle(int timeoutMs = 5000) {
+        QEventLoop loop;
+        bool idle = false;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // Connected once the loop runs, so that the events already waiting are handled first.
+        QTimer::singleShot(0, &loop, [&] {
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+                idle = true;
+                loop.quit();
+            });
+        });
+        bound.start(timeoutMs);
+        loop.exec();
+        return idle;
     }
 
     testing::ScratchFolder scratch_;

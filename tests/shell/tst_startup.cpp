@@ -1,6 +1,7 @@
 // Start-up as a user meets it: the command line, the window system, and the models folder made
 // on first start and used by the main menu, the work area and the file dialog.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -425,6 +427,41 @@ private slots:
             QVERIFY(program.platform().messages().isEmpty());
         }
         QDir::setCurrent(previous);
+    }
+
+    // The program itself, given a name by its bytes as a file manager or a shell gives them (not
+    // UTF-8, with a line end and an escape in it): the model opens, and the log shows the name
+    // with those bytes as \xNN. It is ended once it has said so.
+    void theProgramOpensANameOfEveryByte() {
+        testing::ScratchFolder scratch;
+        const QByteArray name = QFile::encodeName(scratch.root) + "/My\xff model\nline2\x1b[31m.pic";
+        {
+            QFile model(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/House.pic"));
+            QVERIFY(model.open(QIODevice::ReadOnly));
+            const QByteArray text = model.readAll();
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+            ::close(fd);
+        }
+        const auto removeIt = qScopeGuard([&] { ::unlink(name.constData()); });  // Qt cannot name it
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QVERIFY(QDir().mkpath(scratch.path(QStringLiteral("home"))));
+        env.insert(QStringLiteral("HOME"), scratch.path(QStringLiteral("home")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("gridcraft.files.debug=true"));
+        process.setProcessEnvironment(env);
+        // QProcess would pass the name through Qt's own UTF-8; the shell passes its bytes.
+        process.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                             QStringLiteral("exec \"$0\" \"$(printf '%s/My\\377 model\\nline2\\033[31m.pic' \"$1\")\""),
+                                             QStringLiteral(GRIDCRAFT_EXECUTABLE), scratch.root});
+        QByteArray err;
+        const QByteArray opened = "gridcraft.files: opened " + scratch.root.toUtf8() + "/My\\xff model\\x0aline2\\x1b[31m.pic\n";
+        QTRY_VERIFY2_WITH_TIMEOUT((err += process.readAllStandardError()).contains(opened), err.constData(), 20000);
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+        QVERIFY2(!err.contains("cannot open"), err.constData());
     }
 
     // A model named on the command line: the program starts as always, the work area opens as

@@ -12,6 +12,7 @@
 #include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"
+#include "tests/support/workarea.h"
 #include "tests/support/x11.h"
 #include "workarea/display.h"
 #include "workarea/rules/gridgeometry.h"
@@ -29,7 +30,6 @@
 #include <optional>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 using testing::ModalAnswers;
 
 namespace {

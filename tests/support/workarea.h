@@ -13,6 +13,10 @@ class Display;
 class MDIContainer;
 }
 
+// The work area's window by another name in the suites, since the X11 headers have a Display of
+// their own.
+using WorkArea = gridcraft::Display;
+
 namespace gridcraft::testing {
 
 // Starts the program and opens its work area, as the main menu's "&Create" does; the palette

@@ -27,7 +27,6 @@
 #include <map>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 using testing::ProgramTitle;
 
 namespace {

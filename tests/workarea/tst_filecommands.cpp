@@ -68,7 +68,7 @@ void clickEntry(QAbstractItemView* list, const QString& text) {
 }
 
 // The program with its work area open on a folder of our own, as after "&Create".
-struct WorkArea : testing::OpenWorkArea {
+struct OpenedWorkArea : testing::OpenWorkArea {
     bool paletteShown() const {
         ProgramWindow* p = program.find(WindowId::Shapes);
         return p && p->isVisible();
@@ -183,7 +183,7 @@ private slots:
     void initTestCase() { prepareProcess(); }
 
     void saveThenOpenBringsTheModelBack() {
-        WorkArea w;
+        OpenedWorkArea w;
         w.build(sampleGrid());
         bool paletteHiddenDuringDialog = false;
         QString dialogCaption, acceptCaption;
@@ -233,7 +233,7 @@ private slots:
     }
 
     void anEmptyModelIsSavedAsTheStandardText() {
-        WorkArea w;
+        OpenedWorkArea w;
         ModalAnswers answers(typeAndEnter(QStringLiteral("empty.pic")));
         w.display().FileSave->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -254,7 +254,7 @@ private slots:
     void questionSevenBeforeOpeningOverChanges() {
         QFETCH(bool, yes);
         QFETCH(bool, fromFrame);
-        WorkArea w;
+        OpenedWorkArea w;
         QVERIFY(writeBytes(w.path(QStringLiteral("other.pic")), emptyModelText()));
         w.build(sampleGrid());
         int question = 0;
@@ -298,7 +298,7 @@ private slots:
 
     // No to the question, then Cancel: nothing was opened, so the changes are still unsaved.
     void cancelInOpenKeepsTheModelAndTheChange() {
-        WorkArea w;
+        OpenedWorkArea w;
         w.build(sampleGrid());
         w.state().ModelFileName = QStringLiteral("before.pic");
         ModalAnswers answers({{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}, {cancel()}});
@@ -314,7 +314,7 @@ private slots:
     }
 
     void cancelInSaveWritesNothingAndKeepsTheChange() {
-        WorkArea w;
+        OpenedWorkArea w;
         w.build(sampleGrid());
         ModalAnswers answers(cancel());
         w.display().FileSave->click();
@@ -360,7 +360,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, swap);
         QFETCH(QString, reason);
-        WorkArea w;
+        OpenedWorkArea w;
         const QString bad = w.path(QStringLiteral("bad.pic"));
         QVERIFY(writeBytes(bad, text));
         w.build(sampleGrid());
@@ -410,7 +410,7 @@ private slots:
     // No to the question, then a file that cannot be read: nothing was opened, so the model on
     // the screen still has its unsaved changes.
     void aFailedOpenKeepsTheUnsavedChange() {
-        WorkArea w;
+        OpenedWorkArea w;
         QVERIFY(writeBytes(w.path(QStringLiteral("bad.pic")), emptyModelText().left(100)));
         w.build(sampleGrid());
         QString shown;
@@ -425,7 +425,7 @@ private slots:
     }
 
     void anErasedLayerIsKeptAndWrittenBack() {
-        WorkArea w;
+        OpenedWorkArea w;
         QVERIFY(writeBytes(w.path(QStringLiteral("marker.pic")), emptyModelText().replace(0, 5, "1000,0,0")));
         ModalAnswers opening(typeAndEnter(QStringLiteral("marker.pic")));
         w.display().FileOpen->click();
@@ -513,7 +513,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, fault);
         QFETCH(QString, reason);
-        WorkArea w;
+        OpenedWorkArea w;
         const QString target = folder.isEmpty() ? w.folder : w.path(folder);
         QVERIFY(QDir().mkpath(target));
         std::optional<ScratchDisk> disk;
@@ -588,7 +588,7 @@ private slots:
     }
 
     void aTypedDirectoryThatDoesNotExistKeepsTheDialogOpen() {
-        WorkArea w;
+        OpenedWorkArea w;
         w.build(sampleGrid());
         QString boxText;
         w.program.platform().setMessageHandler([&](const Platform::Message& m) { boxText = m.text; });
@@ -605,7 +605,7 @@ private slots:
     }
 
     void theDialogReopensWhereTheLastFileWas() {
-        WorkArea w;
+        OpenedWorkArea w;
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("models"))));
         QVERIFY(writeBytes(w.path(QStringLiteral("models/tower.pic")), emptyModelText().replace(0, 5, "31,0,0")));
         ModalAnswers opening([&](QWidget* d) {
@@ -643,7 +643,7 @@ private slots:
         QFETCH(bool, unsaved);
         QFETCH(QString, answer);
         QFETCH(bool, opened);
-        WorkArea w;
+        OpenedWorkArea w;
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("elsewhere"))));
         const QString dropped = w.path(QStringLiteral("elsewhere/Tower.pic"));
         QVERIFY(writeBytes(dropped, emptyModelText().replace(0, 5, "31,0,0")));
@@ -706,7 +706,7 @@ private slots:
 
     // A dropped file that is not a model: message 13 with its reason, the model as it was.
     void aDroppedFileThatIsNoModel() {
-        WorkArea w;
+        OpenedWorkArea w;
         const QString folder = w.path(QStringLiteral("a folder.pic"));
         QVERIFY(QDir().mkdir(folder));
         w.build(sampleGrid());
@@ -741,7 +741,7 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QString, shown);
         QFETCH(bool, dropped);
-        WorkArea w;
+        OpenedWorkArea w;
         const QByteArray path = QFile::encodeName(w.folder) + '/' + name;
         const QByteArray model = modelfile::formatModel(sampleGrid());
         {
@@ -774,7 +774,7 @@ private slots:
 
     // A name holding a line end or an escape, in the message of a failed open and in the log.
     void aHostileNameInTheMessage() {
-        WorkArea w;
+        OpenedWorkArea w;
         const QString name = QStringLiteral("\x1b[2Jgone\n.pic");
         QString shown;
         ModalAnswers answers(exitMessage(&shown));
@@ -802,7 +802,7 @@ private slots:
     void dropsItRefuses() {
         QFETCH(QList<QUrl>, urls);
         QFETCH(QString, text);
-        WorkArea w;
+        OpenedWorkArea w;
         QMimeData data;
         if (!urls.isEmpty()) data.setUrls(urls);
         if (!text.isEmpty()) data.setText(text);

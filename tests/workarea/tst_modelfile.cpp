@@ -2,12 +2,15 @@
 // sample models that come with the program.
 #include "workarea/rules/modelfile.h"
 
+#include "core/filename.h"
+#include "core/inert.h"
 #include "core/process.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include "tests/support/filerights.h"
 #include "tests/support/files.h"
@@ -18,6 +21,7 @@
 #include <csignal>
 #include <optional>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,6 +294,34 @@ private slots:
             for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
         if (field.isEmpty()) QVERIFY2(r.reason().contains(shown), qPrintable(r.reason()));
         if (!field.isEmpty()) QVERIFY(modelfile::parseModel(field + records(BoxCount).mid(1)).detail().contains(shown));
+    }
+
+    // A name that is not UTF-8 (a model opened under it) is saved under that very name, as a
+    // new file and over the old one, which keeps its rights.
+    void savesUnderANameThatIsNotUtf8() {
+        QTemporaryDir dir;
+        const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9 \xff.pic";
+        const QString path = decodeName(bytes);
+        const auto removeIt = qScopeGuard([&] { ::unlink(bytes.constData()); });  // Qt cannot name it
+        for (const std::vector<ModelRow>& model : {mixedGrid(), std::vector<ModelRow>(BoxCount, ModelRow{5, 6, 7})}) {
+            const modelfile::WriteResult written = modelfile::writeModelFile(path, model, BoxCount);
+            QVERIFY2(written.ok(), qPrintable(written.detail()));
+            const modelfile::ReadResult back = modelfile::readModelFile(path);
+            QVERIFY2(back.ok(), qPrintable(back.detail()));
+            QCOMPARE(back.value(), model);
+            QCOMPARE(::chmod(bytes.constData(), 0640), 0);
+        }
+        struct stat st {};
+        QCOMPARE(::stat(bytes.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        // Nothing else written: Qt's own listing would not show the name at all.
+        QStringList names;
+        if (DIR* d = ::opendir(QFile::encodeName(dir.path()).constData())) {
+            while (const dirent* entry = ::readdir(d))
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0) names << inert(decodeName(entry->d_name));
+            ::closedir(d);
+        }
+        QCOMPARE(names, QStringList{QStringLiteral("caf\\xe9 \\xff.pic")});
     }
 
     // A hostile name in what a failed write says, for the user and for the log.

@@ -241,10 +241,12 @@ private slots:
             QCOMPARE(rig.state.ModelGrid[3], (ModelRow{0, 0, 0}));
             QCOMPARE(rig.state.ModelGrid[5], model == QLatin1String("emptied") ? (ModelRow{0, 0, 99}) : Before);
         }
-        // A screen reader is told in a few words of a model saved or opened, of nothing else.
+        // A screen reader is told in a few words of a model saved or opened and of the boxes
+        // emptied, of nothing else.
         QStringList said;
         if (command == QLatin1String("save") && changedAfter == 0) said << QStringLiteral("Saved as ") + fileAfter;
         if (model == QLatin1String("opened")) said << QStringLiteral("Opened ") + fileAfter;
+        if (command == QLatin1String("clear") && model == QLatin1String("emptied")) said << QStringLiteral("Every box is empty");
         QCOMPARE(rig.view.said, said);
         // A failed save, and a file that is not there, say why in words for the user below
         // the message.

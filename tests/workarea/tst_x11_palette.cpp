@@ -29,7 +29,6 @@
 #include <cstring>
 
 using namespace gridcraft;
-using WorkArea = gridcraft::Display;  // the X11 headers have a Display of their own
 
 namespace {
 

@@ -17,7 +17,7 @@ class Catalogue;
 
 // How the work area looks: every box shows its back picture, then its front picture over it,
 // over the lines drawn so far and the background. The picture of a model alone is made by
-// composeModel in workarea/modelpicture.h, which a test holds to the work area's own.
+// composeModel in workarea/rules/modelpicture.h, which a test holds to the work area's own.
 
 // The picture a layer of a box shows; a null or transparent image shows nothing.
 using LayerPicture = std::function<const QImage&(int box, std::size_t layer)>;
@@ -53,7 +53,7 @@ private:
     QImage image_;
 };
 
-// The model's picture (see workarea/modelpicture.h) as an opaque image.
+// The model's picture (see workarea/rules/modelpicture.h) as an opaque image.
 QImage composeModel(const std::vector<ModelRow>& grid, const Catalogue& catalogue);
 
 }  // namespace gridcraft

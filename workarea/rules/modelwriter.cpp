@@ -1,5 +1,6 @@
 #include "workarea/rules/modelwriter.h"
 
+#include "core/filename.h"
 #include "core/inert.h"
 #include "workarea/rules/modelnames.h"
 #include "workarea/rules/modelreasons.h"
@@ -10,6 +11,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,13 +81,30 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
 
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
-    if (QFile::encodeName(name).size() > longest)
+    if (encodeName(name).size() > longest)
         return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
                        QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
                                       "temporary file")
                            .arg(inert(path))
-                           .arg(QFile::encodeName(name).size())
+                           .arg(encodeName(name).size())
                            .arg(longest)};
+
+    // Qt writes a name through its own UTF-8, which makes a byte that is not UTF-8 (a model opened
+    // under such a name) into another character and the name into another file's: such a name is
+    // written by its own bytes, in its folder (links on the way followed, as Qt follows them).
+    if (QFile::encodeName(path) != encodeName(path)) {
+        const OpenFolder::Place place = OpenFolder::placeOf(path);
+        char resolved[PATH_MAX];
+        if (!::realpath(encodeName(place.folder).constData(), resolved))
+            return fail(QStringLiteral("cannot find the folder of"), systemError(errno), errno);
+        auto folder = OpenFolder::open(decodeName(resolved));
+        if (!folder) return fail(QStringLiteral("cannot open the folder of"), folder.detail(), folder.kind().number);
+        const auto old = folder->status(place.name);
+        const mode_t mode = old ? (old->st_mode & 07777) : 0666;
+        const FolderWriteResult written = writeInFolder(*folder, place.name, text, Existing::Replace, mode);
+        if (!written) return Failure{written.reason(), written.detail()};
+        return {};
+    }
 
     QSaveFile file(path);
     errno = 0;
@@ -123,7 +143,7 @@ FolderWriteResult writeInFolder(const OpenFolder& folder, const QString& name, c
     const QString path = folder.path() + u'/' + name;
     auto fail = [&](const QString& what, int error) {
         return FolderWriteResult(Failure{writeReason(path, error, text.size()),
-                                         QStringLiteral("%1 %2: %3").arg(what, path, systemError(error))},
+                                         QStringLiteral("%1 %2: %3").arg(what, inert(path), systemError(error))},
                                  SystemError{error});
     };
     // A temporary name of this program's own: a file of that name that someone else made is

@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "workarea/rules/modelfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ QString keptName(const QDateTime& when, int attempt) {
 Result<QString> keepModel(const OpenFolder& folder, const std::vector<ModelRow>& grid, int boxes,
                           const QDateTime& when) {
     if (boxes < 0 || static_cast<int>(grid.size()) < boxes)
-        return Failure{QStringLiteral("The model is not whole."),
+        return Failure{QCoreApplication::translate("ModelFile", "The model is not whole."),
                        QStringLiteral("the model has %1 boxes, not %2").arg(grid.size()).arg(boxes)};
     const QByteArray text = modelfile::formatModel(grid, boxes);
     for (int attempt = 1; attempt <= MostAttempts; ++attempt) {
@@ -66,7 +67,7 @@ Result<QString> keepModel(const OpenFolder& folder, const std::vector<ModelRow>&
         if (written.kind().number != EEXIST) return Failure{written.reason(), written.detail()};
     }
     return Failure{
-        QStringLiteral("The folder %1 holds too many kept models of this minute.").arg(inert(folder.path())),
+        QCoreApplication::translate("Recovery", "The folder %1 holds too many kept models of this minute.").arg(inert(folder.path())),
         QStringLiteral("every name %1 .. %2 is taken in %3")
             .arg(keptName(when), keptName(when, MostAttempts), inert(folder.path()))};
 }
@@ -137,7 +138,7 @@ Result<QString> keepSafely(const SafePlaces& places, const std::vector<ModelRow>
         if (path.isEmpty()) return std::nullopt;
         auto opened = openPlace(path, mode, places.samples);
         if (!opened.ok()) {
-            reasons << QStringLiteral("The folder %1 cannot be used.").arg(inert(path));
+            reasons << QCoreApplication::translate("Recovery", "The folder %1 cannot be used.").arg(inert(path));
             details << opened.detail();
             return std::nullopt;
         }
@@ -154,7 +155,7 @@ Result<QString> keepSafely(const SafePlaces& places, const std::vector<ModelRow>
         makeFolder(places.stateFolder, 0700);
     if (auto kept = tryPlace(places.recoveredFolder(), 0700)) return *kept;
     if (reasons.isEmpty()) {
-        reasons << QStringLiteral("There is no folder to keep the model in.");
+        reasons << QCoreApplication::translate("Recovery", "There is no folder to keep the model in.");
         details << QStringLiteral("no models folder and no state folder");
     }
     return Failure{reasons.join(u' '), details.join(QStringLiteral("; "))};

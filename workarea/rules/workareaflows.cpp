@@ -27,6 +27,7 @@ void WorkAreaFlows::clearAll() {
     view_.emptyWorkArea();
     state_.ModelFileName.clear();
     view_.setCaption(workAreaCaption(state_));
+    view_.say(QCoreApplication::translate("gridcraft::Display", "Every box is empty"));
 }
 
 void WorkAreaFlows::exitToMenu() {

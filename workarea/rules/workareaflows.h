@@ -24,7 +24,7 @@ public:
     // The work area is closing: its palette goes with it.
     virtual void closePalette() = 0;
     // Tells a screen reader in a few words what a command did that the focus does not show (a
-    // model saved, a model opened).
+    // model saved, a model opened, every box emptied).
     virtual void say(const QString& words) = 0;
 
 protected:
