@@ -12,12 +12,7 @@
 
 namespace gridcraft {
 
-QStringList translatedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),    QStringLiteral("it"),
-            QStringLiteral("nl"), QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("ru"),
-            QStringLiteral("uk"), QStringLiteral("tr"), QStringLiteral("ja"),    QStringLiteral("zh_CN"),
-            QStringLiteral("ar")};
-}
+QStringList translatedLanguages() { return QStringLiteral(GRIDCRAFT_LANGUAGES).split(u';'); }
 
 QStringList preferredLanguages(const QString& messagesLocale, const QStringList& uiLanguages) {
     const QString name = messagesLocale.section(u'.', 0, 0).section(u'@', 0, 0);

@@ -60,7 +60,7 @@ ModelsFolder prepareUsersModelsFolder(const QString& samples) {
     result.samples = samples;
     result.problem = fault + QStringLiteral(" There is no home folder, so no models folder is made.");
     result.path = isFolder(samples) ? samples : QDir::currentPath();
-    qCWarning(lcModelsFolder).noquote() << result.problem << "Using" << result.path;
+    qCWarning(lcModelsFolder).noquote() << result.problem << "Using" << inert(result.path);
     return result;
 }
 
@@ -83,7 +83,7 @@ ModelsFolder prepareModelsFolder(const QString& location, const QString& samples
     ModelsFolder result;
     result.samples = samples;
     if (!QDir().mkpath(location) || !isFolder(location)) {
-        result.problem = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(location));
+        result.problem = QStringLiteral("The folder %1 cannot be made.").arg(inert(location));
         result.path = isFolder(samples) ? samples : QDir::homePath();
         qCWarning(lcModelsFolder) << result.problem << "Using" << result.path;
         return result;
@@ -104,7 +104,7 @@ ModelsFolder prepareModelsFolder(const QString& location, const QString& samples
         if (!QFile::copy(from.filePath(name), target)) {
             if (result.problem.isEmpty())
                 result.problem = QStringLiteral("The sample %1 cannot be copied into %2.")
-                                     .arg(name, QDir::toNativeSeparators(location));
+                                     .arg(inert(name), inert(location));
             qCWarning(lcModelsFolder) << "cannot copy" << from.filePath(name) << "to" << target;
             continue;
         }

@@ -183,6 +183,16 @@ private slots:
         QCOMPARE(contents(QDir(s.home()).filePath(blocker)), QByteArray("in the way"));
     }
 
+    // A folder name with a line end and an escape in it (from the environment) is quoted inert.
+    void aFolderNameIsQuotedInert() {
+        Scratch s;
+        QVERIFY(writeBytes(QDir(s.home()).filePath(QStringLiteral("in the way")), "a file"));
+        const QString location = QDir(s.home()).filePath(QStringLiteral("in the way/Models\n\x1b[2J"));
+        const ModelsFolder folder = prepareModelsFolder(location, s.samples());
+        QVERIFY2(folder.problem.contains(QStringLiteral("Models\\x0a\\x1b[2J")), qPrintable(folder.problem));
+        for (const QChar c : folder.problem) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(folder.problem));
+    }
+
     // With no home folder and no samples, the program's folder is the folder it was started in,
     // never the root, and nothing is made anywhere.
     void noHomeAndNoSamplesIsTheCurrentFolder() {

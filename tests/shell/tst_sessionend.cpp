@@ -4,8 +4,8 @@
 // folder's recovered/ when the models folder cannot take it, and writes nothing when nothing is
 // unsaved. Choosing the name, the places one by one and keeping the model once are tested
 // without it.
-#include "filedialog/rules/filedialogrules.h"
 #include "core/process.h"
+#include "filedialog/rules/filedialogrules.h"
 #include "tests/support/filerights.h"
 #include "tests/support/files.h"
 #include "tests/support/filesizelimit.h"

@@ -1,12 +1,12 @@
 #include "tests/support/programchild.h"
 
 #include "core/process.h"
-#include "shell/mainmenu.h"
+#include "filedialog/fileinfo.h"
 #include "framework/program.h"
+#include "shell/mainmenu.h"
 #include "shell/sessionend.h"
 #include "shell/startup.h"
 #include "shell/windows.h"
-#include "filedialog/fileinfo.h"
 #include "workarea/display.h"
 #include "workarea/rules/modelfile.h"
 

@@ -2,9 +2,9 @@
 // windows and is shown without taking the activation from the work area; the user cannot close
 // it from the desktop; boxes and palette cells stand at their exact places on the screen; and,
 // where a window manager is at hand, the palette really stays on top while the work area is used.
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"

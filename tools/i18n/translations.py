@@ -36,7 +36,9 @@ import xml.etree.ElementTree as ET
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TS_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "i18n"))
-LANGUAGES = ["de", "fr", "es", "it", "nl", "pt_BR", "pl", "ru", "uk", "tr", "ja", "zh_CN", "ar"]
+# The languages are those whose translation sources lie in i18n/ (i18n/CMakeLists.txt lists them).
+LANGUAGES = sorted(name[len("gridcraft_"):-len(".ts")] for name in os.listdir(TS_DIR)
+                   if name.startswith("gridcraft_") and name.endswith(".ts"))
 
 
 def ts_path(language, folder=TS_DIR):
