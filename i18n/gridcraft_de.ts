@@ -1177,15 +1177,15 @@ Qt weitergegeben.
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>Im Ordner %1 liegen zu viele aufbewahrte Modelle dieser Minute.</translation>
+        <translation>Im Ordner %1 liegen schon zu viele aufgehobene Modelle aus dieser Minute.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>Der Ordner %1 lässt sich nicht benutzen.</translation>
+        <translation>Der Ordner %1 kann nicht benutzt werden.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Es gibt keinen Ordner, um das Modell aufzubewahren.</translation>
+        <translation>Es gibt keinen Ordner, in dem das Modell aufgehoben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1459,15 +1459,15 @@ eine Datei, die nicht gelesen werden kann, wird abgelehnt (Exit-Status 2).
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation>Nichts zum Rückgängigmachen</translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Redone</source>
-        <translation>Wiederholt</translation>
+        <translation>Wiederhergestellt</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation>Nichts zum Wiederholen</translation>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
     <message>
         <source>Every box is empty</source>

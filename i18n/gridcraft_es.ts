@@ -1177,7 +1177,7 @@ pasan a Qt.
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>La carpeta %1 tiene demasiados modelos guardados de este minuto.</translation>
+        <translation>La carpeta %1 tiene demasiados modelos guardados en este mismo minuto.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
@@ -1459,7 +1459,7 @@ un archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation>Nada que deshacer</translation>
+        <translation>No hay nada que deshacer</translation>
     </message>
     <message>
         <source>Redone</source>
@@ -1467,7 +1467,7 @@ un archivo que no se puede leer se rechaza (código de salida 2).
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation>Nada que rehacer</translation>
+        <translation>No hay nada que rehacer</translation>
     </message>
     <message>
         <source>Every box is empty</source>

@@ -1185,7 +1185,7 @@ transmises à Qt.
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Il n&apos;y a aucun dossier où garder le modèle.</translation>
+        <translation>Il n&apos;y a pas de dossier où garder le modèle.</translation>
     </message>
 </context>
 <context>

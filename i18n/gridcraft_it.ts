@@ -1181,11 +1181,11 @@ a Qt.
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>La cartella %1 non si può usare.</translation>
+        <translation>Non si può usare la cartella %1.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Non c&apos;è nessuna cartella dove conservare il modello.</translation>
+        <translation>Non c&apos;è nessuna cartella in cui conservare il modello.</translation>
     </message>
 </context>
 <context>

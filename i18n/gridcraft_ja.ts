@@ -1014,7 +1014,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     <message>
         <source>Picture Builder</source>
         <extracomment>The desktop entry&apos;s generic name: what kind of program this is, in two or three words.</extracomment>
-        <translation>絵づくりブロック</translation>
+        <translation>絵づくりツール</translation>
     </message>
     <message>
         <source>Build pictures from parts on a grid</source>
@@ -1176,7 +1176,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>フォルダ %1 には、この1分にのこしたモデルが多すぎます。</translation>
+        <translation>フォルダ %1 には、この1分間にしまったモデルが多すぎます。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
@@ -1184,7 +1184,7 @@ Qt のオプション (-session、-platform、-display など) は Qt にわた�
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>モデルをのこすフォルダがありません。</translation>
+        <translation>モデルをしまうフォルダがありません。</translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1728,7 @@ a pipe, a device, a model file or a file that cannot be read is refused
     </message>
     <message>
         <source>Changes made, do you wish save model before erasing by opening a new file.</source>
-        <translation>モデルがかわっています。新しいファイルをひらく前に、ほぞんしますか？</translation>
+        <translation>モデルがかわっています。ひらくと今のモデルはきえます。先にほぞんしますか？</translation>
     </message>
     <message>
         <source>The Gridcraft developers</source>

@@ -1176,11 +1176,11 @@ doorgegeven aan Qt.
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>In de map %1 staan te veel bewaarde modellen van deze minuut.</translation>
+        <translation>De map %1 bevat al te veel bewaarde modellen van deze minuut.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>De map %1 kan niet gebruikt worden.</translation>
+        <translation>De map %1 kan niet worden gebruikt.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>

@@ -1179,7 +1179,7 @@ Własne opcje Qt (-session, -platform, -display i inne) są przekazywane do Qt.
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>Folderu %1 nie można użyć.</translation>
+        <translation>Nie można użyć folderu %1.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>

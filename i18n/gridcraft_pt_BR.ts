@@ -1181,11 +1181,11 @@ passadas ao Qt.
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>A pasta %1 não pode ser usada.</translation>
+        <translation>Não é possível usar a pasta %1.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Não há pasta onde guardar o modelo.</translation>
+        <translation>Não há nenhuma pasta para guardar o modelo.</translation>
     </message>
 </context>
 <context>

@@ -1180,11 +1180,11 @@ on to Qt.
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>Папку %1 нельзя использовать.</translation>
+        <translation>Папкой %1 нельзя воспользоваться.</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Нет папки, где можно сохранить модель.</translation>
+        <translation>Нет папки, куда можно сохранить модель.</translation>
     </message>
 </context>
 <context>

@@ -1176,7 +1176,7 @@ Qt&apos;ye aktarılır.
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>%1 klasöründe bu dakikada saklanan çok fazla model var.</translation>
+        <translation>%1 klasöründe bu dakikada saklanmış çok fazla model var.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>

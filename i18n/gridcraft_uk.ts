@@ -1184,7 +1184,7 @@ on to Qt.
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>Немає теки, де можна зберегти модель.</translation>
+        <translation>Немає теки, куди можна зберегти модель.</translation>
     </message>
 </context>
 <context>

@@ -1175,15 +1175,15 @@ Qt 自己的选项（-session、-platform、-display 等）会交给 Qt。
     <name>Recovery</name>
     <message>
         <source>The folder %1 holds too many kept models of this minute.</source>
-        <translation>文件夹 %1 里这一分钟保存的模型太多了。</translation>
+        <translation>文件夹 %1 里这一分钟存放的模型太多了。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used.</source>
-        <translation>文件夹 %1 不能使用。</translation>
+        <translation>文件夹 %1 无法使用。</translation>
     </message>
     <message>
         <source>There is no folder to keep the model in.</source>
-        <translation>没有可以保存模型的文件夹。</translation>
+        <translation>没有可以存放模型的文件夹。</translation>
     </message>
 </context>
 <context>

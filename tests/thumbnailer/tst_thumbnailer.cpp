@@ -2,16 +2,16 @@
 // the work area's own drawing of it, pixel for pixel, and the picture the work area copies; it
 // fits the sizes asked for; a bad model or command line gets a message and no output file.
 #include "core/colours.h"
+#include "framework/program.h"
+#include "palette/rules/partpictures.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
-#include "workarea/rules/gridgeometry.h"
 #include "workarea/display.h"
+#include "workarea/rules/gridgeometry.h"
 #include "workarea/rules/modelfile.h"
 #include "workarea/rules/modelpicture.h"
-#include "palette/rules/partpictures.h"
 
 #include <QClipboard>
 #include <QDir>
