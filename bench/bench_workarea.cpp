@@ -11,8 +11,8 @@
 // `make bench`, e.g.
 //   QT_QPA_PLATFORM=offscreen taskset -c 0,1 build/bench/bench_workarea
 #include "bench/benchtable.h"
-#include "palette/shapes.h"
 #include "framework/program.h"
+#include "palette/shapes.h"
 #include "shell/windows.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"

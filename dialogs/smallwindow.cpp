@@ -2,9 +2,9 @@
 
 #include "core/colours.h"
 #include "core/twips.h"
+#include "framework/program.h"
 #include "platform/accessiblewindows.h"
 #include "platform/x11/windowbuttons.h"
-#include "framework/program.h"
 #include "widgets/controls.h"
 
 namespace gridcraft {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "filedialog/rules/filedialogrules.h"
 #include "filedialog/filedialog.h"
+#include "filedialog/rules/filedialogrules.h"
 #include "framework/programwindow.h"
 
 #include <array>

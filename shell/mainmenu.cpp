@@ -3,8 +3,8 @@
 #include "core/colours.h"
 #include "core/placement.h"
 #include "core/twips.h"
-#include "palette/rules/catalogue.h"
 #include "framework/program.h"
+#include "palette/rules/catalogue.h"
 #include "widgets/controls.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/rules/containerrules.h"
 #include "framework/containerwindow.h"
+#include "shell/rules/containerrules.h"
 
 #include <QPointer>
 

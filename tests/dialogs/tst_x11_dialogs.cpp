@@ -3,8 +3,8 @@
 // the way a window manager's system menu requests it.
 #include "core/twips.h"
 #include "dialogs/allyesno.h"
-#include "shell/mdicontainer.h"
 #include "framework/program.h"
+#include "shell/mdicontainer.h"
 #include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/x11.h"

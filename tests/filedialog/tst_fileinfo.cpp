@@ -1,6 +1,5 @@
 // The Open and Save dialog as a user meets it: its controls, the mouse and the keys, both modes.
 #include "core/twips.h"
-#include "core/twips.h"
 #include "filedialog/directorylist.h"
 #include "filedialog/fileinfo.h"
 #include "framework/program.h"

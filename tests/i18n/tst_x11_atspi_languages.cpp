@@ -5,12 +5,12 @@
 // D-Bus session. What it expects comes from the translation file itself.
 #include "core/process.h"
 #include "core/translations.h"
+#include "framework/program.h"
 #include "palette/rules/catalogue.h"
 #include "palette/shapes.h"
 #include "platform/language.h"
 #include "shell/mdicontainer.h"
 #include "shell/windows.h"
-#include "framework/program.h"
 #include "tests/support/atspi.h"
 #include "tests/support/files.h"
 #include "tests/support/workarea.h"

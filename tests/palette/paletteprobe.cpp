@@ -3,9 +3,9 @@
 //   platform=xcb client=142x383 extents=1,1,20,1 room=140x381
 // (extents: the frame the window manager says it draws, or "none"; room: what the pages and the
 // bottom row of buttons need). The palette size suite runs it under each window system.
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "platform/x11/windowframe.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
 #include "workarea/display.h"

@@ -1,8 +1,8 @@
 // The palette: its window, the six pages and their turning, the help text, and choosing a part
 // by clicking its picture.
+#include "framework/program.h"
 #include "palette/rules/catalogue.h"
 #include "palette/shapes.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // alone are in tst_containerrules).
 #include "core/placement.h"
 #include "core/twips.h"
-#include "shell/mdicontainer.h"
 #include "framework/program.h"
+#include "shell/mdicontainer.h"
 #include "shell/windows.h"
 
 #include <QCloseEvent>

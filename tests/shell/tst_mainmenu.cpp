@@ -1,10 +1,9 @@
 // The main menu: its load step, its place in the container and what its four buttons do.
 #include "core/placement.h"
 #include "core/twips.h"
-#include "core/twips.h"
+#include "framework/program.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"

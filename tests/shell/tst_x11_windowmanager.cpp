@@ -3,12 +3,11 @@
 // that the window manager does the work. No such gesture answers a question, loses the model or
 // loses a window, and the keyboard comes back to the window below a closed box.
 #include "core/twips.h"
-#include "core/twips.h"
 #include "filedialog/fileinfo.h"
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/modal.h"

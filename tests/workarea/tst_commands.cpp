@@ -2,9 +2,9 @@
 // unsaved changes, each answered every way a user can.
 #include "core/placement.h"
 #include "core/twips.h"
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/refusingprinter.h"
 #include "tests/support/workarea.h"

@@ -1,14 +1,14 @@
 // The work area as a window: opening, its layout, the boxes and their pictures as drawn, the
 // grid lines in both modes and the drawing that keeps them, and the mouse on the boxes.
 #include "core/placement.h"
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "shell/windows.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
-#include "workarea/rules/composition.h"
 #include "workarea/display.h"
+#include "workarea/rules/composition.h"
 #include "workarea/rules/gridgeometry.h"
 
 #include <QAccessible>

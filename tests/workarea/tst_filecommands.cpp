@@ -1,11 +1,11 @@
 // Open File and Save File in the work area, driven through the file dialog as a user would, with
 // the question about unsaved changes and the messages of failed reads and writes.
-#include "filedialog/directorylist.h"
-#include "filedialog/fileinfo.h"
-#include "shell/mdicontainer.h"
 #include "core/filename.h"
 #include "core/inert.h"
+#include "filedialog/directorylist.h"
+#include "filedialog/fileinfo.h"
 #include "framework/program.h"
+#include "shell/mdicontainer.h"
 #include "shell/rules/commandline.h"
 #include "shell/startup.h"
 #include "tests/support/filerights.h"

@@ -3,10 +3,10 @@
 // menu or the dialogs, where the keys stay the controls' own; Enter and Space on a button press
 // that button, and the keys of the boxes act on the boxes only while they have the focus.
 #include "filedialog/fileinfo.h"
+#include "framework/program.h"
 #include "palette/shapes.h"
 #include "shell/mainmenu.h"
 #include "shell/mdicontainer.h"
-#include "framework/program.h"
 #include "tests/support/modal.h"
 #include "tests/support/workarea.h"
 #include "workarea/display.h"
