@@ -23,21 +23,11 @@ using testing::ProgramChild;
 
 namespace {
 
-// The model the child's live copy holds now; nullopt when it has none (or several).
-std::optional<std::vector<ModelRow>> liveModel(const ProgramChild& child) {
-    const QStringList copies = child.liveCopies();
-    if (copies.size() != 1) return std::nullopt;
-    const Result<recovery::LiveCopy> copy =
-        recovery::readLiveCopy(testing::contents(child.stateFolder() + u'/' + copies.first()));
-    if (!copy.ok()) return std::nullopt;
-    return copy.value().grid;
-}
-
 // Runs the commands; "copy" waits until the live copy holds `model`, "no copy" until there is none.
 bool run(ProgramChild& child, const QStringList& steps, const std::vector<ModelRow>& model) {
     for (const QString& step : steps) {
         const bool done = step == QLatin1String("copy")
-                              ? QTest::qWaitFor([&] { return liveModel(child) == model; }, 10000)
+                              ? QTest::qWaitFor([&] { return child.liveModel() == model; }, 10000)
                           : step == QLatin1String("no copy")
                               ? QTest::qWaitFor([&] { return child.liveCopies().isEmpty(); }, 10000)
                               : child.command(step);
@@ -181,7 +171,7 @@ private slots:
         QVERIFY(first.waitForEnd());
         QVERIFY2(first.errors().contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
                  qPrintable(first.errors()));
-        QCOMPARE(liveModel(first), std::optional(testing::placedModel()));
+        QCOMPARE(first.liveModel(), std::optional(testing::placedModel()));
 
         {
             // This start cannot make the models folder either: the documents folder is a file.

@@ -316,6 +316,23 @@ private slots:
         QCOMPARE(child.keptModels().size(), 1);
     }
 
+    // Under nohup a hangup alone changes nothing: the program runs on, keeps nothing, and is
+    // still the one to ask when it is closed.
+    void aHangupUnderNohupAloneChangesNothing() {
+        ProgramChild child(ProgramChild::Model::Unsaved);
+        child.process().setChildProcessModifier([] { std::signal(SIGHUP, SIG_IGN); });
+        QVERIFY2(child.start(), qPrintable(child.error()));
+        QCOMPARE(::kill(static_cast<pid_t>(child.pid()), SIGHUP), 0);
+        // The signal is pending before either line is written; once both are answered, whatever
+        // the program does with it has been done.
+        for (const char* line : {"nothing", "nothing again"})
+            QVERIFY2(child.command(QString::fromLatin1(line)), qPrintable(child.output() + child.errors()));
+        QCOMPARE(child.process().state(), QProcess::Running);
+        const QString said = child.output() + child.errors();
+        QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("kept")), qPrintable(said));
+    }
+
     void keptNames_data() {
         QTest::addColumn<QStringList>("there");  // names in the folder already
         QTest::addColumn<QString>("expected");

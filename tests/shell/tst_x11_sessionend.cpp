@@ -162,7 +162,70 @@ private slots:
     }
 
     void aCheckpointGivesNothingUp();
+    void aChangeAfterGivingUpIsKept();
+    void aQuitWhenNothingCanKeepTheModel();
 };
+
+// The user gives the model up at a logout (No), the logout is cancelled by another client, and
+// the user goes on working: the session's end that follows keeps the new work, which was never
+// given up.
+void TestX11SessionEnd::aChangeAfterGivingUpIsKept() {
+    testing::SessionManager manager;
+    QVERIFY2(manager.ready(), qPrintable(manager.error()));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+    ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("No"), env);
+    QVERIFY2(child.start(), qPrintable(child.error()));
+    QVERIFY2(manager.waitForClient(), qPrintable(child.output() + child.errors()));
+    QVERIFY2(manager.saveYourself(true), qPrintable(child.output() + child.errors()));
+    QCOMPARE(child.output().count(AskedToSave), 1);
+    QVERIFY(manager.client().saveSucceeded);
+    manager.shutdownCancelled();
+    QVERIFY2(placeAndWaitForCopy(child), qPrintable(child.output() + child.errors()));
+
+    manager.die();
+    QVERIFY2(child.waitForEnd(), qPrintable(child.output() + child.errors()));
+    const QString said = child.output() + child.errors();
+    QCOMPARE(child.process().exitCode(), 0);
+    QCOMPARE(said.count(AskedToSave), 1);
+    checkKept(child, true, testing::placedModel());
+    if (QTest::currentTestFailed()) return;
+    QVERIFY2(child.liveCopies().isEmpty(), qPrintable(said));
+}
+
+// The session ends (a Quit) when neither the models folder nor recovered/ can take the model:
+// nothing is lost. The closing check still asks, the user's Yes keeps the program running on
+// the model, and its live copy stays, up to date.
+void TestX11SessionEnd::aQuitWhenNothingCanKeepTheModel() {
+    testing::SessionManager manager;
+    QVERIFY2(manager.ready(), qPrintable(manager.error()));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("SESSION_MANAGER"), manager.address());
+    ProgramChild child(ProgramChild::Model::Saved, QStringLiteral("Yes"), env);
+    QVERIFY2(child.start(), qPrintable(child.error()));
+    QVERIFY2(manager.waitForClient(), qPrintable(child.output() + child.errors()));
+    QVERIFY2(child.command(QStringLiteral("place")), qPrintable(child.output() + child.errors()));
+    QVERIFY2(QTest::qWaitFor([&] { return child.liveModel() == testing::placedModel(); }, 10000),
+             qPrintable(child.output() + child.errors()));
+    QVERIFY(QDir(child.modelsFolder()).removeRecursively());
+    QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
+    QVERIFY(testing::writeBytes(child.stateFolder() + QStringLiteral("/recovered"), "not a folder"));
+
+    // A logout that may not ask: the model cannot be kept; the user is not asked yet.
+    QVERIFY2(manager.saveYourself(false), qPrintable(child.output() + child.errors()));
+    QCOMPARE(child.output().count(AskedToSave), 0);
+    manager.die();
+    // The Quit that ends the session: the closing check asks, and Yes keeps the program.
+    QVERIFY2(QTest::qWaitFor([&] { return child.output().contains(AskedToSave); }, 30000),
+             qPrintable(child.output() + child.errors()));
+    // Still there, taking what the user does (a line it does nothing with, answered all the same).
+    QVERIFY2(child.command(QStringLiteral("nothing")), qPrintable(child.output() + child.errors()));
+    const QString said = child.output() + child.errors();
+    QCOMPARE(child.process().state(), QProcess::Running);
+    QVERIFY2(said.contains(QStringLiteral("gridcraft: the unsaved model could not be kept")), qPrintable(said));
+    QCOMPARE(child.liveModel(), std::optional(testing::placedModel()));
+    QVERIFY(child.keptModels().isEmpty());
+}
 
 // The manager saves the session without ending it (a checkpoint) and lets the program ask: the
 // user's No lets the save go on, but the changes stay unsaved, so that an end that follows

@@ -8,11 +8,13 @@
 #include "shell/startup.h"
 #include "shell/windows.h"
 #include "workarea/display.h"
+#include "workarea/rules/liverecovery.h"
 #include "workarea/rules/modelfile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -235,6 +237,16 @@ QString ProgramChild::stateFolder() const { return home_ + QStringLiteral("/.loc
 
 QStringList ProgramChild::liveCopies() const {
     return QDir(stateFolder()).entryList({QStringLiteral("unsaved-*.pic")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+std::optional<std::vector<ModelRow>> ProgramChild::liveModel() const {
+    const QStringList copies = liveCopies();
+    if (copies.size() != 1) return std::nullopt;
+    QFile file(stateFolder() + u'/' + copies.first());
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const Result<recovery::LiveCopy> copy = recovery::readLiveCopy(file.readAll());
+    if (!copy.ok()) return std::nullopt;
+    return copy.value().grid;
 }
 
 QString ProgramChild::modelsFolder() const { return home_ + QStringLiteral("/Documents/Gridcraft"); }

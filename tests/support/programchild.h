@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace gridcraft::testing {
@@ -67,6 +68,8 @@ public:
     // The child's state folder, and the live copies of unsaved models in it (unsaved-*.pic).
     QString stateFolder() const;
     QStringList liveCopies() const;
+    // The model the one live copy holds; nullopt when there is none, several, or it does not read.
+    std::optional<std::vector<ModelRow>> liveModel() const;
 
 private:
     QProcess process_;
