@@ -13,7 +13,7 @@ namespace gridcraft {
 // turns in its client area (the main menu and the work area), in twips.
 constexpr QSize WorkAreaSize{9510, 6825};
 // The work area's size once a printout is over. Deliberately not WorkAreaSize: the print command
-// has always put the window back this slightly larger, and it keeps that size from then on.
+// puts the window back this slightly larger, and it keeps that size from then on.
 constexpr QSize AfterPrintSize{9550, 6850};
 
 // Where the two windows outside the table stand when they are made, in twips on the screen,

@@ -14,7 +14,7 @@ class QWidget;
 
 // The controls every window of the program is built from, so that a button, a fill, a label or
 // a read-only text looks and answers the keys the same in every window. Places and sizes are in
-// twips, as in the design tables.
+// twips, converted to pixels once, where a control is placed.
 namespace gridcraft {
 
 class Platform;

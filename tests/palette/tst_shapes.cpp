@@ -223,7 +223,7 @@ private slots:
     }
 
     // The highlight shows only while the page has the focus from the keyboard: before, after,
-    // and when a click gives the page the focus, the page looks as it always has.
+    // and when a click gives the page the focus, the page shows no highlight.
     void theHighlightShowsOnlyWithTheKeyboardFocus() {
         Program program{programWindows()};
         Shapes& shapes = openPalette(program);

@@ -287,6 +287,11 @@ private slots:
             "Return => Hide Grid - Shapes push button",
             "F6 => Part 1: dome, left piece push button",
             "Return => Part 1: dome, left piece, picked",
+            // The part picked says so when it is reached again, the one picked before no more.
+            "Down => Part 2: long lying strip, left end push button",
+            "Return => Part 2: long lying strip, left end, picked",
+            "Up => Part 1: dome, left piece push button ~ !picked",
+            "Down => Part 2: long lying strip, left end, picked",
             "F6 => Hide Grid - Shapes push button",
             "Tab => Save File push button",
             "Delete => !Row",
@@ -296,7 +301,7 @@ private slots:
             "shift+Tab => Hide Grid - Shapes push button",
             "shift+Tab => Row 1, column 1, back: empty; front: empty",
             // Undo and redo away from the boxes, and Clear All, heard in a word.
-            "Return => Row 1, column 1, back: Part 1: dome, left piece; front: empty",
+            "Return => Row 1, column 1, back: Part 2: long lying strip, left end; front: empty",
             "Tab => Hide Grid - Shapes push button",
             "ctrl+z => Undone",
             "ctrl+y => Redone",

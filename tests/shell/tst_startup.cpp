@@ -466,11 +466,11 @@ private slots:
 
     // A model named on the command line: the program starts as always, the work area opens as
     // "&Create" opens it, and the model opens as Open File opens a file chosen in the dialog.
-    // One that cannot be read gets message 13 with its reason, and the work area stays empty.
+    // One that cannot be read gets MessageCannotOpen with its reason, and the work area stays empty.
     void aModelNamedOnTheCommandLine_data() {
         QTest::addColumn<QByteArray>("text");  // empty: a sample
         QTest::addColumn<QString>("kind");     // "file", "unreadable", "folder", "missing"
-        QTest::addColumn<QString>("reason");   // of message 13, %P the file; empty: it opens
+        QTest::addColumn<QString>("reason");   // of MessageCannotOpen, %P the file; empty: it opens
         QTest::newRow("a good model") << QByteArray() << "file" << "";
         QTest::newRow("a model without its extension") << QByteArray() << "file" << "";
         QTest::newRow("a broken model") << QByteArray("12,7,0\r\n") << "file"

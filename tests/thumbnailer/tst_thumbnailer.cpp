@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -443,6 +444,32 @@ private slots:
         after.removeIf([&](const QString& line) { return line.startsWith(name); });
         expected.removeIf([&](const QString& line) { return line.startsWith(name); });
         QCOMPARE(after, expected);
+    }
+
+    // Names are the bytes a file manager gives, UTF-8 or not: a model and an output whose names
+    // hold \xff, a line end and an escape are read and written under those very names.
+    void namesOfEveryByte() {
+        QTemporaryDir tmp;
+        const QByteArray folder = QFile::encodeName(tmp.path());
+        const QByteArray model = folder + "/a\xff\n\x1b.pic", output = folder + "/b\xff\n\x1b.png";
+        const auto removeThem = qScopeGuard([&] {  // Qt cannot name them
+            ::unlink(model.constData());
+            ::unlink(output.constData());
+        });
+        QFile::copy(sample("House.pic"), tmp.filePath(QStringLiteral("House.pic")));
+        QCOMPARE(::rename(QFile::encodeName(tmp.filePath(QStringLiteral("House.pic"))).constData(), model.constData()), 0);
+        // QProcess would pass the names through Qt's own UTF-8; the shell passes their bytes.
+        QProcess process;
+        process.start(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" -s 64 \"$(printf '%s/a\\377\\n\\033.pic' \"$1\")\" "
+                                      "\"$(printf '%s/b\\377\\n\\033.png' \"$1\")\""),
+                       QStringLiteral(THUMBNAILER_EXECUTABLE), tmp.path()});
+        QVERIFY(process.waitForFinished(20000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        struct stat st {};
+        QCOMPARE(::stat(output.constData(), &st), 0);
+        QVERIFY(st.st_size > 100);
     }
 
     // A file the thumbnailer may write but not read could be a model: it is not written blind.

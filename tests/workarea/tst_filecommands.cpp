@@ -327,7 +327,7 @@ private slots:
         QVERIFY(w.paletteShown());
     }
 
-    // Files that cannot be read as models: message 13, and nothing of the model changes. Why
+    // Files that cannot be read as models: MessageCannotOpen, and nothing of the model changes. Why
     // stands on a line below: what the system said, or what is wrong with the contents.
     void aBadFileLeavesTheModelAsItWas_data() {
         QTest::addColumn<QByteArray>("text");
@@ -438,12 +438,12 @@ private slots:
         QCOMPARE(contents(w.path(QStringLiteral("copy.pic"))), contents(w.path(QStringLiteral("marker.pic"))));
     }
 
-    // Saves that cannot be done, by their cause: message 14 with the chosen name and the reason
+    // Saves that cannot be done, by their cause: MessageCannotSave with the chosen name and the reason
     // below it, the old file whole, nothing left behind, the model still marked as changed, and
     // the details in the log.
     void aFailedSaveLosesNothing_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("chosen");  // as message 14 quotes it
+        QTest::addColumn<QString>("chosen");  // as MessageCannotSave quotes it
         QTest::addColumn<QString>("folder");  // entered in the dialog first, under the program's folder
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");  // %F the folder, %P the file
@@ -627,12 +627,12 @@ private slots:
     }
 
     // A model dragged from a file manager and dropped on the work area opens as Open File opens
-    // it: question 7 first over unsaved changes (Yes keeps them, as does a box closed without an
+    // it: QuestionSaveBeforeOpen first over unsaved changes (Yes keeps them, as does a box closed without an
     // answer), then the model, its name in the caption, and the dialog's next opening in its
     // folder.
     void aDroppedModelOpensAsOpenFile_data() {
         QTest::addColumn<bool>("unsaved");
-        QTest::addColumn<QString>("answer");  // to question 7; empty: none is asked
+        QTest::addColumn<QString>("answer");  // to QuestionSaveBeforeOpen; empty: none is asked
         QTest::addColumn<bool>("opened");
         QTest::newRow("no unsaved changes") << false << "" << true;
         QTest::newRow("unsaved changes, No: open anyway") << true << "AllNo" << true;
@@ -704,7 +704,7 @@ private slots:
         }
     }
 
-    // A dropped file that is not a model: message 13 with its reason, the model as it was.
+    // A dropped file that is not a model: MessageCannotOpen with its reason, the model as it was.
     void aDroppedFileThatIsNoModel() {
         OpenedWorkArea w;
         const QString folder = w.path(QStringLiteral("a folder.pic"));
@@ -754,7 +754,7 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("gridcraft.files.debug=true"));
         const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         LogWatch log;
-        ModalAnswers noBox(std::vector<ModalAnswers::Step>{});  // message 13 would fail it, not hang it
+        ModalAnswers noBox(std::vector<ModalAnswers::Step>{});  // MessageCannotOpen would fail it, not hang it
         if (dropped) {
             QVERIFY(drop(w.display(), {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
         } else {

@@ -225,7 +225,7 @@ private slots:
         QVERIFY(!r.ok());  // a failed read hands back no model
     }
 
-    // Why a file cannot be read, by its cause, in the words the user sees below message 13; a
+    // Why a file cannot be read, by its cause, in the words the user sees below MessageCannotOpen; a
     // fault in the contents says what is wrong with them.
     void whyAFileCannotBeRead_data() {
         QTest::addColumn<QString>("kind");

@@ -222,7 +222,7 @@ private slots:
         } buttons[] = {
             {"HideShowGrids", "", ""},
             {"FileSave", "gridcraft::FileInfo", "DlgButton1"},
-            {"FileOpen", "gridcraft::AllYesNo", "AllYes"},  // the unsaved part: question 7 first
+            {"FileOpen", "gridcraft::AllYesNo", "AllYes"},  // the unsaved part: QuestionSaveBeforeOpen first
             {"PrintAll", "gridcraft::AllYesNo", "AllNo"},
             {"ClearAll", "gridcraft::AllYesNo", "AllYes"},
             {"Exit1", "gridcraft::AllYesNo", "AllYes"},

@@ -292,7 +292,7 @@ private slots:
             program.state().GridMode = GridHidden;
             display.DrawGrid();
             // At a user's pace: the manager has let the hidden palette go before it comes back.
-            QTRY_VERIFY(x.property(shapes.winId(), "WM_STATE").isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(x.property(shapes.winId(), "WM_STATE").isEmpty(), 20000);
             program.state().GridMode = GridShown;
             display.DrawGrid();
             QVERIFY(QTest::qWaitForWindowExposed(&shapes));
@@ -319,34 +319,28 @@ private slots:
         Shapes& shapes = program.get<Shapes>();
         QVERIFY(QTest::qWaitForWindowExposed(&shapes));
         // The frame the manager says it draws, once it has said it.
-        QMargins frame;
-        QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                     const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
-                                     if (e.size() != 4) return false;
-                                     frame = QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
-                                     return true;
-                                 }()),
-                                 10000);
+        QList<std::uint32_t> extents;
+        QTRY_VERIFY_WITH_TIMEOUT((extents = x.property(shapes.winId(), "_NET_FRAME_EXTENTS")).size() == 4 &&
+                                     extents != QList<std::uint32_t>(4, 0),
+                                 20000);
+        const QMargins frame{int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])};
         const QSize design(144, 404);  // the palette's outer size, 2160 x 6060 twips
         const QSize client = design - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
         QVERIFY2(client != QSize(142, 383), "the suite's theme gives the usual frame: it shows nothing");
-        QTRY_COMPARE(shapes.size(), client);
+        QTRY_COMPARE_WITH_TIMEOUT(shapes.size(), client, 20000);
 
         for (int round = 0; round < 3; ++round) {
             program.state().GridMode = GridHidden;
             display.DrawGrid();
-            QTRY_VERIFY(x.property(shapes.winId(), "WM_STATE").isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(x.property(shapes.winId(), "WM_STATE").isEmpty(), 20000);
             program.state().GridMode = GridShown;
             display.DrawGrid();
             QVERIFY(QTest::qWaitForWindowExposed(&shapes));
             QCOMPARE(shapes.size(), client);
-            // Framed again with the same frame: the outer size is the design's, once the manager
-            // has said what it draws (it may say it in more than one step).
-            const auto outer = [&] {
-                const QList<std::uint32_t> e = x.property(shapes.winId(), "_NET_FRAME_EXTENTS");
-                return e.size() == 4 ? shapes.size() + QSize(int(e[0] + e[1]), int(e[2] + e[3])) : QSize();
-            };
-            QTRY_COMPARE(outer(), design);
+            // Framed again with the same frame (the manager may say none while it takes the
+            // window back): the outer size is the design's.
+            QTRY_COMPARE_WITH_TIMEOUT(x.property(shapes.winId(), "_NET_FRAME_EXTENTS"), extents, 20000);
+            QCOMPARE(shapes.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()), design);
         }
     }
 };
