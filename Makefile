@@ -11,7 +11,7 @@ L10N_PACKAGES := qt6-translations-l10n fonts-wqy-microhei
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth openbox poppler-utils desktop-file-utils appstream shared-mime-info \
                  reuse tumbler dbus-daemon libglib2.0-bin libsm-dev libice-dev python3-gi gir1.2-gnomedesktop-3.0 \
                  bubblewrap weston xwayland qt6-wayland \
-                 dbus-bin at-spi2-core python3-pyatspi $(L10N_PACKAGES) orca xdotool
+                 dbus-bin at-spi2-core python3-pyatspi $(L10N_PACKAGES) orca xdotool clang-format
 # What `make deb` runs besides the compiler: dpkg-buildflags and dpkg-shlibdeps (dpkg-dev), file
 # (CPack's DEB generator asks it which files are programs), git (the time of the last commit),
 # lintian (the check of the package).

@@ -136,8 +136,9 @@ int main(int argc, char** argv) {
     bench::Table table;
     for (const bool folders : {true, false}) {
         QTemporaryDir temporary;
-        const QString dir = kept.isEmpty() ? temporary.path()
-                                           : QStringLiteral("%1/%2-%3").arg(kept, folders ? "dirs" : "files").arg(size);
+        const QString dir = kept.isEmpty()
+                                ? temporary.path()
+                                : QStringLiteral("%1/%2-%3").arg(kept, folders ? "dirs" : "files").arg(size);
         const bool ready = !kept.isEmpty() && QDir(dir).exists();
         if (!ready && (!QDir().mkpath(dir) || !fill(dir, size, folders))) {
             std::fprintf(stderr, "cannot make a scratch folder of %d names\n", size);
@@ -156,8 +157,9 @@ int main(int argc, char** argv) {
             reads.push_back(readFolder(scratch.path(), &found));
             const double ms = openDialog(scratch.path(), &listed, folders);
             if (found != size || ms < 0 || listed != expected) {
-                std::fprintf(stderr, "read %lld names; the dialog listed %lld of %lld\n", static_cast<long long>(found),
-                             static_cast<long long>(listed), static_cast<long long>(expected));
+                std::fprintf(stderr, "read %lld names; the dialog listed %lld of %lld\n",
+                             static_cast<long long>(found), static_cast<long long>(listed),
+                             static_cast<long long>(expected));
                 return 1;
             }
             opens.push_back(ms);
@@ -170,7 +172,8 @@ int main(int argc, char** argv) {
         }
         const QString what = folders ? QStringLiteral("File dialog on %1 subfolders, to first paint")
                                      : QStringLiteral("File dialog on %1 .pic files, to first paint");
-        table.add(what.arg(size), bench::median(opens) * 1000, QStringLiteral("readdir"), bench::median(reads) * 1000);
+        table.add(what.arg(size), bench::median(opens) * 1000, QStringLiteral("readdir"),
+                  bench::median(reads) * 1000);
         table.add(QStringLiteral("  the same, one Down key afterwards"), key * 1000);
     }
     table.print();

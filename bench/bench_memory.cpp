@@ -87,7 +87,8 @@ struct Memory {
 Memory now() {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return {static_cast<double>(bench::residentKilobytes()), static_cast<double>(mallinfo2().uordblks) / 1024};
+    return {static_cast<double>(bench::residentKilobytes()),
+            static_cast<double>(mallinfo2().uordblks) / 1024};
 }
 
 // Runs the cycle as often as asked, and adds the growth after the first to the table.
@@ -108,12 +109,17 @@ bool measure(bench::Table& table, const QString& what, int cycles, testing::Open
         }
     }
     const Memory last = now();
-    auto growth = [](double kb) { return (kb < 0 ? QStringLiteral("") : QStringLiteral("+")) + bench::megabytes(kb, 2); };
+    auto growth = [](double kb) {
+        return (kb < 0 ? QStringLiteral("") : QStringLiteral("+")) + bench::megabytes(kb, 2);
+    };
     table.addText({QStringLiteral("Resident memory after %1 %2 cycles").arg(cycles).arg(what),
                    growth(last.residentKb - first.residentKb),
-                   QStringLiteral("after one: ") + bench::megabytes(first.residentKb), QStringLiteral("goal < +0.5 MB")});
-    table.addText({QStringLiteral("  heap in use after them"), growth(last.heapKb - first.heapKb),
-                   QStringLiteral("after one: ") + bench::megabytes(first.heapKb), {}});
+                   QStringLiteral("after one: ") + bench::megabytes(first.residentKb),
+                   QStringLiteral("goal < +0.5 MB")});
+    table.addText({QStringLiteral("  heap in use after them"),
+                   growth(last.heapKb - first.heapKb),
+                   QStringLiteral("after one: ") + bench::megabytes(first.heapKb),
+                   {}});
     return true;
 }
 
@@ -125,8 +131,8 @@ int main(int argc, char** argv) {
     const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     testing::OpenWorkArea w;
     for (int b = 0; b < BoxCount; ++b)
-        w.state().ModelGrid[static_cast<std::size_t>(b)] = {static_cast<std::int16_t>(b % 240 + 1),
-                                                            static_cast<std::int16_t>((b * 7 + 3) % 240 + 1), 0};
+        w.state().ModelGrid[static_cast<std::size_t>(b)] = {
+            static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>((b * 7 + 3) % 240 + 1), 0};
     w.display().showModel();
     w.state().ModelChanged = 1;
     w.program.show(WindowId::Shapes);
@@ -141,16 +147,15 @@ int main(int argc, char** argv) {
     w.display().showModel();  // the history forgotten
     for (int i = 0; i < 1000; ++i) {
         const int box = (i * 37) % BoxCount;
-        w.state().CurrentPart = i % 239 + 1 == w.state().ModelGrid[static_cast<std::size_t>(box)][FrontLayer]
-                                    ? 240
-                                    : i % 239 + 1;
+        w.state().CurrentPart =
+            i % 239 + 1 == w.state().ModelGrid[static_cast<std::size_t>(box)][FrontLayer] ? 240 : i % 239 + 1;
         w.state().SkipNextRelease = 0;
         QTest::mouseClick(w.display().clientArea(), Qt::LeftButton, {}, grid::boxPixelRect(box).center());
     }
     const History& history = w.display().table().history();
     if (history.stepCount() != 1000 || history.boxCount() != 1000) {
-        std::fprintf(stderr, "the history holds %zu steps of %zu boxes, not 1,000 of one\n", history.stepCount(),
-                     history.boxCount());
+        std::fprintf(stderr, "the history holds %zu steps of %zu boxes, not 1,000 of one\n",
+                     history.stepCount(), history.boxCount());
         return 1;
     }
     const double raw = static_cast<double>(history.boxCount()) * 10;

@@ -31,7 +31,9 @@ using namespace gridcraft;
 
 namespace {
 
-const int Rounds = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 21;
+const int Rounds = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0
+                       ? qEnvironmentVariableIntValue("BENCH_ROUNDS")
+                       : 21;
 
 long long monotonicNanoseconds() {
     timespec now{};
@@ -136,7 +138,8 @@ int main(int argc, char** argv) {
     // A desktop has other clients on its X server all the time. Without one, the server would
     // start itself afresh each time its last client left (a program's quick look at whether the
     // server answers, say), and keep the next one waiting for that.
-    xcb_connection_t* desktop = qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
+    xcb_connection_t* desktop =
+        qEnvironmentVariableIsEmpty("DISPLAY") ? nullptr : xcb_connect(nullptr, nullptr);
     const struct Disconnect {
         xcb_connection_t* connection;
         ~Disconnect() {
@@ -146,13 +149,28 @@ int main(int argc, char** argv) {
 
     std::vector<Pair> pairs;
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        std::fprintf(stderr, "no X server or no session bus: the xcb figures are left out "
-                             "(make bench gives it both)\n");
+        std::fprintf(stderr,
+                     "no X server or no session bus: the xcb figures are left out "
+                     "(make bench gives it both)\n");
     else
-        pairs.push_back({QStringLiteral("xcb with a session bus"), QStringLiteral("the same widgets in stock Qt"),
-                         "", ours, STARTUP_STOCKQT, {}, {}, {}, {}});
-    pairs.push_back({QStringLiteral("offscreen"), QStringLiteral("a bare 634 x 455 Qt window"), "offscreen", ours,
-                     STARTUP_BARE, {}, {}, {}, {}});
+        pairs.push_back({QStringLiteral("xcb with a session bus"),
+                         QStringLiteral("the same widgets in stock Qt"),
+                         "",
+                         ours,
+                         STARTUP_STOCKQT,
+                         {},
+                         {},
+                         {},
+                         {}});
+    pairs.push_back({QStringLiteral("offscreen"),
+                     QStringLiteral("a bare 634 x 455 Qt window"),
+                     "offscreen",
+                     ours,
+                     STARTUP_BARE,
+                     {},
+                     {},
+                     {},
+                     {}});
 
     // The models folder made, the caches warm, the session bus's services started.
     for (Pair& p : pairs)

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int models = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     const QByteArray ours = QByteArrayLiteral(THUMBNAILER_EXECUTABLE);
-    const QByteArray theirs = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer")));
+    const QByteArray theirs =
+        QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer")));
 
     QTemporaryDir scratch;
     if (!scratch.isValid()) return 1;
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         QFile pic(stem + QStringLiteral(".pic"));
         if (!pic.open(QIODevice::WriteOnly) || pic.write(modelfile::formatModel(grid)) < 0) return 1;
         const RgbPicture picture = composeModel(grid, parts);
-        const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
+        const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
+                           QImage::Format_RGB888);
         if (!image.save(stem + QStringLiteral(".png"), "PNG")) return 1;
         pics << QFile::encodeName(stem + QStringLiteral(".pic"));
         pngs << QFile::encodeName(stem + QStringLiteral(".png"));
@@ -108,9 +110,11 @@ int main(int argc, char** argv) {
     bench::Table table;
     const QString what = QStringLiteral("Thumbnailer, per file over %1 models (`-s 128`)").arg(models);
     if (theirs.isEmpty())
-        table.add(what + QStringLiteral(" (gdk-pixbuf-thumbnailer is not installed)"), bench::median(oursEach));
+        table.add(what + QStringLiteral(" (gdk-pixbuf-thumbnailer is not installed)"),
+                  bench::median(oursEach));
     else
-        table.add(what, bench::median(oursEach), QStringLiteral("gdk-pixbuf-thumbnailer on the same pictures as PNG"),
+        table.add(what, bench::median(oursEach),
+                  QStringLiteral("gdk-pixbuf-thumbnailer on the same pictures as PNG"),
                   bench::median(theirsEach));
     table.print();
     return 0;

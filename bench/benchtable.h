@@ -18,7 +18,9 @@ inline double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-inline double millisecondsSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+inline double millisecondsSince(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
 
 // A time in microseconds, as people read it: µs, ms or s.
 inline QString duration(double us) {
@@ -27,7 +29,9 @@ inline QString duration(double us) {
     return QStringLiteral("%1 s").arg(us / 1e6, 0, 'f', 2);
 }
 
-inline QString megabytes(double kb, int decimals = 1) { return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', decimals); }
+inline QString megabytes(double kb, int decimals = 1) {
+    return QStringLiteral("%1 MB").arg(kb / 1024, 0, 'f', decimals);
+}
 
 class Table {
 public:
@@ -50,8 +54,8 @@ public:
     void print() const {
         std::printf("| What | Gridcraft | Floor | Ratio |\n|---|---|---|---|\n");
         for (const Row& r : rows_)
-            std::printf("| %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.figure), qPrintable(r.floor),
-                        qPrintable(r.ratio));
+            std::printf("| %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.figure),
+                        qPrintable(r.floor), qPrintable(r.ratio));
         std::fflush(stdout);
     }
 

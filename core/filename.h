@@ -23,11 +23,7 @@ QByteArray encodeName(const QString& name);
 QString localFileName(const QUrl& url);
 
 // Whether the character stands for a byte of a name that was not UTF-8; the byte it stands for.
-constexpr bool isEscapedByte(char16_t c) {
-    return c >= 0xdc80 && c <= 0xdcff;
-}
-constexpr unsigned char escapedByte(char16_t c) {
-    return static_cast<unsigned char>(c - 0xdc00);
-}
+constexpr bool isEscapedByte(char16_t c) { return c >= 0xdc80 && c <= 0xdcff; }
+constexpr unsigned char escapedByte(char16_t c) { return static_cast<unsigned char>(c - 0xdc00); }
 
 }  // namespace gridcraft

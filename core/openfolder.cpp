@@ -42,9 +42,7 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
     return *this;
 }
 
-Descriptor::~Descriptor() {
-    close();
-}
+Descriptor::~Descriptor() { close(); }
 
 int Descriptor::close() {
     if (fd_ < 0) return 0;

@@ -25,8 +25,8 @@ constexpr QPoint PaletteStartPlace{7300, 500};
 // container's client area, top-level windows as an offset from the container's Left and Top.
 struct Placement {
     WindowId window;
-    QPoint large;  // when LayoutHeight is above 8500
-    QPoint small;  // otherwise
+    QPoint large;        // when LayoutHeight is above 8500
+    QPoint small;        // otherwise
     bool fromContainer;  // offset from the container's top-left corner (top-level windows)
 };
 

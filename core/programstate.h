@@ -15,28 +15,28 @@ constexpr std::size_t BackLayer = 0;
 constexpr std::size_t FrontLayer = 1;
 constexpr std::size_t Reserved = 2;
 
-constexpr int BoxCount = 247;   // 19 columns by 13 rows (grid::Columns and grid::Rows)
+constexpr int BoxCount = 247;  // 19 columns by 13 rows (grid::Columns and grid::Rows)
 constexpr int EraseMarker = 1000;
 
 // The program-wide values through which the windows talk to one another.
 // They live as long as the Program; each starts at 0 or the empty text.
 struct ProgramState {
-    int LayoutHeight = 0;     // 8670 (large layout) or 6810; compared with 8500
-    int GridMode = 0;         // GridNoWorkArea, GridShown or GridHidden (below)
-    int CurrentPart = 0;      // part picked last in the palette, 1000 while an erase is pending
-    int SavedPart = 0;        // the picked part, kept while CurrentPart holds 1000
-    int SkipNextRelease = 0;  // 1 = the next release on a box is swallowed
+    int LayoutHeight = 0;             // 8670 (large layout) or 6810; compared with 8500
+    int GridMode = 0;                 // GridNoWorkArea, GridShown or GridHidden (below)
+    int CurrentPart = 0;              // part picked last in the palette, 1000 while an erase is pending
+    int SavedPart = 0;                // the picked part, kept while CurrentPart holds 1000
+    int SkipNextRelease = 0;          // 1 = the next release on a box is swallowed
     std::vector<ModelRow> ModelGrid;  // one row per box; empty until the work area opens
-    int LastBox = 0;          // highest box number, 246 once the work area is open
-    int ModelChanged = 0;     // 1 = changes not saved
-    QString ModelFileName;    // model file open in the work area, without directory
-    QString ChosenDir;        // directory chosen in the file dialog, ending with "/"
-    QString ChosenFile;       // name offered to and chosen in the file dialog
-    int FileDialogMode = 0;   // DialogIdle, DialogLeavingWorkArea, DialogModelFiles or DialogCancelled
-    int YesNoCode = 0;        // a Question in, AnswerYes or AnswerNo out
-    int MessageNumber = 0;    // the Message the message box shows
-    int CurrentPage = 0;      // palette page on view, 0..5
-    QString ProgramTitle;     // "Gridcraft Win3 "
+    int LastBox = 0;                  // highest box number, 246 once the work area is open
+    int ModelChanged = 0;             // 1 = changes not saved
+    QString ModelFileName;            // model file open in the work area, without directory
+    QString ChosenDir;                // directory chosen in the file dialog, ending with "/"
+    QString ChosenFile;               // name offered to and chosen in the file dialog
+    int FileDialogMode = 0;  // DialogIdle, DialogLeavingWorkArea, DialogModelFiles or DialogCancelled
+    int YesNoCode = 0;       // a Question in, AnswerYes or AnswerNo out
+    int MessageNumber = 0;   // the Message the message box shows
+    int CurrentPage = 0;     // palette page on view, 0..5
+    QString ProgramTitle;    // "Gridcraft Win3 "
 };
 
 // The answers and codes the windows hand one another through the shared values.

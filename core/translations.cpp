@@ -47,13 +47,14 @@ QString userLanguage() {
         messages = qEnvironmentVariable(variable);
         if (!messages.isEmpty()) break;
     }
-    return chooseLanguage(preferredLanguages(messages, QLocale::system().uiLanguages()), translatedLanguages());
+    return chooseLanguage(preferredLanguages(messages, QLocale::system().uiLanguages()),
+                          translatedLanguages());
 }
 
 QString translationsFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& folder :
-         {program.filePath(QStringLiteral(GRIDCRAFT_TRANSLATIONS_FROM_BINDIR)), program.filePath(QStringLiteral("translations"))})
+    for (const QString& folder : {program.filePath(QStringLiteral(GRIDCRAFT_TRANSLATIONS_FROM_BINDIR)),
+                                  program.filePath(QStringLiteral("translations"))})
         if (QDir(folder).exists()) return QDir::cleanPath(folder);
     return {};
 }

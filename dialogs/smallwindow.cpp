@@ -9,7 +9,8 @@
 
 namespace gridcraft {
 
-SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, int widthTwips, int heightTwips)
+SmallWindow::SmallWindow(Program& program, WindowId id, Qt::WindowFlags flags, int widthTwips,
+                         int heightTwips)
     : ProgramWindow(program, id, program.containerWindow(), flags) {
     setFixedSize(pxSize(widthTwips, heightTwips));
     fillBackground(this, bgrColour(LightGrey));

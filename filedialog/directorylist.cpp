@@ -20,7 +20,8 @@ constexpr int IndentPerLevel = 8;  // pixels
 class IndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem indented(option);
         indented.rect.setLeft(option.rect.left() + IndentPerLevel * index.data(DepthRole).toInt());
         QStyledItemDelegate::paint(painter, indented, index);
@@ -47,10 +48,14 @@ public:
         if (!index.isValid() || index.row() >= lines_.size()) return {};
         const Line& line = lines_[index.row()];
         switch (role) {
-            case Qt::DisplayRole: return line.label;
-            case Qt::DecorationRole: return line.open ? openIcon_ : closedIcon_;
-            case DepthRole: return line.depth;
-            default: return {};
+            case Qt::DisplayRole:
+                return line.label;
+            case Qt::DecorationRole:
+                return line.open ? openIcon_ : closedIcon_;
+            case DepthRole:
+                return line.depth;
+            default:
+                return {};
         }
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -70,26 +75,29 @@ private:
 };
 
 DirectoryList::DirectoryList(QWidget* parent) : QListView(parent) {
-    lines_ = new Lines(this, style()->standardIcon(QStyle::SP_DirOpenIcon), style()->standardIcon(QStyle::SP_DirClosedIcon));
+    lines_ = new Lines(this, style()->standardIcon(QStyle::SP_DirOpenIcon),
+                       style()->standardIcon(QStyle::SP_DirClosedIcon));
     setModel(lines_);
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit highlighted(index.row()); });
+    connect(this, &QListView::clicked, this,
+            [this](const QModelIndex& index) { emit highlighted(index.row()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList selected = selectionModel()->selectedIndexes();
         if (!selected.isEmpty()) emit highlighted(selected.first().row());
     });
-    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) { emit entered(index.row()); });
+    connect(this, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit entered(index.row()); });
 }
 
 int DirectoryList::count() const { return lines_->rowCount(); }
 
 void DirectoryList::setLines(const QList<Line>& lines, int highlightedRow) {
     const QSignalBlocker blocker(this);
-    const bool refilled =
-        refillIfChanged(lines_->lines(), lines, [this](const QList<Line>& wanted) { lines_->setLines(wanted); });
+    const bool refilled = refillIfChanged(lines_->lines(), lines,
+                                          [this](const QList<Line>& wanted) { lines_->setLines(wanted); });
     const QModelIndex index = lines_->index(highlightedRow);
     if (refilled || currentIndex() != index) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);

@@ -40,7 +40,8 @@ QStringList itemTexts(const QComboBox* box) {
 }  // namespace
 
 FileInfo::FileInfo(Program& program)
-    : ProgramWindow(program, Id, program.containerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ProgramWindow(program, Id, program.containerWindow(),
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       rules_(program.state()) {
     // No system menu, no minimize or maximize button; fixed size; light grey.
     offerNoTitleBarButtons(this);
@@ -86,9 +87,10 @@ FileInfo::FileInfo(Program& program)
     // Enter is the window's: it presses the accept button, or Cancel while that has the focus.
     dlgButton_[0] = commandButton(this, QStringLiteral("DlgButton(0)"), tr("&Open"), 5805, 90, 1185, 420,
                                   EnterKey::Passes);
-    dlgButton_[1] = commandButton(this, QStringLiteral("DlgButton(1)"), tr("&Cancel"), 5820, 585, 1185,
-                                  420, EnterKey::Passes);
-    for (int i = 0; i < 2; ++i) connect(DlgButton(i), &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
+    dlgButton_[1] = commandButton(this, QStringLiteral("DlgButton(1)"), tr("&Cancel"), 5820, 585, 1185, 420,
+                                  EnterKey::Passes);
+    for (int i = 0; i < 2; ++i)
+        connect(DlgButton(i), &QPushButton::clicked, this, [this, i] { DlgButtonClick(i); });
     dlgButton_[0]->setDefault(true);  // Enter presses it, unless the focus is on Cancel
 
     // Tab order: the name box first, then the drive list, the directory list, the file list and
@@ -99,9 +101,8 @@ FileInfo::FileInfo(Program& program)
     setTabOrder(FileListBox, dlgButton_[0]);
     setTabOrder(dlgButton_[0], dlgButton_[1]);
 
-    connect(TextBox, &QLineEdit::textEdited, this, [this](const QString& text) {
-        act([&] { rules_.nameEdited(text); });
-    });
+    connect(TextBox, &QLineEdit::textEdited, this,
+            [this](const QString& text) { act([&] { rules_.nameEdited(text); }); });
     auto fileClicked = [this](int row) {
         if (row >= 0 && !showingFiles_) act([&] { rules_.fileClicked(row); });
     };
@@ -110,17 +111,18 @@ FileInfo::FileInfo(Program& program)
         const QModelIndexList selected = FileListBox->selectionModel()->selectedIndexes();
         if (!selected.isEmpty()) fileClicked(selected.first().row());
     });
-    connect(FileListBox, &QListView::clicked, this, [fileClicked](const QModelIndex& index) { fileClicked(index.row()); });
+    connect(FileListBox, &QListView::clicked, this,
+            [fileClicked](const QModelIndex& index) { fileClicked(index.row()); });
     connect(FileListBox, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         const int row = index.row();
         act([&] { return rules_.fileDoubleClicked(row); });
     });
-    connect(DirsBox, &DirectoryList::highlighted, this, [this](int row) { act([&] { rules_.dirClicked(row); }); });
+    connect(DirsBox, &DirectoryList::highlighted, this,
+            [this](int row) { act([&] { rules_.dirClicked(row); }); });
     connect(DirsBox, &DirectoryList::entered, this,
             [this](int row) { act([&] { return rules_.dirDoubleClicked(row); }); });
-    connect(DriveDropDown, &QComboBox::activated, this, [this](int index) {
-        act([&] { return rules_.driveChosen(index); });
-    });
+    connect(DriveDropDown, &QComboBox::activated, this,
+            [this](int index) { act([&] { return rules_.driveChosen(index); }); });
 
     // Alt with a letter is an access key or nothing: it never types into the name box nor
     // searches a list (the access keys themselves are taken before any control sees the key).
@@ -169,10 +171,11 @@ void FileInfo::showState() {
 
     {
         const QSignalBlocker blocker(DriveDropDown);
-        refillIfChanged(itemTexts(DriveDropDown), driveLabels(rules_.drives()), [this](const QStringList& labels) {
-            DriveDropDown->clear();
-            DriveDropDown->addItems(labels);
-        });
+        refillIfChanged(itemTexts(DriveDropDown), driveLabels(rules_.drives()),
+                        [this](const QStringList& labels) {
+                            DriveDropDown->clear();
+                            DriveDropDown->addItems(labels);
+                        });
         DriveDropDown->setCurrentIndex(rules_.drive());
     }
 
@@ -184,7 +187,8 @@ void FileInfo::showFiles() {
     // The rules hand over their list as it is (shared, not copied): an unchanged list is seen
     // as such at once, and a new one is taken whole and sorted already.
     showingFiles_ = true;
-    refillIfChanged(files_->stringList(), rules_.files(), [this](const QStringList& files) { files_->setStringList(files); });
+    refillIfChanged(files_->stringList(), rules_.files(),
+                    [this](const QStringList& files) { files_->setStringList(files); });
     const int selected = rules_.selectedFile();
     QItemSelectionModel* selection = FileListBox->selectionModel();
     const QModelIndex index = files_->index(selected);

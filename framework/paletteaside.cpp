@@ -29,7 +29,8 @@ void PaletteAside::showPalette() {
     ProgramWindow* palette = paletteId ? registry_.find(*paletteId) : nullptr;
     if (!palette) return;
     const auto containerId = registry_.firstOf(WindowRole::Container);
-    if (const ProgramWindow* c = containerId ? registry_.find(*containerId) : nullptr; c && c->isMinimized()) return;
+    if (const ProgramWindow* c = containerId ? registry_.find(*containerId) : nullptr; c && c->isMinimized())
+        return;
     SetWindowPos(palette, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
@@ -48,7 +49,8 @@ void PaletteAside::restoreBoxes() {
 bool PaletteAside::readyToShow(ProgramWindow& window) {
     if (registry_.role(window.windowId()) != WindowRole::Palette) return true;
     if (boxUp()) return false;
-    if (window.windowState() & Qt::WindowMinimized) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (window.windowState() & Qt::WindowMinimized)
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     return true;
 }
 

@@ -24,7 +24,8 @@ Program::~Program() {
     // which holds the child windows, goes last, still known while it goes.
     for (std::size_t i = WindowCount; i-- > 0;) {
         const auto id = static_cast<WindowId>(i);
-        if (registry_.role(id) != WindowRole::Container) delete registry_.take(id);  // a frame takes its child along
+        if (registry_.role(id) != WindowRole::Container)
+            delete registry_.take(id);  // a frame takes its child along
     }
     if (const auto c = registry_.firstOf(WindowRole::Container)) delete find(*c);
 }
@@ -147,7 +148,8 @@ QRect Program::geometry(WindowId id) const {
 void Program::place(WindowId id) {
     QWidget* frame = registry_.frameOf(id);
     if (!frame) return;
-    if (const auto at = placeFor(id, state_.LayoutHeight, containerTopLeft())) twipsgeometry::move(*frame, *at);
+    if (const auto at = placeFor(id, state_.LayoutHeight, containerTopLeft()))
+        twipsgeometry::move(*frame, *at);
 }
 
 }  // namespace gridcraft

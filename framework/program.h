@@ -70,7 +70,8 @@ public:
     template <class Interface>
     Interface& windowAs(WindowId id) {
         auto* offered = dynamic_cast<Interface*>(window(id));
-        if (!offered) qFatal("Gridcraft: the window %s does not offer what is asked of it", qPrintable(windowName(id)));
+        if (!offered)
+            qFatal("Gridcraft: the window %s does not offer what is asked of it", qPrintable(windowName(id)));
         return *offered;
     }
     bool isOpen(WindowId id) const { return find(id) != nullptr; }

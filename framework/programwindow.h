@@ -19,8 +19,9 @@ class ProgramWindow : public QWidget {
 public:
     // `program` is the Program, which holds the window as its WindowHost.
     template <class P>
-        requires std::derived_from<P, WindowHost>
-    ProgramWindow(P& program, WindowId id, QWidget* parent = nullptr, Qt::WindowFlags flags = {})
+    requires std::derived_from<P, WindowHost> ProgramWindow(P& program, WindowId id,
+                                                            QWidget* parent = nullptr,
+                                                            Qt::WindowFlags flags = {})
         : ProgramWindow(program, static_cast<WindowHost&>(program), id, parent, flags) {}
 
     WindowId windowId() const { return id_; }

@@ -44,9 +44,9 @@ public:
         root_ = parent_ + QStringLiteral("/scratch");
         const QByteArray model = modelfile::formatModel(std::vector<ModelRow>(BoxCount, ModelRow{12, 7, 0}));
         const std::pair<const char*, QByteArray> files[] = {
-            {"house.pic", model},  {"boat.pic", "1,2,3\r\n"}, {"HOUSE2.PIC", model},
-            {"notes.txt", "notes"}, {"odd name.pic", model},  {"models/x.pic", model},
-            {"models/deep/y.pic", model}, {"Zoo/z.pic", model}, {"README", "read me"},
+            {"house.pic", model},         {"boat.pic", "1,2,3\r\n"}, {"HOUSE2.PIC", model},
+            {"notes.txt", "notes"},       {"odd name.pic", model},   {"models/x.pic", model},
+            {"models/deep/y.pic", model}, {"Zoo/z.pic", model},      {"README", "read me"},
         };
         for (const auto& [file, bytes] : files) {
             const QString path = root_ + u'/' + QString::fromLatin1(file);
@@ -103,7 +103,8 @@ void checkLists(const FileDialogRules& rules) {
     const QString path = rules.path();
     if (path != QDir::cleanPath(path) || !QDir::isAbsolutePath(path))
         broken(QStringLiteral("the lists show a path that is not absolute and clean: ") + path);
-    if (!QFileInfo(path).isDir()) broken(QStringLiteral("the lists show a directory that is not there: ") + path);
+    if (!QFileInfo(path).isDir())
+        broken(QStringLiteral("the lists show a directory that is not there: ") + path);
     if (rules.currentDirEntry() < 0 || rules.dirPath(rules.currentDirEntry()) != path)
         broken(QStringLiteral("the directory list does not end at the shown directory ") + path);
 }
@@ -139,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramState state;
     const std::uint8_t how = data[0];
     const bool saving = how & 1;
-    const QString chosenDirs[] = {QString(), scratch.root() + u'/', scratch.root() + QStringLiteral("/models/"),
+    const QString chosenDirs[] = {QString(), scratch.root() + u'/',
+                                  scratch.root() + QStringLiteral("/models/"),
                                   scratch.root() + QStringLiteral("/gone/")};
     state.ChosenDir = chosenDirs[(how >> 1) & 3];
     state.ChosenFile = (how & 8) ? QStringLiteral("house.pic") : QString();

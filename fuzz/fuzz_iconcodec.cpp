@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (size != IconFileSize) broken("an icon of the wrong size was read");
     for (Colour c : image->pixels)
-        if (static_cast<int>(c) < static_cast<int>(Colour::Clear) || static_cast<int>(c) > static_cast<int>(Colour::White))
+        if (static_cast<int>(c) < static_cast<int>(Colour::Clear) ||
+            static_cast<int>(c) > static_cast<int>(Colour::White))
             broken("a pixel holds no colour of the sixteen");
 
     const std::vector<std::uint8_t> encoded = encodeIcon(*image);

@@ -39,7 +39,8 @@ public:
         path_ = QStringLiteral("/proc/self/fd/%1").arg(fd_);
     }
     const QString& write(const std::uint8_t* data, std::size_t size) {
-        if (::ftruncate(fd_, 0) != 0 || (size > 0 && ::pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))) {
+        if (::ftruncate(fd_, 0) != 0 ||
+            (size > 0 && ::pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size))) {
             std::perror("memfd write");
             std::abort();
         }

@@ -38,7 +38,8 @@ int cellAt(int p, int first, int count) {
 QRect IconFramePage::cellRect(int n) {
     if (n < 1 || n > Catalogue::PartCount) return {};
     const int c = Catalogue::columnOf(n), r = Catalogue::rowOf(n);
-    return QRect(QPoint(px(cellLeft(c)), px(cellTop(r))), QPoint(px(cellLeft(c + 1)) - 1, px(cellTop(r + 1)) - 1));
+    return QRect(QPoint(px(cellLeft(c)), px(cellTop(r))),
+                 QPoint(px(cellLeft(c + 1)) - 1, px(cellTop(r + 1)) - 1));
 }
 
 int IconFramePage::partAtPixel(int page, QPoint pixel) {
@@ -79,7 +80,9 @@ QRect IconFramePage::accessibleCellRect(int cell) const { return cellRect(partOf
 
 void IconFramePage::accessibleCellPress(int cell) { palette_.choosePart(partOfCell(cell)); }
 
-bool IconFramePage::accessibleCellSelected(int cell) const { return palette_.chosenPart() == partOfCell(cell); }
+bool IconFramePage::accessibleCellSelected(int cell) const {
+    return palette_.chosenPart() == partOfCell(cell);
+}
 
 int IconFramePage::cellOfPart(int part) const {
     const int cell = part - partOfCell(0);
@@ -103,10 +106,13 @@ void IconFramePage::paintEvent(QPaintEvent*) {
     // White lines over the cell edges: 11 across, 5 down (the outer two from the top, so
     // that they enclose the caption band).
     for (int k = 0; k <= Catalogue::Rows; ++k)
-        p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))), QPoint(px(cellLeft(Catalogue::Columns)), px(cellTop(k)))), bgrColour(White));
+        p.fillRect(QRect(QPoint(px(CellsLeft), px(cellTop(k))),
+                         QPoint(px(cellLeft(Catalogue::Columns)), px(cellTop(k)))),
+                   bgrColour(White));
     for (int k = 0; k <= Catalogue::Columns; ++k) {
         const int top = (k == 0 || k == Catalogue::Columns) ? 0 : CellsTop;
-        p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))), bgrColour(White));
+        p.fillRect(QRect(QPoint(px(cellLeft(k)), px(top)), QPoint(px(cellLeft(k)), px(LinesEnd))),
+                   bgrColour(White));
     }
 
     p.setPen(bgrColour(Cyan));
@@ -144,17 +150,27 @@ void IconFramePage::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left: moveHighlight(column_ - 1, row_, true); break;
-    case Qt::Key_Right: moveHighlight(column_ + 1, row_, true); break;
-    case Qt::Key_Up: moveHighlight(column_, row_ - 1, true); break;
-    case Qt::Key_Down: moveHighlight(column_, row_ + 1, true); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        setKeyboard(true);
-        palette_.choosePart(highlightedPart());
-        break;
-    default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            moveHighlight(column_ - 1, row_, true);
+            break;
+        case Qt::Key_Right:
+            moveHighlight(column_ + 1, row_, true);
+            break;
+        case Qt::Key_Up:
+            moveHighlight(column_, row_ - 1, true);
+            break;
+        case Qt::Key_Down:
+            moveHighlight(column_, row_ + 1, true);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            setKeyboard(true);
+            palette_.choosePart(highlightedPart());
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }
@@ -164,10 +180,15 @@ void IconFramePage::focusInEvent(QFocusEvent* event) {
     // Tab and the like bring the highlight, a click does not, and the window coming back to
     // the front shows it as it was.
     switch (event->reason()) {
-    case Qt::MouseFocusReason: setKeyboard(false); break;
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason: break;
-    default: setKeyboard(true); break;
+        case Qt::MouseFocusReason:
+            setKeyboard(false);
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            setKeyboard(true);
+            break;
     }
     update();
     // After Qt has told of the page taking the focus, the part highlighted in it.

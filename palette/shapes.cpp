@@ -38,9 +38,9 @@ QString Shapes::pageCaption(int page) {
     // The page's name, then its number at the right end of the title label, where the
     // spaces put it.
     static constexpr std::array<const char*, PageCount> captions{
-        QT_TR_NOOP("Mechanical Parts    1"), QT_TR_NOOP("Building Materials   2"),
+        QT_TR_NOOP("Mechanical Parts    1"),    QT_TR_NOOP("Building Materials   2"),
         QT_TR_NOOP("Tube Fittings          3"), QT_TR_NOOP("Kid's Corner           4"),
-        QT_TR_NOOP("Kid's Fun Shapes    5"), QT_TR_NOOP("Misc.                    6"),
+        QT_TR_NOOP("Kid's Fun Shapes    5"),    QT_TR_NOOP("Misc.                    6"),
     };
     return page >= 0 && page < PageCount ? tr(captions[static_cast<std::size_t>(page)]) : QString();
 }
@@ -85,7 +85,8 @@ Shapes::Shapes(Program& program)
 
     // Enter and Space press the button that has the focus.
     PrevFrame = commandButton(this, QStringLiteral("PrevFrame"), QStringLiteral("&< <"), 0, 5410, 550, 300);
-    NextFrame = commandButton(this, QStringLiteral("NextFrame"), QStringLiteral("&> >"), 1590, 5415, 550, 300);
+    NextFrame =
+        commandButton(this, QStringLiteral("NextFrame"), QStringLiteral("&> >"), 1590, 5415, 550, 300);
     Help1 = commandButton(this, QStringLiteral("Help1"), tr("&Help"), 540, 5410, 1065, 300);
     // A screen reader says what the page buttons do; their captions are arrows.
     PrevFrame->setAccessibleName(tr("Previous page"));
@@ -110,8 +111,8 @@ Shapes::Shapes(Program& program)
 
     // The page frames take the focus where they stand in the order: the first two before the
     // buttons, the other four after the help text. Only the frame on view can have it.
-    const QList<QWidget*> order{frames_[0], frames_[1], PrevFrame, NextFrame, Help1,     HelpText,
-                                frames_[2], frames_[3], frames_[4], frames_[5]};
+    const QList<QWidget*> order{frames_[0], frames_[1], PrevFrame,  NextFrame,  Help1,
+                                HelpText,   frames_[2], frames_[3], frames_[4], frames_[5]};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Back to the container, where the work area has the keyboard again as it had it.
@@ -144,7 +145,8 @@ void Shapes::keepOuterSize() {
         if (!frame.isNull()) frame_ = frame;
     }
     const int bottomRow = std::max({PrevFrame->geometry().bottom(), Help1->geometry().bottom(),
-                                    NextFrame->geometry().bottom()}) + 1;
+                                    NextFrame->geometry().bottom()}) +
+                          1;
     const QSize room(frames_[0]->geometry().right() + 1, bottomRow);
     const QSize frame = frame_.isNull() ? pxSize(DesignFrameWidth, DesignFrameHeight) : frame_;
     const QSize client = (pxSize(WindowWidth, WindowHeight) - frame).expandedTo(room);
@@ -200,7 +202,9 @@ void Shapes::showPage(int from, int to) {
     announce(this, shown->accessibleName());
 }
 
-int Shapes::highlightedPart() const { return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightedPart(); }
+int Shapes::highlightedPart() const {
+    return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightedPart();
+}
 
 bool Shapes::highlightShown() const {
     return frames_[static_cast<std::size_t>(program().state().CurrentPage)]->highlightShown();
@@ -236,7 +240,8 @@ void Shapes::fitHelpText() {
     const QRect room(0, 0, HelpText->viewport()->width() - margin, HelpText->viewport()->height() - margin);
     for (qreal size = font.pointSizeF(); size > 5; size -= 0.5) {
         font.setPointSizeF(size);
-        const QRect needed = QFontMetrics(font).boundingRect(room.adjusted(0, 0, 0, 10000), Qt::TextWordWrap, text);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room.adjusted(0, 0, 0, 10000), Qt::TextWordWrap, text);
         if (needed.height() <= room.height()) break;
     }
     HelpText->setFont(font);

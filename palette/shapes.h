@@ -82,7 +82,7 @@ private:
     void fitHelpText();
 
     std::array<IconFramePage*, PageCount> frames_{};
-    QSize frame_{0, 0};  // what the window manager's frame adds to the client area; none said yet
+    QSize frame_{0, 0};       // what the window manager's frame adds to the client area; none said yet
     bool helpShown_ = false;  // the help text is up; Help1's caption offers the other way
 };
 

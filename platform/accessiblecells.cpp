@@ -17,7 +17,9 @@ class CellInterface : public QAccessibleInterface, public QAccessibleActionInter
 public:
     CellInterface(QWidget* widget, int cell) : widget_(widget), cell_(cell) {}
 
-    bool isValid() const override { return widget_ && cellsOf(widget_) && cell_ < cellsOf(widget_)->accessibleCellCount(); }
+    bool isValid() const override {
+        return widget_ && cellsOf(widget_) && cell_ < cellsOf(widget_)->accessibleCellCount();
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return widget_ ? widget_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget_); }
@@ -36,7 +38,9 @@ public:
         const QRect r = cellsOf(widget_)->accessibleCellRect(cell_);
         return QRect(widget_->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return isValid() ? cellsOf(widget_)->accessibleCellRole() : QAccessible::Cell; }
+    QAccessible::Role role() const override {
+        return isValid() ? cellsOf(widget_)->accessibleCellRole() : QAccessible::Cell;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid()) return s;
@@ -49,12 +53,14 @@ public:
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface && isValid() && cellsOf(widget_)->accessibleCellsPressable()
+        return type == QAccessible::ActionInterface && isValid() &&
+                       cellsOf(widget_)->accessibleCellsPressable()
                    ? static_cast<QAccessibleActionInterface*>(this)
                    : nullptr;
     }
     QStringList actionNames() const override {
-        return isValid() && cellsOf(widget_)->accessibleCellsPressable() ? QStringList{pressAction()} : QStringList{};
+        return isValid() && cellsOf(widget_)->accessibleCellsPressable() ? QStringList{pressAction()}
+                                                                         : QStringList{};
     }
     void doAction(const QString& action) override {
         if (action == pressAction() && isValid() && cellsOf(widget_)->accessibleCellsPressable())
@@ -86,7 +92,8 @@ public:
         return cell(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (const auto* c = dynamic_cast<const CellInterface*>(child)) return c->parent() == this ? c->cell() : -1;
+        if (const auto* c = dynamic_cast<const CellInterface*>(child))
+            return c->parent() == this ? c->cell() : -1;
         const int i = QAccessibleWidget::indexOfChild(child);
         return i < 0 ? -1 : cellCount() + i;
     }
@@ -104,7 +111,8 @@ public:
 
     QAccessibleInterface* cell(int index) const {
         if (index < 0 || index >= cellCount()) return nullptr;
-        if (ids_.size() <= static_cast<std::size_t>(index)) ids_.resize(static_cast<std::size_t>(index) + 1, 0);
+        if (ids_.size() <= static_cast<std::size_t>(index))
+            ids_.resize(static_cast<std::size_t>(index) + 1, 0);
         QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
         if (!id) id = QAccessible::registerAccessibleInterface(new CellInterface(widget(), index));
         return QAccessible::accessibleInterface(id);

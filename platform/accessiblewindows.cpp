@@ -14,7 +14,8 @@ constexpr char RoleProperty[] = "gridcraftAccessibleRole";
 
 bool activeChild(const QMdiSubWindow* frame) {
     const QMdiArea* area = frame->mdiArea();
-    return area && area->activeSubWindow() == frame && frame->isVisible() && frame->window()->isActiveWindow();
+    return area && area->activeSubWindow() == frame && frame->isVisible() &&
+           frame->window()->isActiveWindow();
 }
 
 // A child window's frame inside the container, named by what its child window is (its

@@ -45,9 +45,7 @@ void Platform::setHourglass(bool on) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-QString Platform::programFolder() const {
-    return folder_.isEmpty() ? modelsFolderLocation() : folder_;
-}
+QString Platform::programFolder() const { return folder_.isEmpty() ? modelsFolderLocation() : folder_; }
 
 bool Platform::enterProgramFolder() const { return QDir::setCurrent(programFolder()); }
 

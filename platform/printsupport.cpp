@@ -14,7 +14,8 @@ namespace gridcraft {
 
 namespace {
 
-QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile, const Printer::PrinterMaker& make) {
+QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile,
+                   const Printer::PrinterMaker& make) {
     std::unique_ptr<QPrinter> printer;
     if (make) {
         printer = make();
@@ -23,7 +24,8 @@ QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile, c
         // painting on it fails; so ask first.
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
-            return QCoreApplication::translate("Printer", "The model was not printed: there is no printer set up on this computer.");
+            return QCoreApplication::translate(
+                "Printer", "The model was not printed: there is no printer set up on this computer.");
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -35,8 +37,10 @@ QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile, c
 
     QPainter painter;
     if (!painter.begin(printer.get()))
-        return QCoreApplication::translate("Printer", "The model was not printed: the printer could not be started.");
-    const QRectF target(0, 0, inches.width() * printer->resolution(), inches.height() * printer->resolution());
+        return QCoreApplication::translate("Printer",
+                                           "The model was not printed: the printer could not be started.");
+    const QRectF target(0, 0, inches.width() * printer->resolution(),
+                        inches.height() * printer->resolution());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // parts stay crisp
     // Without this the picture may travel as JPEG, which smears one-pixel grid lines and the
     // edges of the parts into other colours.
@@ -46,7 +50,8 @@ QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile, c
     // The page has been handed on; a print system that refuses it says so in the printer's state.
     const QPrinter::PrinterState state = printer->printerState();
     if (!ended || state == QPrinter::Error || state == QPrinter::Aborted)
-        return QCoreApplication::translate("Printer", "The model was not printed: the printer refused the page.");
+        return QCoreApplication::translate("Printer",
+                                           "The model was not printed: the printer refused the page.");
     return {};
 }
 
@@ -57,7 +62,9 @@ QString printImage(const QImage& image, QSizeF inches, const QString& pdfFile, c
 // What printer.cpp looks for by this name: prints as Printer::printImage says, on the printers
 // `make` makes when it is set, else into the PDF file when one is named, else on the default
 // printer; `said` is left empty when done, else it is the sentence for the user.
-extern "C" Q_DECL_EXPORT void gridcraft_print_image(const QImage& image, QSizeF inches, const QString& pdfFile,
-                                                    const gridcraft::Printer::PrinterMaker& make, QString& said) {
+extern "C" Q_DECL_EXPORT void gridcraft_print_image(const QImage& image, QSizeF inches,
+                                                    const QString& pdfFile,
+                                                    const gridcraft::Printer::PrinterMaker& make,
+                                                    QString& said) {
     said = gridcraft::printImage(image, inches, pdfFile, make);
 }

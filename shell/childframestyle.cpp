@@ -30,7 +30,8 @@ QIcon ChildFrameStyle::standardIcon(StandardPixmap picture, const QStyleOption* 
     // A picture asked for without an option is the same each time, but for the direction of
     // the text (the arrows point the other way from right to left).
     if (option) return QProxyStyle::standardIcon(picture, option, widget);
-    const auto key = std::pair(picture, widget ? widget->layoutDirection() : QGuiApplication::layoutDirection());
+    const auto key =
+        std::pair(picture, widget ? widget->layoutDirection() : QGuiApplication::layoutDirection());
     if (const auto known = icons_.find(key); known != icons_.end()) return known->second;
     return icons_[key] = QProxyStyle::standardIcon(picture, option, widget);
 }
@@ -59,12 +60,14 @@ void ChildFrameStyle::withKnownPalette(const Option* option, Draw draw) const {
 
 void ChildFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const {
-    withKnownPalette(option, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    withKnownPalette(option,
+                     [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
 }
 
 void ChildFrameStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-    withKnownPalette(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    withKnownPalette(option,
+                     [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
 }
 
 void ChildFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -74,8 +77,6 @@ void ChildFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     });
 }
 
-void useChildFrameStyle() {
-    QApplication::setStyle(new ChildFrameStyle(QApplication::style()->name()));
-}
+void useChildFrameStyle() { QApplication::setStyle(new ChildFrameStyle(QApplication::style()->name())); }
 
 }  // namespace gridcraft

@@ -20,8 +20,8 @@ MainMenu::MainMenu(Program& program)
       DisplayOpen(commandButton(this, QStringLiteral("DisplayOpen"), tr("&Create"), 3815, 1750, 2000, 400)),
       MainHelp(commandButton(this, QStringLiteral("MainHelp"), tr("&Help"), 3815, 2400, 2000, 400)),
       About(commandButton(this, QStringLiteral("About"), tr("&About.."), 3815, 3050, 2000, 400)),
-      ExitProgram(commandButton(this, QStringLiteral("ExitProgram"), tr("E&xit Program"), 3815, 4350,
-                                2000, 400)) {
+      ExitProgram(
+          commandButton(this, QStringLiteral("ExitProgram"), tr("E&xit Program"), 3815, 4350, 2000, 400)) {
     setFixedSize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
     // A screen reader names the window by what it is: it has no caption of its own.
     setAccessibleName(tr("main menu"));

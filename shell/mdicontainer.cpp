@@ -14,9 +14,7 @@
 
 namespace gridcraft {
 
-
-MDIContainer::MDIContainer(Program& program)
-    : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
+MDIContainer::MDIContainer(Program& program) : ContainerWindow(program, Id), area_(new QMdiArea(this)) {
     setWindowTitle(tr("Gridcraft Menu"));
     setAccessibleRole(this, QAccessible::Window);
     auto* layout = new QVBoxLayout(this);
@@ -65,9 +63,7 @@ void MDIContainer::showChild(ProgramWindow* child) {
     area_->setActiveSubWindow(sub);
 }
 
-void MDIContainer::failed() {
-    program().platform().messageBox(this, ProgramName, tr(" error "));
-}
+void MDIContainer::failed() { program().platform().messageBox(this, ProgramName, tr(" error ")); }
 
 void MDIContainer::resizeStep() {
     ProgramState& s = program().state();
@@ -83,9 +79,14 @@ void MDIContainer::resizeStep() {
 
     // The palette follows the container while the grid is shown.
     switch (containerrules::paletteActionFor(isMinimized(), s.GridMode)) {
-        case containerrules::PaletteAction::Hide: program().hide(WindowId::Shapes); break;
-        case containerrules::PaletteAction::Show: program().showPalette(); break;
-        case containerrules::PaletteAction::Keep: break;
+        case containerrules::PaletteAction::Hide:
+            program().hide(WindowId::Shapes);
+            break;
+        case containerrules::PaletteAction::Show:
+            program().showPalette();
+            break;
+        case containerrules::PaletteAction::Keep:
+            break;
     }
 
     // Boxes that were minimised with the container come back with it.

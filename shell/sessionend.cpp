@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <array>
 #include <cerrno>
@@ -61,8 +61,9 @@ recovery::SafePlaces safePlaces(const ModelsFolder& folder) {
     else if (homeFault().isEmpty())
         places.modelsFolder = modelsFolderLocation();
     places.stateFolder = stateFolderLocation();
-    places.samples = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
-                                               QStandardPaths::LocateDirectory);
+    places.samples =
+        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
+                                  QStandardPaths::LocateDirectory);
     places.samples << samplesFolder() << folder.samples;
     places.samples.removeAll(QString());
     return places;
@@ -73,7 +74,8 @@ recovery::SafePlaces safePlaces(const ModelsFolder& folder) {
 SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
     : program_(program),
       places_(safePlaces(folder)),
-      live_(program.state(), [&program] { return program.isOpen(WindowId::Display); }, places_) {
+      live_(
+          program.state(), [&program] { return program.isOpen(WindowId::Display); }, places_) {
     connect(&program, &Program::modelTouched, &live_, &LiveRecovery::look);
     connect(&program, &Program::windowClosed, &live_, &LiveRecovery::look);
 
@@ -93,7 +95,8 @@ SessionEnd::SessionEnd(Program& program, const ModelsFolder& folder)
     }
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData, Qt::DirectConnection);
+        connect(app, &QGuiApplication::commitDataRequest, this, &SessionEnd::commitData,
+                Qt::DirectConnection);
         app->installEventFilter(this);
     }
 
@@ -145,20 +148,23 @@ void SessionEnd::endNow() {
 recovery::Leftovers SessionEnd::bringBackLeftModels() {
     recovery::Leftovers left = recovery::bringBackLeftovers(places_.stateFolder, places_, live_.name());
     for (const QString& failure : left.failures)
-        std::fprintf(stderr, "gridcraft: a model that was not saved when Gridcraft last stopped could not be kept: %s\n",
-                     inert(failure).toLocal8Bit().constData());
+        std::fprintf(
+            stderr,
+            "gridcraft: a model that was not saved when Gridcraft last stopped could not be kept: %s\n",
+            inert(failure).toLocal8Bit().constData());
     if (left.kept.empty()) return left;
     QStringList told;
     for (const recovery::Recovered& model : left.kept) {
         const QFileInfo file(model.path);
         const QString name = inert(file.fileName());
         const QString folder = inert(QDir::toNativeSeparators(file.absolutePath()));
-        told << (model.fileName.isEmpty()
-                     ? tr("Your model was not saved when Gridcraft last stopped. It is kept as %1 in the folder %2.")
-                           .arg(name, folder)
-                     : tr("Your changes to %1 were not saved when Gridcraft last stopped. They are kept as %2 in "
-                          "the folder %3.")
-                           .arg(inert(model.fileName), name, folder));
+        told << (model.fileName.isEmpty() ? tr("Your model was not saved when Gridcraft last stopped. It is "
+                                               "kept as %1 in the folder %2.")
+                                                .arg(name, folder)
+                                          : tr("Your changes to %1 were not saved when Gridcraft last "
+                                               "stopped. They are kept as %2 in "
+                                               "the folder %3.")
+                                                .arg(inert(model.fileName), name, folder));
     }
     program_.platform().messageBox(program_.containerWindow(), ProgramName,
                                    told.join(QStringLiteral("\n\n")));

@@ -38,25 +38,33 @@ int main(int argc, char** argv) {
         gridcraft::installTranslations(language);
     }
     const QString name = QStringLiteral("gridcraft-thumbnailer");
-    const QString usage = QCoreApplication::translate("Thumbnailer", "Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png\n").arg(name);
+    const QString usage =
+        QCoreApplication::translate("Thumbnailer", "Usage: %1 [-s SIZE] INPUT.pic OUTPUT.png\n").arg(name);
 
     QCommandLineParser parser;
-    const QCommandLineOption size(QStringLiteral("s"), QCoreApplication::translate("Thumbnailer", "fit the preview in SIZE x SIZE pixels"),
-                                  QStringLiteral("SIZE"), QStringLiteral("0"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("Thumbnailer", "show this help"));
-    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("Thumbnailer", "show the version"));
+    const QCommandLineOption size(
+        QStringLiteral("s"),
+        QCoreApplication::translate("Thumbnailer", "fit the preview in SIZE x SIZE pixels"),
+        QStringLiteral("SIZE"), QStringLiteral("0"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("Thumbnailer", "show this help"));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("Thumbnailer", "show the version"));
     parser.addOptions({size, help, version});
     if (!parser.parse(arguments)) {
         say(stderr, QStringLiteral("%1: %2\n%3").arg(name, parser.errorText(), usage));
         return UsageExitCode;
     }
     if (parser.isSet(help)) {
-        say(stdout, usage + QStringLiteral("\n") + QCoreApplication::translate("Thumbnailer", "Writes the picture of a Gridcraft model file as a PNG file, as the work\n"
-                                           "area shows it without grid lines. SIZE is the largest width and height;\n"
-                                           "0 or no -s writes the whole picture at one pixel per pixel (608 x 416).\n"
-                                           "OUTPUT is written in place when it is a regular file; a link, a folder,\n"
-                                           "a pipe, a device, a model file or a file that cannot be read is refused\n"
-                                           "(exit status 2).\n"));
+        say(stdout, usage + QStringLiteral("\n") +
+                        QCoreApplication::translate(
+                            "Thumbnailer",
+                            "Writes the picture of a Gridcraft model file as a PNG file, as the work\n"
+                            "area shows it without grid lines. SIZE is the largest width and height;\n"
+                            "0 or no -s writes the whole picture at one pixel per pixel (608 x 416).\n"
+                            "OUTPUT is written in place when it is a regular file; a link, a folder,\n"
+                            "a pipe, a device, a model file or a file that cannot be read is refused\n"
+                            "(exit status 2).\n"));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -67,7 +75,10 @@ int main(int argc, char** argv) {
     bool sizeOk = false;
     const int side = parser.value(size).toInt(&sizeOk);
     if (files.size() != 2 || !sizeOk || side < 0 || side > MaxSide) {
-        if (files.size() == 2) say(stderr, QCoreApplication::translate("Thumbnailer", "%1: SIZE must be a number from 0 to %2\n").arg(name).arg(MaxSide));
+        if (files.size() == 2)
+            say(stderr, QCoreApplication::translate("Thumbnailer", "%1: SIZE must be a number from 0 to %2\n")
+                            .arg(name)
+                            .arg(MaxSide));
         say(stderr, usage);
         return UsageExitCode;
     }

@@ -64,7 +64,8 @@ OutputResult refusal(const QString& shown, const QString& why) {
 }
 
 OutputResult cannotWrite(const QString& shown, int error) {
-    const QString said = QCoreApplication::translate("Thumbnailer", "cannot write %1: %2").arg(shown, systemError(error));
+    const QString said =
+        QCoreApplication::translate("Thumbnailer", "cannot write %1: %2").arg(shown, systemError(error));
     return OutputResult(Failure{said, said}, OutputError::CannotWrite);
 }
 
@@ -84,7 +85,9 @@ Result<OutputPlace, OutputError> openOutput(const QString& output) {
     auto folder = OpenFolder::open(place.folder);
     if (!folder) {
         const int error = folder.kind().number;
-        if (error == ELOOP) return refuse(QCoreApplication::translate("Thumbnailer", "its folder is named through a symbolic link"));
+        if (error == ELOOP)
+            return refuse(
+                QCoreApplication::translate("Thumbnailer", "its folder is named through a symbolic link"));
         return {cannotWrite(shown, error).failure(), OutputError::CannotWrite};
     }
     return OutputPlace{std::move(folder).value(), place.name, shown};
@@ -107,9 +110,12 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
     const bool exists = named.ok();
     if (!exists && named.kind().number != ENOENT) return fail(named.kind().number);
     if (exists) {
-        if (S_ISLNK(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
-        if (S_ISDIR(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is a folder"));
-        if (!S_ISREG(named->st_mode)) return refuse(QCoreApplication::translate("Thumbnailer", "it is not a regular file"));
+        if (S_ISLNK(named->st_mode))
+            return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
+        if (S_ISDIR(named->st_mode))
+            return refuse(QCoreApplication::translate("Thumbnailer", "it is a folder"));
+        if (!S_ISREG(named->st_mode))
+            return refuse(QCoreApplication::translate("Thumbnailer", "it is not a regular file"));
     }
 
     // The name may have changed since: O_NOFOLLOW (which the folder adds) refuses a link put
@@ -119,14 +125,17 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
                          : folder.openFile(place.name, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK, 0666);
     if (!opened) {
         const int error = opened.kind().number;
-        if (error == ELOOP) return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
+        if (error == ELOOP)
+            return refuse(QCoreApplication::translate("Thumbnailer", "it is a symbolic link"));
         if (error == EEXIST)
-            return refuse(QCoreApplication::translate("Thumbnailer", "a file of that name appeared while it was being made"));
+            return refuse(QCoreApplication::translate(
+                "Thumbnailer", "a file of that name appeared while it was being made"));
         // A file that may be written but not read could hold a model: it is not written blind.
         if (error == EACCES && exists &&
             ::faccessat(folder.descriptor(), encodeName(place.name).constData(), W_OK,
                         AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
-            return refuse(QCoreApplication::translate("Thumbnailer", "its content cannot be read, so it may be a model"));
+            return refuse(QCoreApplication::translate("Thumbnailer",
+                                                      "its content cannot be read, so it may be a model"));
         return fail(error);
     }
     Descriptor file = std::move(opened).value();
@@ -150,7 +159,9 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
             model.st_ino == st.st_ino)
             return refuse(QCoreApplication::translate("Thumbnailer", "it is the model file itself"));
         // Written in place, a file with other names would change under those names too.
-        if (st.st_nlink > 1) return refuse(QCoreApplication::translate("Thumbnailer", "the file has other names (hard links)"));
+        if (st.st_nlink > 1)
+            return refuse(
+                QCoreApplication::translate("Thumbnailer", "the file has other names (hard links)"));
         if (st.st_size > 0 && modelfile::parseModel(head(file.get(), st.st_size)).ok())
             return refuse(QCoreApplication::translate("Thumbnailer", "it holds a model"));
     }

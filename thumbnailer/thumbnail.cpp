@@ -18,14 +18,22 @@ namespace {
 QString readProblem(modelfile::ReadError error) {
     using modelfile::ReadError;
     switch (error) {
-        case ReadError::None: break;
-        case ReadError::CannotOpen: return QCoreApplication::translate("Thumbnailer", "cannot be read");
-        case ReadError::NotAFile: return QCoreApplication::translate("Thumbnailer", "is not a file");
-        case ReadError::TooFewFields: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model: it ends before its last box");
+        case ReadError::None:
+            break;
+        case ReadError::CannotOpen:
+            return QCoreApplication::translate("Thumbnailer", "cannot be read");
+        case ReadError::NotAFile:
+            return QCoreApplication::translate("Thumbnailer", "is not a file");
+        case ReadError::TooFewFields:
+            return QCoreApplication::translate("Thumbnailer",
+                                               "is not a Gridcraft model: it ends before its last box");
         case ReadError::BadField:
         case ReadError::OutOfRange:
-        case ReadError::TooLong: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model");
-        case ReadError::BadPart: return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model: it names a part there is none of");
+        case ReadError::TooLong:
+            return QCoreApplication::translate("Thumbnailer", "is not a Gridcraft model");
+        case ReadError::BadPart:
+            return QCoreApplication::translate("Thumbnailer",
+                                               "is not a Gridcraft model: it names a part there is none of");
     }
     return {};
 }
@@ -43,13 +51,16 @@ Result<RgbPicture> modelThumbnail(const QString& path, int side) {
     const modelfile::ReadResult read = modelfile::readModelFile(path);
     if (!read.ok())
         return Failure{//: %1 is the model file, %2 what is wrong with it, %3 the details.
-            QCoreApplication::translate("Thumbnailer", "%1 %2 (%3)").arg(inert(path), readProblem(read.kind()), read.detail()),
+                       QCoreApplication::translate("Thumbnailer", "%1 %2 (%3)")
+                           .arg(inert(path), readProblem(read.kind()), read.detail()),
                        read.detail()};
     // Only the pictures of the parts the model uses are read.
     const PartPictures parts;
     RgbPicture picture = composeModel(read.value(), parts);
     if (!parts.error().isEmpty()) {
-        const QString damaged = QCoreApplication::translate("Thumbnailer", "the part pictures are damaged: %1").arg(parts.error());
+        const QString damaged =
+            QCoreApplication::translate("Thumbnailer", "the part pictures are damaged: %1")
+                .arg(parts.error());
         return Failure{damaged, damaged};
     }
     const QSize size = thumbnailSize(QSize(picture.width, picture.height), side);
@@ -62,8 +73,8 @@ Result<RgbPicture> modelThumbnail(const QString& path, int side) {
 namespace {
 
 void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                          static_cast<qsizetype>(length));
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
 }
 
 void noFlush(png_structp) {}
@@ -75,15 +86,19 @@ void noWarnings(png_structp, png_const_charp) {}
 }  // namespace
 
 Result<QByteArray> encodePng(const RgbPicture& picture) {
-    const QString said = QCoreApplication::translate("Thumbnailer", "cannot make a PNG picture of %1 x %2 pixels").arg(picture.width).arg(picture.height);
+    const QString said =
+        QCoreApplication::translate("Thumbnailer", "cannot make a PNG picture of %1 x %2 pixels")
+            .arg(picture.width)
+            .arg(picture.height);
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, noWarnings);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     volatile bool done = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_set_write_fn(png, &bytes, appendToBytes, noFlush);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+                     static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < picture.height; ++y) png_write_row(png, picture.pixel(0, y));
         png_write_end(png, nullptr);

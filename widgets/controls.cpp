@@ -67,7 +67,8 @@ QLabel* borderedLabel(QWidget* parent, const QString& name, QColor background, i
     return label;
 }
 
-ReadOnlyText::ReadOnlyText(Platform& platform, QWidget* parent) : QPlainTextEdit(parent), platform_(platform) {
+ReadOnlyText::ReadOnlyText(Platform& platform, QWidget* parent)
+    : QPlainTextEdit(parent), platform_(platform) {
     setReadOnly(true);
     // Read-only, yet with a caret that the arrow and page keys move.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -75,33 +75,34 @@ Display::Display(Program& program)
     setAccessibleName(tr("work area"));
     resize(pxSize(WorkAreaSize.width(), WorkAreaSize.height()));
 
-    client_ = new WorkSurface(*this, table_, [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
+    client_ = new WorkSurface(*this, table_,
+                              [this](QPainter& painter, const QRect& area) { paintClient(painter, area); });
     client_->setGeometry(rect().adjusted(Border, Border, -Border, -Border));
     drawing_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
     drawing_.fill(Qt::transparent);
     composed_.setDrawing(drawing_);
 
-    Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390, WorkAreaSize.width(), 435);
+    Label1 = borderedLabel(client_, QStringLiteral("Label1"), bgrColour(LightGrey), 0, 6390,
+                           WorkAreaSize.width(), 435);
 
     // Made in tab order. Enter and Space press the one that has the focus, as in the main menu.
-    auto button = [this](const QString& name, const QString& caption, int left, int top, int width, int height,
-                         void (Display::*command)()) {
+    auto button = [this](const QString& name, const QString& caption, int left, int top, int width,
+                         int height, void (Display::*command)()) {
         QPushButton* b = commandButton(client_, name, caption, left, top, width, height);
         connect(b, &QPushButton::clicked, this, command);
         return b;
     };
-    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845,
-                           330, &Display::toggleGrid);
-    FileSave = button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325,
-                      &Display::saveModel);
-    FileOpen = button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325,
-                      &Display::openModel);
-    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325,
-                      &Display::printModel);
-    ClearAll = button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325,
-                      &Display::clearModel);
-    Exit1 = button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325,
-                   &Display::leaveForMenu);
+    HideShowGrids = button(QStringLiteral("HideShowGrids"), tr(HideGridCaption), 4530, 6450, 1845, 330,
+                           &Display::toggleGrid);
+    FileSave =
+        button(QStringLiteral("FileSave"), tr("&Save File"), 6750, 6450, 1050, 325, &Display::saveModel);
+    FileOpen =
+        button(QStringLiteral("FileOpen"), tr("&Open File"), 8160, 6450, 1050, 325, &Display::openModel);
+    PrintAll = button(QStringLiteral("PrintAll"), tr("&Print"), 3090, 6450, 1000, 325, &Display::printModel);
+    ClearAll =
+        button(QStringLiteral("ClearAll"), tr("&Clear All"), 1740, 6450, 1000, 325, &Display::clearModel);
+    Exit1 =
+        button(QStringLiteral("Exit1"), tr("E&xit to Menu"), 150, 6450, 1300, 325, &Display::leaveForMenu);
     client_->setLastButton(Exit1);
     setTabOrder(HideShowGrids, FileSave);
     setTabOrder(FileSave, FileOpen);
@@ -130,8 +131,8 @@ Display::Display(Program& program)
     redoKey_ = addKey(keysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                   QKeySequence(Qt::CTRL | Qt::Key_Y)}),
                       &Display::redo);
-    copyKey_ = addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}),
-                      &Display::copyPicture);
+    copyKey_ =
+        addKey(keysOf(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}), &Display::copyPicture);
 
     // Load step.
     program.platform().enterProgramFolder();
@@ -232,10 +233,13 @@ void Display::DrawGrid() {
         else if (isVisible())
             announce(this, mode == GridHidden ? tr("Grid and Shapes hidden") : tr("Grid and Shapes shown"));
     }
-    const QColor pen = mode == GridHidden ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText) : bgrColour(DarkGreen);
+    const QColor pen = mode == GridHidden
+                           ? QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText)
+                           : bgrColour(DarkGreen);
     {
         QPainter painter(&drawing_);
-        for (const QLine& line : grid::gridPixelLines(mode)) painter.fillRect(QRect(line.p1(), line.p2()), pen);
+        for (const QLine& line : grid::gridPixelLines(mode))
+            painter.fillRect(QRect(line.p1(), line.p2()), pen);
     }
     composed_.setDrawing(drawing_);
     client_->update();
@@ -273,7 +277,8 @@ QString Display::printPicture(const QColor& background) {
     // The picture of the client area, at its size on the screen.
     const QPixmap shot = client_->grab();
     const QSizeF logical = shot.deviceIndependentSize();
-    const QSizeF inches(twips(1) * logical.width() / TwipsPerInch, twips(1) * logical.height() / TwipsPerInch);
+    const QSizeF inches(twips(1) * logical.width() / TwipsPerInch,
+                        twips(1) * logical.height() / TwipsPerInch);
     const QString failure = platform.printer().printImage(shot.toImage(), inches);
 
     // Whatever the printer said, the work area goes back as it was.

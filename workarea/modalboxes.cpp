@@ -38,7 +38,8 @@ void ModalBoxes::chooseFile(FileChoice choice) {
 void ModalBoxes::tell(Message message, const QString& reason) {
     shown_ = true;
     program_.state().MessageNumber = message;
-    program_.windowAs<MessageReason>(WindowId::AMsgbox).setReason(reason);  // its load step has chosen the message
+    program_.windowAs<MessageReason>(WindowId::AMsgbox)
+        .setReason(reason);  // its load step has chosen the message
     program_.showModal(WindowId::AMsgbox);
     program_.close(WindowId::AMsgbox);
 }

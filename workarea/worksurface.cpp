@@ -18,10 +18,14 @@ namespace {
 // The buttons as the boxes are told them; other buttons are not the work area's.
 int buttonCode(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
+        case Qt::LeftButton:
+            return LeftButton;
+        case Qt::RightButton:
+            return RightButton;
+        case Qt::MiddleButton:
+            return MiddleButton;
+        default:
+            return 0;
     }
 }
 
@@ -48,18 +52,27 @@ const QColor HighlightInner(255, 0, 255);
 
 std::optional<BoxKey> boxKeyOf(int key) {
     switch (key) {
-        case Qt::Key_Left: return BoxKey::Left;
-        case Qt::Key_Right: return BoxKey::Right;
-        case Qt::Key_Up: return BoxKey::Up;
-        case Qt::Key_Down: return BoxKey::Down;
-        case Qt::Key_Home: return BoxKey::Home;
-        case Qt::Key_End: return BoxKey::End;
+        case Qt::Key_Left:
+            return BoxKey::Left;
+        case Qt::Key_Right:
+            return BoxKey::Right;
+        case Qt::Key_Up:
+            return BoxKey::Up;
+        case Qt::Key_Down:
+            return BoxKey::Down;
+        case Qt::Key_Home:
+            return BoxKey::Home;
+        case Qt::Key_End:
+            return BoxKey::End;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: return BoxKey::Place;
+        case Qt::Key_Space:
+            return BoxKey::Place;
         case Qt::Key_Delete:
-        case Qt::Key_Backspace: return BoxKey::Erase;
-        default: return std::nullopt;
+        case Qt::Key_Backspace:
+            return BoxKey::Erase;
+        default:
+            return std::nullopt;
     }
 }
 

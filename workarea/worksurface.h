@@ -55,7 +55,7 @@ private:
     ModelTable& table_;
     Painter paint_;
     QWidget* lastButton_ = nullptr;
-    int down_ = 0;  // the buttons pressed here and not yet released
+    int down_ = 0;             // the buttons pressed here and not yet released
     bool speakAgain_ = false;  // the keyboard's box is to be spoken again
 };
 

@@ -21,10 +21,11 @@ QString shown(const char* text) { return QCoreApplication::translate(Context, te
 // those of its licence.
 QStringList termsOfUse() {
     //: The help window's terms of use: three lines, each beginning with a space.
-    return shown(QT_TRANSLATE_NOOP("gridcraft::texts",
-                                   " Gridcraft is free software under the GNU General Public License, version 3\n"
-                                   " or later: you may use, change and share it under that licence.\n"
-                                   " It comes with no warranty of any kind."))
+    return shown(QT_TRANSLATE_NOOP(
+                     "gridcraft::texts",
+                     " Gridcraft is free software under the GNU General Public License, version 3\n"
+                     " or later: you may use, change and share it under that licence.\n"
+                     " It comes with no warranty of any kind."))
                .split(u'\n')
            << QString();
 }
@@ -41,13 +42,14 @@ QString messageText(int messageNumber, const QString& chosenFile, const QString&
     QString text;
     switch (messageNumber) {
         case MessageCannotOpen:
-            text = shown(QT_TRANSLATE_NOOP("gridcraft::texts",
-                                           "File not found or wrong format. Check Filename and/or Directory."));
+            text = shown(QT_TRANSLATE_NOOP(
+                "gridcraft::texts", "File not found or wrong format. Check Filename and/or Directory."));
             break;
         case MessageCannotSave:
             // The name as it is shown anywhere: a line end or an escape in it is shown, not obeyed.
             //: %1 is the file name the user chose.
-            text = shown(QT_TRANSLATE_NOOP("gridcraft::texts", "%1 Bad Filename. Must be in the form MYFILE.PIC"))
+            text = shown(QT_TRANSLATE_NOOP("gridcraft::texts",
+                                           "%1 Bad Filename. Must be in the form MYFILE.PIC"))
                        .arg(inert(chosenFile));
             break;
         default:
@@ -59,15 +61,20 @@ QString messageText(int messageNumber, const QString& chosenFile, const QString&
 
 QString questionText(int yesNoCode) {
     switch (yesNoCode) {
-        case QuestionPrint: return shown(QT_TRANSLATE_NOOP("gridcraft::texts", " Continue with Printout."));
+        case QuestionPrint:
+            return shown(QT_TRANSLATE_NOOP("gridcraft::texts", " Continue with Printout."));
         case QuestionSaveBeforeExit:
-            return shown(QT_TRANSLATE_NOOP("gridcraft::texts", "Changes made, do you wish save model before exiting."));
-        case QuestionSaveBeforeErase:
-            return shown(QT_TRANSLATE_NOOP("gridcraft::texts", "Changes made, do you wish save model before erasing."));
-        case QuestionWhiteBackground: return shown(QT_TRANSLATE_NOOP("gridcraft::texts", "With white background."));
-        case QuestionSaveBeforeOpen:
             return shown(QT_TRANSLATE_NOOP("gridcraft::texts",
-                                           "Changes made, do you wish save model before erasing by opening a new file."));
+                                           "Changes made, do you wish save model before exiting."));
+        case QuestionSaveBeforeErase:
+            return shown(QT_TRANSLATE_NOOP("gridcraft::texts",
+                                           "Changes made, do you wish save model before erasing."));
+        case QuestionWhiteBackground:
+            return shown(QT_TRANSLATE_NOOP("gridcraft::texts", "With white background."));
+        case QuestionSaveBeforeOpen:
+            return shown(QT_TRANSLATE_NOOP(
+                "gridcraft::texts",
+                "Changes made, do you wish save model before erasing by opening a new file."));
     }
     return {};
 }
@@ -94,8 +101,7 @@ QStringList helpLines() {
                           " To build a model, left click on the part required in the Shapes panel,\n"
                           " then left click on a box in the work area where you wish to place that\n"
                           " part."),
-        QT_TRANSLATE_NOOP("gridcraft::texts",
-                          " To erase a part in the work area, right click on it."),
+        QT_TRANSLATE_NOOP("gridcraft::texts", " To erase a part in the work area, right click on it."),
         QT_TRANSLATE_NOOP("gridcraft::texts",
                           " Two parts can be placed in the same box, the first part goes to the\n"
                           " back and the second part in front of it."),
@@ -129,9 +135,8 @@ QStringList helpLines() {
     // The closing section: the rights holder, roughly centred under its heading.
     const QStringList address = holderAddress();
     lines << spaces(35) + shown(QT_TRANSLATE_NOOP("gridcraft::texts", "Copyright")) << QString()
-          << spaces(32) + QStringLiteral("Gridcraft Win3") << QString()
-          << spaces(40) + holderName() << spaces(35) + address[0] << spaces(34) + address[1]
-          << spaces(45) + address[2] << QString();
+          << spaces(32) + QStringLiteral("Gridcraft Win3") << QString() << spaces(40) + holderName()
+          << spaces(35) + address[0] << spaces(34) + address[1] << spaces(45) + address[2] << QString();
     lines << termsOfUse();
     return lines;
 }

@@ -14,13 +14,16 @@
 namespace gridcraft {
 
 const QString FileDialogRules::Pattern = QStringLiteral("*.pic");
-const QString FileDialogRules::TypeDescription = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Picture Data (*.pic)"));
+const QString FileDialogRules::TypeDescription =
+    QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Picture Data (*.pic)"));
 const QString FileDialogRules::Extension = QStringLiteral(".PIC");
-const QString FileDialogRules::WrongExtension = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Must use .PIC"));
+const QString FileDialogRules::WrongExtension =
+    QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Must use .PIC"));
 //: The file dialog's title when it opens a model.
 const QString FileDialogRules::OpenCaption = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Open"));
 //: The file dialog's title when it saves a model.
-const QString FileDialogRules::SaveCaption = QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Save As"));
+const QString FileDialogRules::SaveCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("gridcraft::FileInfo", "Save As"));
 
 namespace {
 
@@ -32,7 +35,9 @@ constexpr int DirectoryClicked = 2;
 const QString Root = QStringLiteral("/");
 
 // A text of the dialog's in the user's language.
-QString shown(const QString& text) { return QCoreApplication::translate("gridcraft::FileInfo", text.toUtf8().constData()); }
+QString shown(const QString& text) {
+    return QCoreApplication::translate("gridcraft::FileInfo", text.toUtf8().constData());
+}
 
 QString parentOf(const QString& dir) {
     const int slash = dir.lastIndexOf(u'/');
@@ -46,14 +51,17 @@ FileDialogRules::Outcome notice(const QString& text, Window window = Window::Sta
 
 FileDialogRules::Outcome cannotEnter(const QString& dir, const QString& problem) {
     //: %1 is a folder, %2 what the system said of it.
-    return notice(QCoreApplication::translate("gridcraft::FileInfo", "Cannot open the directory %1: %2").arg(dir, problem));
+    return notice(QCoreApplication::translate("gridcraft::FileInfo", "Cannot open the directory %1: %2")
+                      .arg(dir, problem));
 }
 
 }  // namespace
 
 FileDialogRules::FileDialogRules(ProgramState& state) : state_(state) {}
 
-bool FileDialogRules::openingMode() const { return caption_ == OpenCaption || caption_ == shown(OpenCaption); }
+bool FileDialogRules::openingMode() const {
+    return caption_ == OpenCaption || caption_ == shown(OpenCaption);
+}
 
 QString FileDialogRules::absolute(const QString& dir) const {
     const QDir base(path_.isEmpty() ? QDir::currentPath() : path_);
@@ -205,7 +213,8 @@ QString FileDialogRules::dirPath(int index) const {
 
 void FileDialogRules::readDrives() {
     drives_.clear();
-    for (const QString& root : driveRoots(mounts_ ? mounts_() : mountedVolumeRoots())) drives_.append({root, root});
+    for (const QString& root : driveRoots(mounts_ ? mounts_() : mountedVolumeRoots()))
+        drives_.append({root, root});
 }
 
 int FileDialogRules::driveOf(const QString& path) const {

@@ -84,7 +84,7 @@ public:
     int findFile(const QString& name) const;
     const QList<DirEntry>& dirs() const { return dirs_; }
     int highlightedDir() const { return highlightedDir_; }
-    int currentDirEntry() const;  // the entry of the current directory itself
+    int currentDirEntry() const;       // the entry of the current directory itself
     QString dirPath(int index) const;  // absolute and cleaned; empty for no entry
     const QList<Drive>& drives() const { return drives_; }
     int drive() const { return drive_; }
@@ -96,14 +96,14 @@ public:
     bool takeFocusName() { return std::exchange(focusName_, false); }
 
     // --- the user's actions
-    void nameEdited(const QString& text);   // typing in the name box
-    void fileClicked(int index);            // a click (or a move of the highlight) in the file list
-    Outcome fileDoubleClicked(int index);   // the accept step, after the click
-    void dirClicked(int index);             // highlights an entry only
-    Outcome dirDoubleClicked(int index);    // enters it
+    void nameEdited(const QString& text);  // typing in the name box
+    void fileClicked(int index);           // a click (or a move of the highlight) in the file list
+    Outcome fileDoubleClicked(int index);  // the accept step, after the click
+    void dirClicked(int index);            // highlights an entry only
+    Outcome dirDoubleClicked(int index);   // enters it
     Outcome driveChosen(int index);
-    Outcome acceptPressed();                // DlgButton(0), also Enter
-    Outcome cancelPressed();                // DlgButton(1)
+    Outcome acceptPressed();  // DlgButton(0), also Enter
+    Outcome cancelPressed();  // DlgButton(1)
     // A close by the window manager: the same as Cancel (the caller destroys the window).
     Outcome closedByWindowManager();
 

@@ -20,7 +20,8 @@ public:
     static constexpr int Columns = 4;
     static constexpr int Rows = 10;
     static constexpr int PartsPerPage = Columns * Rows;
-    static_assert(PartCount == PageCount * PartsPerPage, "every part has its cell on a page, and every cell its part");
+    static_assert(PartCount == PageCount * PartsPerPage,
+                  "every part has its cell on a page, and every cell its part");
 
     // The pictures come from the program's resources, each made the first time it is asked
     // for. A picture that is missing or unreadable is a fault of the build, shown as empty.
@@ -44,7 +45,9 @@ public:
     static int pageOf(int n) { return (n - 1) / PartsPerPage + 1; }
     static int columnOf(int n) { return ((n - 1) % PartsPerPage) / Rows; }
     static int rowOf(int n) { return (n - 1) % Rows; }
-    static int partAt(int page, int column, int row) { return PartsPerPage * (page - 1) + Rows * column + row + 1; }
+    static int partAt(int page, int column, int row) {
+        return PartsPerPage * (page - 1) + Rows * column + row + 1;
+    }
 
     // Reads one icon file through the program's codec; the reason names the file and what is
     // wrong with it when it is not one.

@@ -24,12 +24,14 @@ const IconImage* PartPictures::icon(int n) const {
                                      ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                                                static_cast<qsizetype>(resource.size()))
                                      : resource.uncompressedData();
-        const IconResult decoded = decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                        static_cast<std::size_t>(bytes.size())));
+        const IconResult decoded =
+            decodeIcon(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 static_cast<std::size_t>(bytes.size())));
         if (decoded) {
             icons_[i] = std::make_unique<const IconImage>(*decoded);
         } else if (error_.isEmpty()) {
-            error_ = resource.isValid() ? QStringLiteral("%1: %2").arg(resourcePath(n), QString::fromStdString(decoded.reason()))
+            error_ = resource.isValid() ? QStringLiteral("%1: %2").arg(
+                                              resourcePath(n), QString::fromStdString(decoded.reason()))
                                         : QStringLiteral("cannot read %1").arg(resourcePath(n));
         }
     }

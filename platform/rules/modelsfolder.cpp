@@ -31,8 +31,8 @@ QString modelsFolderLocation() {
 QString samplesFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
     // Installed: the samples' place relative to the program's; in the build tree: beside it.
-    for (const QString& candidate :
-         {program.filePath(QStringLiteral(GRIDCRAFT_SAMPLES_FROM_BINDIR)), program.filePath(QStringLiteral("samples"))})
+    for (const QString& candidate : {program.filePath(QStringLiteral(GRIDCRAFT_SAMPLES_FROM_BINDIR)),
+                                     program.filePath(QStringLiteral("samples"))})
         if (isFolder(candidate)) return QDir::cleanPath(candidate);
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("gridcraft/samples"),
                                   QStandardPaths::LocateDirectory);
@@ -48,7 +48,8 @@ QString homeFault() {
 
 QString stateFolderLocation() {
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!state.isEmpty() && QDir::isAbsolutePath(state)) return QDir(state).filePath(QStringLiteral("gridcraft"));
+    if (!state.isEmpty() && QDir::isAbsolutePath(state))
+        return QDir(state).filePath(QStringLiteral("gridcraft"));
     if (!homeFault().isEmpty()) return {};
     return QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral(".local/state/gridcraft"));
 }
@@ -109,7 +110,8 @@ ModelsFolder prepareModelsFolder(const QString& location, const QString& samples
             continue;
         }
         // The copy is the user's own model from now on, whatever the installed file allowed.
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(target,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         result.copied.append(name);
     }
     return result;

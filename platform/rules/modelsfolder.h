@@ -22,9 +22,10 @@ QString samplesFolder();
 QString stateFolderLocation();
 
 struct ModelsFolder {
-    QString path;          // the folder the program uses as its own
-    QStringList copied;    // the samples copied into it this time
-    QString problem;       // why the user's folder could not be made or given its samples; empty when all went well
+    QString path;        // the folder the program uses as its own
+    QStringList copied;  // the samples copied into it this time
+    QString
+        problem;  // why the user's folder could not be made or given its samples; empty when all went well
     bool usersOwn = false;  // whether `path` is the user's own models folder (not a stand-in)
     QString samples;        // the samples' folder it was given them from
 };

@@ -22,8 +22,9 @@ std::optional<QMargins> reportedFrameExtents(const QWidget* window) {
     const xcb_atom_t extents = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(atom);
     if (extents == XCB_ATOM_NONE) return std::nullopt;  // no client has ever named it
-    const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->windowHandle()->winId()),
-                                         extents, XCB_ATOM_CARDINAL, 0, 4);
+    const auto cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->windowHandle()->winId()), extents,
+                         XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<QMargins> result;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {

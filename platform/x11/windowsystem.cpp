@@ -67,10 +67,13 @@ bool waylandAnswers() { return localSocketAnswers(waylandSocketPath()); }
 // Qt's Wayland platform plugins, in the folders Qt looks in for platform plugins.
 bool waylandPlatformInstalled() {
     QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
-    for (const QString& path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << path;
     for (const QString& folder : folders)
-        if (!QDir(folder + QStringLiteral("/platforms")).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
+                 .isEmpty())
             return true;
     const QString platformPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     return !platformPath.isEmpty() &&
@@ -101,21 +104,32 @@ WindowSystemChoice decideWindowSystem(const WindowSystemFacts& facts) {
     if (facts.xServerAnswers) return {QByteArrayLiteral("xcb"), {}, {}};
     if (facts.waylandAnswers && facts.waylandPlatform)
         return {QByteArrayLiteral("wayland"),
-                QCoreApplication::translate("WindowSystem", "gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay "
-                               "on top of the work area.\n"),
+                QCoreApplication::translate(
+                    "WindowSystem",
+                    "gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay "
+                    "on top of the work area.\n"),
                 {}};
     if (facts.waylandAnswers)
-        return {{}, {},
-                QCoreApplication::translate("WindowSystem", "gridcraft: no X server answers, and Qt's Wayland platform is not installed "
-                               "(Debian package qt6-wayland).\n")};
+        return {{},
+                {},
+                QCoreApplication::translate(
+                    "WindowSystem",
+                    "gridcraft: no X server answers, and Qt's Wayland platform is not installed "
+                    "(Debian package qt6-wayland).\n")};
     if (facts.xServerSilent) return {{}, {}, silent};
     if (facts.display.isEmpty() && facts.waylandDisplay.isEmpty())
-        return {{}, {},
-                QCoreApplication::translate("WindowSystem", "gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
-                               "is set).\n")};
-    return {{}, {},
-            QCoreApplication::translate("WindowSystem", "gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) "
-                           "answers.\n")
+        return {{},
+                {},
+                QCoreApplication::translate(
+                    "WindowSystem",
+                    "gridcraft: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY "
+                    "is set).\n")};
+    return {{},
+            {},
+            QCoreApplication::translate(
+                "WindowSystem",
+                "gridcraft: neither an X server (DISPLAY=%1) nor a Wayland compositor (WAYLAND_DISPLAY=%2) "
+                "answers.\n")
                 .arg(QString::fromLocal8Bit(facts.display), QString::fromLocal8Bit(facts.waylandDisplay))};
 }
 

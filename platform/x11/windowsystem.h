@@ -8,9 +8,9 @@ namespace gridcraft {
 
 // What the program finds of the desktop before it starts, to choose its window system by.
 struct WindowSystemFacts {
-    QByteArray userPlatform;       // QT_QPA_PLATFORM as the user set it
-    QByteArray display;            // DISPLAY
-    QByteArray waylandDisplay;     // WAYLAND_DISPLAY
+    QByteArray userPlatform;    // QT_QPA_PLATFORM as the user set it
+    QByteArray display;         // DISPLAY
+    QByteArray waylandDisplay;  // WAYLAND_DISPLAY
     bool xServerAnswers = false;
     bool waylandAnswers = false;   // a compositor accepts a connection on WAYLAND_DISPLAY
     bool waylandPlatform = false;  // Qt's Wayland platform plugin is installed

@@ -20,16 +20,26 @@ struct QtArgument {
 // What Qt documents for QGuiApplication and QApplication, with the X11 ones: each is also taken
 // with two dashes, as Qt takes them, and those of QApplication with "=value" too.
 constexpr std::array QtArguments{
-    QtArgument{"platform", true},       QtArgument{"platformpluginpath", true},
-    QtArgument{"platformtheme", true},  QtArgument{"plugin", true},
-    QtArgument{"qwindowgeometry", true}, QtArgument{"qwindowicon", true},
-    QtArgument{"qwindowtitle", true},   QtArgument{"reverse", false},
-    QtArgument{"session", true},        QtArgument{"display", true},
-    QtArgument{"geometry", true},       QtArgument{"title", true},
-    QtArgument{"icon", true},           QtArgument{"name", true},
-    QtArgument{"visual", true},         QtArgument{"nograb", false},
-    QtArgument{"dograb", false},        QtArgument{"style", true},
-    QtArgument{"stylesheet", true},     QtArgument{"widgetcount", false},
+    QtArgument{"platform", true},
+    QtArgument{"platformpluginpath", true},
+    QtArgument{"platformtheme", true},
+    QtArgument{"plugin", true},
+    QtArgument{"qwindowgeometry", true},
+    QtArgument{"qwindowicon", true},
+    QtArgument{"qwindowtitle", true},
+    QtArgument{"reverse", false},
+    QtArgument{"session", true},
+    QtArgument{"display", true},
+    QtArgument{"geometry", true},
+    QtArgument{"title", true},
+    QtArgument{"icon", true},
+    QtArgument{"name", true},
+    QtArgument{"visual", true},
+    QtArgument{"nograb", false},
+    QtArgument{"dograb", false},
+    QtArgument{"style", true},
+    QtArgument{"stylesheet", true},
+    QtArgument{"widgetcount", false},
 };
 // Taken only as "-name=value".
 constexpr std::array QtEqualsArguments{"style", "stylesheet", "qmljsdebugger"};
@@ -61,9 +71,11 @@ int qtArgumentLength(const QStringList& arguments, int index) {
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
-    const QString name = arguments.isEmpty() ? QStringLiteral("gridcraft") : QFileInfo(arguments.first()).fileName();
+    const QString name =
+        arguments.isEmpty() ? QStringLiteral("gridcraft") : QFileInfo(arguments.first()).fileName();
     //: %1 is the program's name; the options keep their names.
-    const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1 [MODEL | --help | --version]\n").arg(name);
+    const QString usage =
+        QCoreApplication::translate("CommandLine", "Usage: %1 [MODEL | --help | --version]\n").arg(name);
     const CommandLine refused{CommandLineAnswer{UsageExitCode, {}, usage}, {}};
 
     // Ours: what is left once Qt's own arguments are set aside.
@@ -81,26 +93,28 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (ours.size() > 1) return refused;
     const QString& only = ours.first();
     if (only == QStringLiteral("-v") || only == QStringLiteral("--version"))
-        return {CommandLineAnswer{0, QStringLiteral("%1 %2\n").arg(name, QStringLiteral(GRIDCRAFT_VERSION)), {}}, {}};
+        return {
+            CommandLineAnswer{0, QStringLiteral("%1 %2\n").arg(name, QStringLiteral(GRIDCRAFT_VERSION)), {}},
+            {}};
     if (only == QStringLiteral("-h") || only == QStringLiteral("--help"))
         return {CommandLineAnswer{
                     0,
                     usage + QStringLiteral("\n") +
                         QCoreApplication::translate(
                             "CommandLine",
-                                "Gridcraft builds pictures from parts: pick a part in the Shapes palette and\n"
-                                "drop it into the boxes of the work area. Models are kept in the Gridcraft\n"
-                                "folder of your documents folder.\n"
-                                "\n"
-                                "MODEL, a model file, is opened in the work area at once, as Open File opens\n"
-                                "it; a model file dropped on the work area opens the same way.\n"
-                                "\n"
-                                "Options:\n"
-                                "  -h, --help     Show this help and exit.\n"
-                                "  -v, --version  Show the version and exit.\n"
-                                "\n"
-                                "Qt's own options (-session, -platform, -display and the others) are passed\n"
-                                "on to Qt.\n"),
+                            "Gridcraft builds pictures from parts: pick a part in the Shapes palette and\n"
+                            "drop it into the boxes of the work area. Models are kept in the Gridcraft\n"
+                            "folder of your documents folder.\n"
+                            "\n"
+                            "MODEL, a model file, is opened in the work area at once, as Open File opens\n"
+                            "it; a model file dropped on the work area opens the same way.\n"
+                            "\n"
+                            "Options:\n"
+                            "  -h, --help     Show this help and exit.\n"
+                            "  -v, --version  Show the version and exit.\n"
+                            "\n"
+                            "Qt's own options (-session, -platform, -display and the others) are passed\n"
+                            "on to Qt.\n"),
                     {}},
                 {}};
     // Anything else that looks like an option is not a file name the user meant (a file whose

@@ -201,12 +201,17 @@ private slots:
         QTest::addColumn<QByteArray>("url");
         QTest::addColumn<QByteArray>("bytes");  // of the name; empty for none
         QTest::newRow("a plain file") << QByteArray("file:///tmp/House.pic") << QByteArray("/tmp/House.pic");
-        QTest::newRow("localhost") << QByteArray("file://localhost/tmp/House.pic") << QByteArray("/tmp/House.pic");
+        QTest::newRow("localhost") << QByteArray("file://localhost/tmp/House.pic")
+                                   << QByteArray("/tmp/House.pic");
         QTest::newRow("LOCALHOST") << QByteArray("file://LOCALHOST/tmp/a.pic") << QByteArray("/tmp/a.pic");
-        QTest::newRow("a byte that is not UTF-8") << QByteArray("file:///tmp/a%FF%E9.pic") << QByteArray("/tmp/a\xff\xe9.pic");
-        QTest::newRow("UTF-8") << QByteArray("file:///tmp/caf%C3%A9.pic") << QByteArray("/tmp/caf\xc3\xa9.pic");
-        QTest::newRow("a line end and an escape") << QByteArray("file:///tmp/a%0A%1B.pic") << QByteArray("/tmp/a\n\x1b.pic");
-        QTest::newRow("a space") << QByteArray("file:///tmp/My%20Tubes.pic") << QByteArray("/tmp/My Tubes.pic");
+        QTest::newRow("a byte that is not UTF-8")
+            << QByteArray("file:///tmp/a%FF%E9.pic") << QByteArray("/tmp/a\xff\xe9.pic");
+        QTest::newRow("UTF-8") << QByteArray("file:///tmp/caf%C3%A9.pic")
+                               << QByteArray("/tmp/caf\xc3\xa9.pic");
+        QTest::newRow("a line end and an escape")
+            << QByteArray("file:///tmp/a%0A%1B.pic") << QByteArray("/tmp/a\n\x1b.pic");
+        QTest::newRow("a space") << QByteArray("file:///tmp/My%20Tubes.pic")
+                                 << QByteArray("/tmp/My Tubes.pic");
         QTest::newRow("another machine") << QByteArray("file://otherhost/tmp/House.pic") << QByteArray();
         QTest::newRow("another scheme") << QByteArray("sftp://localhost/tmp/House.pic") << QByteArray();
         QTest::newRow("a NUL") << QByteArray("file:///tmp/a%00b.pic") << QByteArray();

@@ -24,9 +24,9 @@ private slots:
         QTest::addColumn<bool>("large");
         for (WindowId id : {WindowId::MainMenu, WindowId::Display, WindowId::FileInfo, WindowId::HelpAll,
                             WindowId::Licence, WindowId::AllYesNo, WindowId::AMsgbox})
-            for (const auto& [height, large] : {std::pair(0, false), std::pair(SmallLayout, false),
-                                                std::pair(LayoutThreshold, false), std::pair(LayoutThreshold + 1, true),
-                                                std::pair(LargeLayout, true)})
+            for (const auto& [height, large] :
+                 {std::pair(0, false), std::pair(SmallLayout, false), std::pair(LayoutThreshold, false),
+                  std::pair(LayoutThreshold + 1, true), std::pair(LargeLayout, true)})
                 QTest::addRow("%s at %d", qPrintable(windowName(id)), height) << int(id) << height << large;
     }
     void placementFollowsTheLayoutAndTheContainer() {

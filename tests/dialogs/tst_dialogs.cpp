@@ -37,17 +37,37 @@ enum class Act { ClickYes, ClickNo, Enter, Space, AltY, AltN, AltX, AltO, Window
 
 void perform(QWidget* window, Act act) {
     switch (act) {
-        case Act::ClickYes: testing::clickButton(window, QStringLiteral("AllYes")); break;
-        case Act::ClickNo: testing::clickButton(window, QStringLiteral("AllNo")); break;
-        case Act::ClickExit: testing::clickButton(window, QStringLiteral("AMsgExit")); break;
-        case Act::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-        case Act::Space: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); break;
-        case Act::AltY: QTest::keyClick(window, Qt::Key_Y, Qt::AltModifier); break;
-        case Act::AltN: QTest::keyClick(window, Qt::Key_N, Qt::AltModifier); break;
-        case Act::AltX: QTest::keyClick(window, Qt::Key_X, Qt::AltModifier); break;
-        case Act::AltO: QTest::keyClick(window, Qt::Key_O, Qt::AltModifier); break;
+        case Act::ClickYes:
+            testing::clickButton(window, QStringLiteral("AllYes"));
+            break;
+        case Act::ClickNo:
+            testing::clickButton(window, QStringLiteral("AllNo"));
+            break;
+        case Act::ClickExit:
+            testing::clickButton(window, QStringLiteral("AMsgExit"));
+            break;
+        case Act::Enter:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case Act::Space:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            break;
+        case Act::AltY:
+            QTest::keyClick(window, Qt::Key_Y, Qt::AltModifier);
+            break;
+        case Act::AltN:
+            QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+            break;
+        case Act::AltX:
+            QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+            break;
+        case Act::AltO:
+            QTest::keyClick(window, Qt::Key_O, Qt::AltModifier);
+            break;
         // What the window manager's close does: a close request to the window itself.
-        case Act::WindowManagerClose: window->windowHandle()->close(); break;
+        case Act::WindowManagerClose:
+            window->windowHandle()->close();
+            break;
     }
 }
 
@@ -88,7 +108,8 @@ private slots:
         QTest::addColumn<QString>("chosenFile");
         QTest::newRow("13") << int(MessageCannotOpen) << QString();
         QTest::newRow("14 with a name") << int(MessageCannotSave) << QStringLiteral("MODEL 1.PIC");
-        QTest::newRow("14 with a whole path") << int(MessageCannotSave) << QStringLiteral("/tmp/some where/deep/name.txt");
+        QTest::newRow("14 with a whole path")
+            << int(MessageCannotSave) << QStringLiteral("/tmp/some where/deep/name.txt");
     }
     void messageBoxShowsTheMessageByNumber() {
         QFETCH(int, number);
@@ -99,13 +120,16 @@ private slots:
         QString shown, title;
         QWidget* focus = nullptr;
         Qt::WindowFlags flags;
-        const bool ok = openAndAct(program, WindowId::AMsgbox, [&](QWidget* w) {
-            auto* box = static_cast<AMsgbox*>(w);
-            shown = box->TextMsg->toPlainText();
-            title = box->windowTitle();
-            focus = QApplication::focusWidget() == box->AMsgExit ? box->AMsgExit : nullptr;
-            flags = box->windowFlags();
-        }, Act::ClickExit);
+        const bool ok = openAndAct(
+            program, WindowId::AMsgbox,
+            [&](QWidget* w) {
+                auto* box = static_cast<AMsgbox*>(w);
+                shown = box->TextMsg->toPlainText();
+                title = box->windowTitle();
+                focus = QApplication::focusWidget() == box->AMsgExit ? box->AMsgExit : nullptr;
+                flags = box->windowFlags();
+            },
+            Act::ClickExit);
         QVERIFY(ok);
         QCOMPARE(shown, texts::messageText(number, chosenFile));
         QCOMPARE(title, QStringLiteral("Help"));
@@ -125,7 +149,8 @@ private slots:
             << int(MessageCannotOpen)
             << QStringLiteral("The program is not allowed to read /home/user/Documents/Gridcraft/house.pic.");
         QTest::newRow("14, read-only folder")
-            << int(MessageCannotSave) << QStringLiteral("The folder /home/user/Documents/Gridcraft is not writable.");
+            << int(MessageCannotSave)
+            << QStringLiteral("The folder /home/user/Documents/Gridcraft is not writable.");
         QTest::newRow("14, file-size limit") << int(MessageCannotSave)
                                              << QStringLiteral(
                                                     "This computer lets the program write files of only 1024 "
@@ -158,9 +183,10 @@ private slots:
         for (int number : {MessageCannotOpen, MessageCannotSave, MessageCannotOpen}) {
             program.state().MessageNumber = number;
             QString shown;
-            QVERIFY(openAndAct(program, WindowId::AMsgbox, [&](QWidget* w) {
-                shown = static_cast<AMsgbox*>(w)->TextMsg->toPlainText();
-            }, Act::ClickExit));
+            QVERIFY(openAndAct(
+                program, WindowId::AMsgbox,
+                [&](QWidget* w) { shown = static_cast<AMsgbox*>(w)->TextMsg->toPlainText(); },
+                Act::ClickExit));
             QCOMPARE(shown, texts::messageText(number, QStringLiteral("A.PIC")));
         }
     }
@@ -229,7 +255,7 @@ private slots:
         });
         program.showModal(WindowId::AMsgbox);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(beeps, 7);  // a, b, space, 1, Backspace, Enter, Ctrl+V
+        QCOMPARE(beeps, 7);                           // a, b, space, 1, Backspace, Enter, Ctrl+V
         QCOMPARE(program.platform().beepCount(), 7);  // the caret keys do not beep
         QVERIFY(caretMoves > 0);
         QCOMPARE(after, message);
@@ -242,13 +268,15 @@ private slots:
         QTest::addColumn<int>("act");
         QTest::addColumn<int>("answer");
         for (int q : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
-                       QuestionSaveBeforeOpen}) {
+                      QuestionSaveBeforeOpen}) {
             QTest::addRow("%d Yes button", q) << q << int(Act::ClickYes) << SaidYes;
             QTest::addRow("%d No button", q) << q << int(Act::ClickNo) << SaidNo;
             QTest::addRow("%d system menu close", q) << q << int(Act::WindowManagerClose) << q;
         }
-        QTest::newRow("Enter at once answers Yes") << int(QuestionSaveBeforeExit) << int(Act::Enter) << SaidYes;
-        QTest::newRow("space bar at once answers Yes") << int(QuestionSaveBeforeErase) << int(Act::Space) << SaidYes;
+        QTest::newRow("Enter at once answers Yes")
+            << int(QuestionSaveBeforeExit) << int(Act::Enter) << SaidYes;
+        QTest::newRow("space bar at once answers Yes")
+            << int(QuestionSaveBeforeErase) << int(Act::Space) << SaidYes;
         QTest::newRow("Alt+N") << int(QuestionSaveBeforeOpen) << int(Act::AltN) << SaidNo;
         QTest::newRow("Alt+Y") << int(QuestionPrint) << int(Act::AltY) << SaidYes;
     }
@@ -260,11 +288,14 @@ private slots:
         program.state().YesNoCode = question;
         QString asked;
         bool yesHasFocus = false;
-        QVERIFY(openAndAct(program, WindowId::AllYesNo, [&](QWidget* w) {
-            auto* box = static_cast<AllYesNo*>(w);
-            asked = box->Label1->text();
-            yesHasFocus = QApplication::focusWidget() == box->AllYes;
-        }, Act(act)));
+        QVERIFY(openAndAct(
+            program, WindowId::AllYesNo,
+            [&](QWidget* w) {
+                auto* box = static_cast<AllYesNo*>(w);
+                asked = box->Label1->text();
+                yesHasFocus = QApplication::focusWidget() == box->AllYes;
+            },
+            Act(act)));
         QCOMPARE(asked, texts::questionText(question));
         QVERIFY(yesHasFocus);
         QCOMPARE(program.state().YesNoCode, answer);
@@ -273,10 +304,13 @@ private slots:
     void yesNoAfterTabToNo() {
         Program program{programWindows()};
         program.state().YesNoCode = QuestionWhiteBackground;
-        QVERIFY(openAndAct(program, WindowId::AllYesNo, [](QWidget* w) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), static_cast<AllYesNo*>(w)->AllNo);
-        }, Act::Enter));
+        QVERIFY(openAndAct(
+            program, WindowId::AllYesNo,
+            [](QWidget* w) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), static_cast<AllYesNo*>(w)->AllNo);
+            },
+            Act::Enter));
         QCOMPARE(program.state().YesNoCode, SaidNo);
     }
 
@@ -285,10 +319,13 @@ private slots:
         program.state().YesNoCode = QuestionPrint;
         Qt::WindowFlags flags;
         QString title;
-        QVERIFY(openAndAct(program, WindowId::AllYesNo, [&](QWidget* w) {
-            flags = w->windowFlags();
-            title = w->windowTitle();
-        }, Act::ClickNo));
+        QVERIFY(openAndAct(
+            program, WindowId::AllYesNo,
+            [&](QWidget* w) {
+                flags = w->windowFlags();
+                title = w->windowTitle();
+            },
+            Act::ClickNo));
         QCOMPARE(title, QStringLiteral("Help"));
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -303,21 +340,21 @@ private slots:
         QStringList asked;
         ModalAnswers answers(std::vector<ModalAnswers::Step>{
             {[&](QWidget* w) {
-                 asked << static_cast<AllYesNo*>(w)->Label1->text();
-                 testing::clickButton(w, QStringLiteral("AllYes"));
-             }},
+                asked << static_cast<AllYesNo*>(w)->Label1->text();
+                testing::clickButton(w, QStringLiteral("AllYes"));
+            }},
             {[&](QWidget* w) {
-                 asked << static_cast<AllYesNo*>(w)->Label1->text();
-                 perform(w, Act::WindowManagerClose);
-             }},
+                asked << static_cast<AllYesNo*>(w)->Label1->text();
+                perform(w, Act::WindowManagerClose);
+            }},
         });
         program.showModal(WindowId::AllYesNo);
         QCOMPARE(program.state().YesNoCode, SaidYes);
         program.state().YesNoCode = QuestionWhiteBackground;
         program.showModal(WindowId::AllYesNo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(asked,
-                 QStringList({texts::questionText(QuestionPrint), texts::questionText(QuestionWhiteBackground)}));
+        QCOMPARE(asked, QStringList({texts::questionText(QuestionPrint),
+                                     texts::questionText(QuestionWhiteBackground)}));
         QCOMPARE(program.state().YesNoCode, QuestionWhiteBackground);
     }
 
@@ -329,18 +366,21 @@ private slots:
         int firstScroll = -1, firstCaret = -1, secondScroll = -1, secondCaret = -1;
         bool exitHasFocus = false;
         Qt::WindowFlags flags;
-        QVERIFY(openAndAct(program, WindowId::HelpAll, [&](QWidget* w) {
-            auto* help = static_cast<HelpAll*>(w);
-            shown = help->HelpText->toPlainText();
-            exitHasFocus = QApplication::focusWidget() == help->ExitHelp;
-            flags = help->windowFlags();
-            // Scroll down and leave the caret at the end.
-            help->HelpText->setFocus();
-            QTest::keyClick(help->HelpText, Qt::Key_PageDown);
-            QTest::keyClick(help->HelpText, Qt::Key_PageDown);
-            firstScroll = help->HelpText->verticalScrollBar()->value();
-            firstCaret = help->HelpText->textCursor().position();
-        }, Act::AltX));
+        QVERIFY(openAndAct(
+            program, WindowId::HelpAll,
+            [&](QWidget* w) {
+                auto* help = static_cast<HelpAll*>(w);
+                shown = help->HelpText->toPlainText();
+                exitHasFocus = QApplication::focusWidget() == help->ExitHelp;
+                flags = help->windowFlags();
+                // Scroll down and leave the caret at the end.
+                help->HelpText->setFocus();
+                QTest::keyClick(help->HelpText, Qt::Key_PageDown);
+                QTest::keyClick(help->HelpText, Qt::Key_PageDown);
+                firstScroll = help->HelpText->verticalScrollBar()->value();
+                firstCaret = help->HelpText->textCursor().position();
+            },
+            Act::AltX));
         QCOMPARE(shown, shownText(texts::helpText()));
         QVERIFY(exitHasFocus);
         QVERIFY(firstScroll > 0);
@@ -350,11 +390,14 @@ private slots:
         QVERIFY(!(flags & Qt::WindowCloseButtonHint));
         QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
 
-        QVERIFY(openAndAct(program, WindowId::HelpAll, [&](QWidget* w) {
-            auto* help = static_cast<HelpAll*>(w);
-            secondScroll = help->HelpText->verticalScrollBar()->value();
-            secondCaret = help->HelpText->textCursor().position();
-        }, Act::Enter));
+        QVERIFY(openAndAct(
+            program, WindowId::HelpAll,
+            [&](QWidget* w) {
+                auto* help = static_cast<HelpAll*>(w);
+                secondScroll = help->HelpText->verticalScrollBar()->value();
+                secondCaret = help->HelpText->textCursor().position();
+            },
+            Act::Enter));
         QCOMPARE(secondScroll, 0);
         QCOMPARE(secondCaret, 0);
     }
@@ -397,14 +440,17 @@ private slots:
         bool okHasFocus = false;
         Qt::WindowFlags flags;
         QList<QWidget*> focusable;
-        QVERIFY(openAndAct(program, WindowId::Licence, [&](QWidget* w) {
-            auto* notice = static_cast<Licence*>(w);
-            shown = notice->Label1->text();
-            okHasFocus = QApplication::focusWidget() == notice->ExitCopyright;
-            flags = notice->windowFlags();
-            for (QWidget* child : notice->findChildren<QWidget*>())
-                if (child->focusPolicy() != Qt::NoFocus) focusable << child;
-        }, Act(act)));
+        QVERIFY(openAndAct(
+            program, WindowId::Licence,
+            [&](QWidget* w) {
+                auto* notice = static_cast<Licence*>(w);
+                shown = notice->Label1->text();
+                okHasFocus = QApplication::focusWidget() == notice->ExitCopyright;
+                flags = notice->windowFlags();
+                for (QWidget* child : notice->findChildren<QWidget*>())
+                    if (child->focusPolicy() != Qt::NoFocus) focusable << child;
+            },
+            Act(act)));
         QCOMPARE(shown, shownText(texts::noticeText()));
         QVERIFY(okHasFocus);
         QCOMPARE(focusable.size(), 1);
@@ -520,17 +566,20 @@ private slots:
         // The help window opens the box; once the box is answered the help window is the modal
         // window again, and the third answer finds it there.
         ModalAnswers answers({{[&](QWidget* help) {
-                                   helpHadIt = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
-                                   program.showModal(WindowId::AllYesNo);
-                               }},
+                                  helpHadIt =
+                                      QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                  program.showModal(WindowId::AllYesNo);
+                              }},
                               {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
                               {[&](QWidget* help) {
-                                   helpHasItAgain = QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
-                                   program.close(WindowId::HelpAll);
-                               }}});
+                                  helpHasItAgain =
+                                      QTest::qWaitFor([&] { return QApplication::activeWindow() == help; });
+                                  program.close(WindowId::HelpAll);
+                              }}});
         program.showModal(WindowId::HelpAll);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(answers.windows(), (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo", "gridcraft::HelpAll"}));
+        QCOMPARE(answers.windows(),
+                 (QStringList{"gridcraft::HelpAll", "gridcraft::AllYesNo", "gridcraft::HelpAll"}));
         QVERIFY(helpHadIt);
         QVERIFY(helpHasItAgain);
         QTRY_VERIFY(program.container()->isActiveWindow());

@@ -53,7 +53,8 @@ private slots:
         // No smaller than it need be: the desktop's font where that fits.
         const QFont desktop = QApplication::font(help.HelpText);
         qreal widest = 0;
-        for (const QString& line : lines) widest = std::max(widest, QFontMetricsF(desktop).horizontalAdvance(line));
+        for (const QString& line : lines)
+            widest = std::max(widest, QFontMetricsF(desktop).horizontalAdvance(line));
         if (widest <= help.lineRoom()) QCOMPARE(help.HelpText->font().pointSizeF(), desktop.pointSizeF());
         QVERIFY(help.HelpText->font().pointSizeF() >= desktop.pointSizeF() - 4);
     }

@@ -45,15 +45,18 @@ private slots:
         QTest::addColumn<QString>("chosenFile");
         QTest::addColumn<QString>("expected");
         const QString rest = QStringLiteral(" Bad Filename. Must be in the form MYFILE.PIC");
-        QTest::newRow("13 open failed") << 13 << QStringLiteral("ignored.pic")
-                                        << QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
-        QTest::newRow("14 plain name") << 14 << QStringLiteral("HOUSE.PIC") << QStringLiteral("HOUSE.PIC") + rest;
+        QTest::newRow("13 open failed")
+            << 13 << QStringLiteral("ignored.pic")
+            << QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+        QTest::newRow("14 plain name")
+            << 14 << QStringLiteral("HOUSE.PIC") << QStringLiteral("HOUSE.PIC") + rest;
         QTest::newRow("14 whole path") << 14 << QStringLiteral("/home/kim/My Models/castle.pic")
                                        << QStringLiteral("/home/kim/My Models/castle.pic") + rest;
-        QTest::newRow("14 bad name with spaces") << 14 << QStringLiteral(" a b ") << QStringLiteral(" a b ") + rest;
+        QTest::newRow("14 bad name with spaces")
+            << 14 << QStringLiteral(" a b ") << QStringLiteral(" a b ") + rest;
         QTest::newRow("14 no name") << 14 << QString() << rest;
-        QTest::newRow("14 a line end and an escape") << 14 << QStringLiteral("a\nb\x1b[2J.pic")
-                                                    << QStringLiteral("a\\x0ab\\x1b[2J.pic") + rest;
+        QTest::newRow("14 a line end and an escape")
+            << 14 << QStringLiteral("a\nb\x1b[2J.pic") << QStringLiteral("a\\x0ab\\x1b[2J.pic") + rest;
         QTest::newRow("0 selects nothing") << 0 << QStringLiteral("x.pic") << QString();
         QTest::newRow("12 selects nothing") << 12 << QStringLiteral("x.pic") << QString();
         QTest::newRow("15 selects nothing") << 15 << QStringLiteral("x.pic") << QString();
@@ -91,11 +94,14 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("expected");
         QTest::newRow("1 print") << 1 << QStringLiteral(" Continue with Printout.");
-        QTest::newRow("3 exit") << 3 << QStringLiteral("Changes made, do you wish save model before exiting.");
-        QTest::newRow("4 clear") << 4 << QStringLiteral("Changes made, do you wish save model before erasing.");
+        QTest::newRow("3 exit") << 3
+                                << QStringLiteral("Changes made, do you wish save model before exiting.");
+        QTest::newRow("4 clear") << 4
+                                 << QStringLiteral("Changes made, do you wish save model before erasing.");
         QTest::newRow("5 background") << 5 << QStringLiteral("With white background.");
-        QTest::newRow("7 open") << 7
-                                << QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
+        QTest::newRow("7 open")
+            << 7
+            << QStringLiteral("Changes made, do you wish save model before erasing by opening a new file.");
         QTest::newRow("0 is the answer No") << 0 << QString();
         QTest::newRow("2 is no question") << 2 << QString();
         QTest::newRow("6 is the answer Yes") << 6 << QString();
@@ -182,7 +188,8 @@ private slots:
                 continue;
             }
             QCOMPARE(leadingSpaces(line), e.spaces);
-            QVERIFY2(line.size() > e.spaces, qPrintable(QStringLiteral("line %1 has only spaces").arg(e.line)));
+            QVERIFY2(line.size() > e.spaces,
+                     qPrintable(QStringLiteral("line %1 has only spaces").arg(e.line)));
         }
         QCOMPARE(lines[37], QString(32, QLatin1Char(' ')) + QStringLiteral("Gridcraft Win3"));
 
@@ -193,12 +200,14 @@ private slots:
         for (int i = 0; i < 3; ++i) QCOMPARE(lines[40 + i].trimmed(), address[i]);
 
         // The terms of use follow: those of the licence the program is under.
-        QCOMPARE(lines.mid(44), QStringList({
-                                    QStringLiteral(" Gridcraft is free software under the GNU General Public License, version 3"),
-                                    QStringLiteral(" or later: you may use, change and share it under that licence."),
-                                    QStringLiteral(" It comes with no warranty of any kind."),
-                                    QString(),
-                                }));
+        QCOMPARE(
+            lines.mid(44),
+            QStringList({
+                QStringLiteral(" Gridcraft is free software under the GNU General Public License, version 3"),
+                QStringLiteral(" or later: you may use, change and share it under that licence."),
+                QStringLiteral(" It comes with no warranty of any kind."),
+                QString(),
+            }));
         for (const QString& line : lines) QVERIFY2(isPrintableAscii(line), qPrintable(line));
     }
 

@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +27,6 @@ using namespace gridcraft;
 using testing::ModalAnswers;
 
 namespace {
-
 
 // The colour on the screen at a point (screen coordinates).
 QColor onScreen(QPoint p) {
@@ -42,11 +41,16 @@ struct Offsets {
 };
 Offsets offsetsOf(WindowId id) {
     switch (id) {
-        case WindowId::AMsgbox: return {{4650, 3000}, {3600, 2000}};
-        case WindowId::AllYesNo: return {{4500, 3000}, {3500, 2000}};
-        case WindowId::HelpAll: return {{2400, 1600}, {1300, 600}};
-        case WindowId::Licence: return {{3200, 2500}, {2100, 1450}};
-        default: return {};
+        case WindowId::AMsgbox:
+            return {{4650, 3000}, {3600, 2000}};
+        case WindowId::AllYesNo:
+            return {{4500, 3000}, {3500, 2000}};
+        case WindowId::HelpAll:
+            return {{2400, 1600}, {1300, 600}};
+        case WindowId::Licence:
+            return {{3200, 2500}, {2100, 1450}};
+        default:
+            return {};
     }
 }
 
@@ -98,7 +102,8 @@ private slots:
         QColor inside, outside;
         ModalAnswers answers([&](QWidget* w) {
             placed = QTest::qWaitForWindowExposed(w) && QTest::qWaitFor([&] {
-                         return w->frameGeometry().topLeft() == expected && onScreen(expected + QPoint(1, 1)) == LightGrey;
+                         return w->frameGeometry().topLeft() == expected &&
+                                onScreen(expected + QPoint(1, 1)) == LightGrey;
                      });
             inside = onScreen(expected + QPoint(1, 1));
             outside = onScreen(expected - QPoint(1, 1));
@@ -135,11 +140,11 @@ private slots:
             if (QTest::qWaitFor([&] { return w->isActiveWindow(); })) {
                 w->move(600, 500);
                 x.focus(0);
-                wentAway = QTest::qWaitFor([&] {
-                    return !w->isActiveWindow() && w->frameGeometry().topLeft() == QPoint(600, 500);
-                });
+                wentAway = QTest::qWaitFor(
+                    [&] { return !w->isActiveWindow() && w->frameGeometry().topLeft() == QPoint(600, 500); });
                 x.focus(w->winId());
-                cameBack = QTest::qWaitFor([&] { return w->isActiveWindow() && w->frameGeometry().topLeft() == expected; });
+                cameBack = QTest::qWaitFor(
+                    [&] { return w->isActiveWindow() && w->frameGeometry().topLeft() == expected; });
             }
             program.close(id);
         });

@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -21,8 +21,8 @@ namespace {
 // directory, as the work area makes the program's folder current before the dialog opens.
 struct Folder : testing::ScratchFolder {
     Folder() {
-        makeFiles({"house.pic", "boat.pic", "HOUSE2.PIC", "h1.pic", "notes.txt", "models/x.pic", "models/deep/y.pic",
-                   "Zoo/z.pic", "README"});
+        makeFiles({"house.pic", "boat.pic", "HOUSE2.PIC", "h1.pic", "notes.txt", "models/x.pic",
+                   "models/deep/y.pic", "Zoo/z.pic", "README"});
         QDir().mkdir(root + QStringLiteral("/house.pic.d"));  // a directory is never a file entry
         enter();
     }
@@ -120,12 +120,14 @@ private slots:
     void readingAFolder_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("*.pic") << "*.pic" << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "ß.pic"};
+        QTest::newRow("*.pic") << "*.pic"
+                               << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "ß.pic"};
         QTest::newRow("?.pic") << "?.pic" << QStringList{"A.PIC", "a.pic", "b.Pic", "ß.pic"};
         QTest::newRow("b*") << "b*" << QStringList{"b.Pic", "B1.pic"};
         QTest::newRow("*1*") << "*1*" << QStringList{"B1.pic"};
         QTest::newRow("class") << "[ab].pic" << QStringList{"A.PIC", "a.pic", "b.Pic"};
-        QTest::newRow("*") << "*" << QStringList{"A.PIC", "a.pic", "b.Pic", "B1.pic", "link.pic", "notes.txt", "ß.pic"};
+        QTest::newRow("*") << "*" << QStringList{"A.PIC",    "a.pic",     "b.Pic", "B1.pic",
+                                                 "link.pic", "notes.txt", "ß.pic"};
         QTest::newRow("none") << "*.pics" << QStringList{};
         // A class never closed is no class: its "[" stands for itself, and nothing is said about it.
         QTest::newRow("unclosed class") << "[*.pic" << QStringList{};
@@ -142,7 +144,8 @@ private slots:
             QFile f(root + u'/' + QString::fromUtf8(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        for (const char* name : {"Zoo", "apple.pic", ".git"}) QVERIFY(QDir(root).mkdir(QString::fromLatin1(name)));
+        for (const char* name : {"Zoo", "apple.pic", ".git"})
+            QVERIFY(QDir(root).mkdir(QString::fromLatin1(name)));
         // A link counts as what it leads to; a link that leads nowhere is left out.
         QVERIFY(QFile::link(root + QStringLiteral("/a.pic"), root + QStringLiteral("/link.pic")));
         QVERIFY(QFile::link(root + QStringLiteral("/Zoo"), root + QStringLiteral("/zlink")));
@@ -204,14 +207,41 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("nameBox");
         QTest::addColumn<QString>("chosenDirAfter");
-        QTest::newRow("remembered directory, listed name") << "models/" << "x.pic" << "models" << "x.pic" << "models";
-        QTest::newRow("listed name in another case") << "models/" << "X.pic" << "models" << "*.pic" << "models";
-        QTest::newRow("name not in the list") << "models/" << "house.pic" << "models" << "*.pic" << "models";
-        QTest::newRow("no name proposed") << "" << "" << "" << "*.pic" << "";
-        QTest::newRow("upper-case name listed") << "" << "HOUSE2.PIC" << "" << "HOUSE2.PIC" << "";
-        QTest::newRow("directory gone since") << "models/gone/" << "x.pic" << "models" << "x.pic" << "models/gone";
-        QTest::newRow("directory gone two levels deep") << "models/gone/deeper/" << "x.pic" << "models" << "x.pic"
-                                                       << "models/gone/deeper";
+        QTest::newRow("remembered directory, listed name") << "models/"
+                                                           << "x.pic"
+                                                           << "models"
+                                                           << "x.pic"
+                                                           << "models";
+        QTest::newRow("listed name in another case") << "models/"
+                                                     << "X.pic"
+                                                     << "models"
+                                                     << "*.pic"
+                                                     << "models";
+        QTest::newRow("name not in the list") << "models/"
+                                              << "house.pic"
+                                              << "models"
+                                              << "*.pic"
+                                              << "models";
+        QTest::newRow("no name proposed") << ""
+                                          << ""
+                                          << ""
+                                          << "*.pic"
+                                          << "";
+        QTest::newRow("upper-case name listed") << ""
+                                                << "HOUSE2.PIC"
+                                                << ""
+                                                << "HOUSE2.PIC"
+                                                << "";
+        QTest::newRow("directory gone since") << "models/gone/"
+                                              << "x.pic"
+                                              << "models"
+                                              << "x.pic"
+                                              << "models/gone";
+        QTest::newRow("directory gone two levels deep") << "models/gone/deeper/"
+                                                        << "x.pic"
+                                                        << "models"
+                                                        << "x.pic"
+                                                        << "models/gone/deeper";
     }
 
     void loadingStepsTakeTheRememberedDirectoryAndTheProposedName() {
@@ -241,10 +271,11 @@ private slots:
     void extensionTest_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("passes");
-        for (const char* ok : {"house.pic", "HOUSE.Pic", "*.pic", "h*.pic", ".pic", "models/x.pic", "a b.PIC"})
+        for (const char* ok :
+             {"house.pic", "HOUSE.Pic", "*.pic", "h*.pic", ".pic", "models/x.pic", "a b.PIC"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << true;
-        for (const char* bad : {"house", "house.pics", "my.house.pic", "*.*", "x.txt", "", "house.pi", "house.pic ",
-                                "models.d/x.pic", "pic"})
+        for (const char* bad : {"house", "house.pics", "my.house.pic", "*.*", "x.txt", "", "house.pi",
+                                "house.pic ", "models.d/x.pic", "pic"})
             QTest::newRow(*bad ? bad : "(empty)") << QString::fromLatin1(bad) << false;
     }
 
@@ -280,18 +311,26 @@ private slots:
 
     // Opening: a typed or clicked name is accepted only when it is exactly one of the list's.
     void openingAcceptsOnlyListedNames_data() {
-        QTest::addColumn<QString>("typed");     // "" = click house.pic in the list instead
+        QTest::addColumn<QString>("typed");  // "" = click house.pic in the list instead
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("nameBox");   // after the processing
+        QTest::addColumn<QString>("nameBox");  // after the processing
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("list click, then Enter") << "" << true << "house.pic" << "*.pic";
-        QTest::newRow("typed listed name") << "boat.pic" << true << "boat.pic" << "*.pic";
-        QTest::newRow("typed listed upper-case name") << "HOUSE2.PIC" << true << "HOUSE2.PIC" << "*.pic";
-        QTest::newRow("typed in upper case") << "HOUSE.PIC" << false << "*.pic" << "*.pic";
-        QTest::newRow("typed name not there") << "castle.pic" << false << "*.pic" << "*.pic";
-        QTest::newRow("wildcard filters the list") << "h*.pic" << false << "h*.pic" << "h*.pic";
-        QTest::newRow("question mark filters") << "h?.pic" << false << "h?.pic" << "h?.pic";
-        QTest::newRow("the pattern itself") << "*.pic" << false << "*.pic" << "*.pic";
+        QTest::newRow("list click, then Enter") << "" << true << "house.pic"
+                                                << "*.pic";
+        QTest::newRow("typed listed name") << "boat.pic" << true << "boat.pic"
+                                           << "*.pic";
+        QTest::newRow("typed listed upper-case name") << "HOUSE2.PIC" << true << "HOUSE2.PIC"
+                                                      << "*.pic";
+        QTest::newRow("typed in upper case") << "HOUSE.PIC" << false << "*.pic"
+                                             << "*.pic";
+        QTest::newRow("typed name not there") << "castle.pic" << false << "*.pic"
+                                              << "*.pic";
+        QTest::newRow("wildcard filters the list") << "h*.pic" << false << "h*.pic"
+                                                   << "h*.pic";
+        QTest::newRow("question mark filters") << "h?.pic" << false << "h?.pic"
+                                               << "h?.pic";
+        QTest::newRow("the pattern itself") << "*.pic" << false << "*.pic"
+                                            << "*.pic";
     }
 
     void openingAcceptsOnlyListedNames() {
@@ -340,8 +379,8 @@ private slots:
     // when typed exactly (and no other spelling of it).
     void listedNamesAreSortedAndFoundWhenTyped_data() {
         QTest::addColumn<QStringList>("sorted");
-        const QStringList latin{"_.pic", "a b.pic", "A.pic", "a.pic", "ab.pic", "B.pic",
-                                "b.pic", "z.pic", "z0.pic", "\u00C9.pic", "\u00E9.pic"};
+        const QStringList latin{"_.pic", "a b.pic", "A.pic",  "a.pic",      "ab.pic",    "B.pic",
+                                "b.pic", "z.pic",   "z0.pic", "\u00C9.pic", "\u00E9.pic"};
         QTest::newRow("letters of one byte") << latin;
         const QStringList wide = latin + QStringList{"\u03A9.pic", "\u03C9.pic", "\u03C9\u03C9.pic"};
         QTest::newRow("letters of two bytes") << wide;
@@ -353,8 +392,8 @@ private slots:
         QTest::newRow("one byte, one beginning") << alike(latin);
         QTest::newRow("two bytes, one beginning") << alike(wide);
         QTest::newRow("alike for eight more characters")
-            << QStringList{"a.pic", "a12345678.pic", "a12345678a.pic", "a12345678B.pic", "a12345678b.pic",
-                           "a12345678\u00E9.pic", "a12345679.pic"};
+            << QStringList{"a.pic",          "a12345678.pic",       "a12345678a.pic", "a12345678B.pic",
+                           "a12345678b.pic", "a12345678\u00E9.pic", "a12345679.pic"};
     }
 
     void listedNamesAreSortedAndFoundWhenTyped() {
@@ -392,19 +431,38 @@ private slots:
 
     void typedDirectoriesMoveTheLists_data() {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("typed");    // "<root>" stands for the folder
-        QTest::addColumn<QString>("path");     // where the lists are afterwards, relative
+        QTest::addColumn<QString>("typed");  // "<root>" stands for the folder
+        QTest::addColumn<QString>("path");   // where the lists are afterwards, relative
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("nameBox");  // when opening
-        QTest::newRow("open, relative directory") << Open << "models/x.pic" << "models" << "*.pic" << "*.pic";
-        QTest::newRow("open, absolute directory") << Open << "<root>/models/deep/y.pic" << "models/deep" << "*.pic"
+        QTest::newRow("open, relative directory") << Open << "models/x.pic"
+                                                  << "models"
+                                                  << "*.pic"
                                                   << "*.pic";
-        QTest::newRow("open, directory and wildcard") << Open << "<root>/Zoo/*.pic" << "Zoo" << "*.pic"
+        QTest::newRow("open, absolute directory") << Open << "<root>/models/deep/y.pic"
+                                                  << "models/deep"
+                                                  << "*.pic"
+                                                  << "*.pic";
+        QTest::newRow("open, directory and wildcard") << Open << "<root>/Zoo/*.pic"
+                                                      << "Zoo"
+                                                      << "*.pic"
                                                       << "<root>/Zoo/*.pic";
-        QTest::newRow("open, relative wildcard") << Open << "models/?.pic" << "models" << "?.pic" << "models/?.pic";
-        QTest::newRow("open, the root") << Open << "/x.pic" << "/" << "*.pic" << "*.pic";
-        QTest::newRow("save, relative directory") << SaveAs << "models/New.PIC" << "models" << "*.pic" << "";
-        QTest::newRow("save, absolute directory") << SaveAs << "<root>/Zoo/a.pic" << "Zoo" << "*.pic" << "";
+        QTest::newRow("open, relative wildcard") << Open << "models/?.pic"
+                                                 << "models"
+                                                 << "?.pic"
+                                                 << "models/?.pic";
+        QTest::newRow("open, the root") << Open << "/x.pic"
+                                        << "/"
+                                        << "*.pic"
+                                        << "*.pic";
+        QTest::newRow("save, relative directory") << SaveAs << "models/New.PIC"
+                                                  << "models"
+                                                  << "*.pic"
+                                                  << "";
+        QTest::newRow("save, absolute directory") << SaveAs << "<root>/Zoo/a.pic"
+                                                  << "Zoo"
+                                                  << "*.pic"
+                                                  << "";
     }
 
     void typedDirectoriesMoveTheLists() {
@@ -440,14 +498,19 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("open, no such directory") << Open << "nodir/x.pic" << "No such file or directory";
-        QTest::newRow("open, a file as directory") << Open << "README/x.pic" << "Not a directory";
-        QTest::newRow("save, no such directory") << SaveAs << "/nodir/sub/x.pic" << "No such file or directory";
-        QTest::newRow("save, a file as directory") << SaveAs << "README/sub/x.pic" << "Not a directory";
+        QTest::newRow("open, no such directory") << Open << "nodir/x.pic"
+                                                 << "No such file or directory";
+        QTest::newRow("open, a file as directory") << Open << "README/x.pic"
+                                                   << "Not a directory";
+        QTest::newRow("save, no such directory") << SaveAs << "/nodir/sub/x.pic"
+                                                 << "No such file or directory";
+        QTest::newRow("save, a file as directory") << SaveAs << "README/sub/x.pic"
+                                                   << "Not a directory";
         // The system would read the name only up to the NUL, and list "models" instead.
         const QString withNul = QStringLiteral("models") + QChar(0) + QStringLiteral("deep/x.pic");
         QTest::newRow("open, a NUL in the directory") << Open << withNul << "The name holds a NUL character";
-        QTest::newRow("save, a NUL in the directory") << SaveAs << withNul << "The name holds a NUL character";
+        QTest::newRow("save, a NUL in the directory")
+            << SaveAs << withNul << "The name holds a NUL character";
     }
 
     void pathsTheListsCannotTakeKeepTheDialogOpen() {
@@ -460,8 +523,9 @@ private slots:
         d->nameEdited(typed);
         d->acceptPressed();
         const QString dir = QDir::cleanPath(QDir(folder.root).absoluteFilePath(typed.section(u'/', 0, -2)));
-        QCOMPARE(d.messages(),
-                 QStringList{QStringLiteral("Gridcraft | Cannot open the directory %1: %2").arg(dir, reason)});
+        QCOMPARE(
+            d.messages(),
+            QStringList{QStringLiteral("Gridcraft | Cannot open the directory %1: %2").arg(dir, reason)});
         QVERIFY(d->visible());
         QVERIFY(!d->destroyed());
         QCOMPARE(d->path(), folder.root);
@@ -514,11 +578,16 @@ private slots:
         QTest::addColumn<QString>("typed");  // "" = leave the name box as it is
         QTest::addColumn<QString>("chosenFile");
         QTest::addColumn<bool>("destroyed");  // a name not in the list: the window goes
-        QTest::newRow("new name") << "New.PIC" << "new.pic" << true;
-        QTest::newRow("listed name") << "house.pic" << "house.pic" << false;
-        QTest::newRow("listed upper-case name") << "HOUSE2.PIC" << "HOUSE2.PIC" << false;
-        QTest::newRow("upper case of a listed name") << "HOUSE.PIC" << "house.pic" << true;
-        QTest::newRow("the untouched pattern") << "" << "*.pic" << true;
+        QTest::newRow("new name") << "New.PIC"
+                                  << "new.pic" << true;
+        QTest::newRow("listed name") << "house.pic"
+                                     << "house.pic" << false;
+        QTest::newRow("listed upper-case name") << "HOUSE2.PIC"
+                                                << "HOUSE2.PIC" << false;
+        QTest::newRow("upper case of a listed name") << "HOUSE.PIC"
+                                                     << "house.pic" << true;
+        QTest::newRow("the untouched pattern") << ""
+                                               << "*.pic" << true;
     }
 
     void savingAcceptsAtOnce() {
@@ -660,17 +729,23 @@ private slots:
     void theDriveIsTheClosestVolume_data() {
         QTest::addColumn<QString>("path");   // under the scratch folder
         QTest::addColumn<QString>("drive");  // the root expected, under the scratch folder, or "/"
-        QTest::newRow("a volume's root") << "disk" << "disk";
-        QTest::newRow("inside a volume") << "disk/models" << "disk";
-        QTest::newRow("a volume inside a volume") << "disk/inner/deep" << "disk/inner";
-        QTest::newRow("a name that begins like a volume's") << "diskette" << "/";
-        QTest::newRow("outside every volume") << "models" << "/";
+        QTest::newRow("a volume's root") << "disk"
+                                         << "disk";
+        QTest::newRow("inside a volume") << "disk/models"
+                                         << "disk";
+        QTest::newRow("a volume inside a volume") << "disk/inner/deep"
+                                                  << "disk/inner";
+        QTest::newRow("a name that begins like a volume's") << "diskette"
+                                                            << "/";
+        QTest::newRow("outside every volume") << "models"
+                                              << "/";
     }
     void theDriveIsTheClosestVolume() {
         QFETCH(QString, path);
         QFETCH(QString, drive);
         Folder folder;
-        for (const char* dir : {"disk/models", "disk/inner/deep", "diskette"}) QVERIFY(QDir().mkpath(folder.path(dir)));
+        for (const char* dir : {"disk/models", "disk/inner/deep", "diskette"})
+            QVERIFY(QDir().mkpath(folder.path(dir)));
         ProgramState state;
         FileDialogRules rules(state);
         rules.setMountList([&] { return QStringList{folder.path("disk/inner"), folder.path("disk")}; });
@@ -680,7 +755,8 @@ private slots:
         for (int i = 0; i < roots.size(); ++i) QCOMPARE(rules.drives()[i].root, roots[i]);
         QVERIFY(rules.setPath(folder.path(path)));
         QVERIFY(rules.drive() >= 0);
-        QCOMPARE(rules.drives()[rules.drive()].root, drive == QLatin1String("/") ? drive : folder.path(drive));
+        QCOMPARE(rules.drives()[rules.drive()].root,
+                 drive == QLatin1String("/") ? drive : folder.path(drive));
     }
 };
 

@@ -34,8 +34,8 @@ struct Folder : testing::ScratchFolder {
 
 // Where a list shows the entry with this text; an invalid index when it shows none.
 QModelIndex entry(QAbstractItemView* list, const QString& text) {
-    const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1,
-                                                       Qt::MatchExactly);
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
     return found.isEmpty() ? QModelIndex() : found.first();
 }
 
@@ -56,7 +56,8 @@ void click(QAbstractItemView* list, const QString& text, bool twice = false) {
 // Alt and the key: the button the key belongs to is pressed and, a moment later, released.
 void accessKey(QWidget& window, Qt::Key key, QPushButton* button) {
     bool clicked = false;
-    const QMetaObject::Connection c = QObject::connect(button, &QPushButton::clicked, [&] { clicked = true; });
+    const QMetaObject::Connection c =
+        QObject::connect(button, &QPushButton::clicked, [&] { clicked = true; });
     QTest::keyClick(&window, key, Qt::AltModifier);
     QTRY_VERIFY(clicked);
     QObject::disconnect(c);
@@ -106,7 +107,8 @@ struct Session {
     }
     QStringList messages() {
         QStringList texts;
-        for (const Platform::Message& m : program.platform().messages()) texts << m.title + QStringLiteral(" | ") + m.text;
+        for (const Platform::Message& m : program.platform().messages())
+            texts << m.title + QStringLiteral(" | ") + m.text;
         return texts;
     }
 };
@@ -193,7 +195,8 @@ private slots:
             }
             nameBox = d.TextBox->text();
         });
-        QCOMPARE(order, (QStringList{"DriveDropDown", "DirsBox", "FileListBox", "DlgButton(0)", "DlgButton(1)", "TextBox"}));
+        QCOMPARE(order, (QStringList{"DriveDropDown", "DirsBox", "FileListBox", "DlgButton(0)",
+                                     "DlgButton(1)", "TextBox"}));
         QCOMPARE(nameBox, QStringLiteral("*.pic"));  // passing through the lists chose nothing
     }
 
@@ -234,18 +237,26 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("nameBox");
-        QTest::newRow("Alt+S opening") << "Open" << "TextBox" << int(Qt::Key_S) << int(Qt::AltModifier) << "house.pic";
-        QTest::newRow("Alt+O saving") << "Save As" << "TextBox" << int(Qt::Key_O) << int(Qt::AltModifier) << "house.pic";
-        QTest::newRow("Alt+Shift+S") << "Open" << "TextBox" << int(Qt::Key_S) << int(Qt::AltModifier | Qt::ShiftModifier)
-                                     << "house.pic";
-        QTest::newRow("Alt+7") << "Open" << "TextBox" << int(Qt::Key_7) << int(Qt::AltModifier) << "house.pic";
-        QTest::newRow("Alt+B, file list") << "Open" << "FileListBox" << int(Qt::Key_B) << int(Qt::AltModifier)
-                                          << "house.pic";
-        QTest::newRow("Alt+M, directory list") << "Open" << "DirsBox" << int(Qt::Key_M) << int(Qt::AltModifier)
-                                               << "house.pic";
+        QTest::newRow("Alt+S opening") << "Open"
+                                       << "TextBox" << int(Qt::Key_S) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+O saving") << "Save As"
+                                      << "TextBox" << int(Qt::Key_O) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+Shift+S") << "Open"
+                                     << "TextBox" << int(Qt::Key_S)
+                                     << int(Qt::AltModifier | Qt::ShiftModifier) << "house.pic";
+        QTest::newRow("Alt+7") << "Open"
+                               << "TextBox" << int(Qt::Key_7) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+B, file list")
+            << "Open"
+            << "FileListBox" << int(Qt::Key_B) << int(Qt::AltModifier) << "house.pic";
+        QTest::newRow("Alt+M, directory list")
+            << "Open"
+            << "DirsBox" << int(Qt::Key_M) << int(Qt::AltModifier) << "house.pic";
         // Without Alt the same keys do what they always did.
-        QTest::newRow("S opening") << "Open" << "TextBox" << int(Qt::Key_S) << 0 << "house.pics";
-        QTest::newRow("B, file list") << "Open" << "FileListBox" << int(Qt::Key_B) << 0 << "boat.pic";
+        QTest::newRow("S opening") << "Open"
+                                   << "TextBox" << int(Qt::Key_S) << 0 << "house.pics";
+        QTest::newRow("B, file list") << "Open"
+                                      << "FileListBox" << int(Qt::Key_B) << 0 << "boat.pic";
     }
 
     void altKeysNeverType() {
@@ -310,7 +321,8 @@ private slots:
     void aDoubleClickOnAFileOpensIt() {
         Folder folder;
         Session session;
-        session.run(QStringLiteral("Open"), QString(), [&](FileInfo& d) { click(d.FileListBox, QStringLiteral("boat.pic"), true); });
+        session.run(QStringLiteral("Open"), QString(),
+                    [&](FileInfo& d) { click(d.FileListBox, QStringLiteral("boat.pic"), true); });
         QVERIFY(!session.leftOpen);
         QCOMPARE(session.program.state().ChosenFile, QStringLiteral("boat.pic"));
     }
@@ -324,13 +336,20 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("message");
         const QStringList all{"boat.pic", "h1.pic", "house.pic"};
-        QTest::newRow("listed name, Enter") << "boat.pic" << "enter" << true << "" << all << "";
-        QTest::newRow("listed name, Alt+O") << "h1.pic" << "alt" << true << "" << all << "";
-        QTest::newRow("listed name, click") << "house.pic" << "click" << true << "" << all << "";
-        QTest::newRow("upper case of a listed name") << "HOUSE.PIC" << "enter" << false << "*.pic" << all << "";
-        QTest::newRow("wildcard") << "h*.pic" << "enter" << false << "h*.pic" << QStringList{"h1.pic", "house.pic"} << "";
-        QTest::newRow("wrong extension") << "x.txt" << "enter" << false << "*.pic" << all << "Open | Must use .PIC";
-        QTest::newRow("all files") << "*.*" << "alt" << false << "*.pic" << all << "Open | Must use .PIC";
+        QTest::newRow("listed name, Enter") << "boat.pic"
+                                            << "enter" << true << "" << all << "";
+        QTest::newRow("listed name, Alt+O") << "h1.pic"
+                                            << "alt" << true << "" << all << "";
+        QTest::newRow("listed name, click") << "house.pic"
+                                            << "click" << true << "" << all << "";
+        QTest::newRow("upper case of a listed name") << "HOUSE.PIC"
+                                                     << "enter" << false << "*.pic" << all << "";
+        QTest::newRow("wildcard") << "h*.pic"
+                                  << "enter" << false << "h*.pic" << QStringList{"h1.pic", "house.pic"} << "";
+        QTest::newRow("wrong extension") << "x.txt"
+                                         << "enter" << false << "*.pic" << all << "Open | Must use .PIC";
+        QTest::newRow("all files") << "*.*"
+                                   << "alt" << false << "*.pic" << all << "Open | Must use .PIC";
     }
 
     void typedNames() {
@@ -419,9 +438,10 @@ private slots:
             QCOMPARE(d.PathSpec->text(), folder.root);
         });
         QVERIFY(session.leftOpen);
-        QCOMPARE(session.messages(),
-                 QStringList{QStringLiteral("Gridcraft | Cannot open the directory %1: No such file or directory")
-                                 .arg(folder.path(QStringLiteral("nodir")))});
+        QCOMPARE(
+            session.messages(),
+            QStringList{QStringLiteral("Gridcraft | Cannot open the directory %1: No such file or directory")
+                            .arg(folder.path(QStringLiteral("nodir")))});
     }
 
     void escapeDoesNothingAndCancelIsAltC_data() {

@@ -78,7 +78,8 @@ struct StandIns {
              WindowRole::Container}};
         for (int i = 0; i < WindowCount; ++i)
             if (const auto id = static_cast<WindowId>(i); id != WindowId::MDIContainer)
-                all.push_back({id, [this, id](Program& p) -> ProgramWindow* { return new ProbeWindow(p, id, loads); }});
+                all.push_back(
+                    {id, [this, id](Program& p) -> ProgramWindow* { return new ProbeWindow(p, id, loads); }});
         return all;
     }
 };
@@ -115,7 +116,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::Licence, [&](Program& p) { return new ProbeWindow(p, WindowId::Licence, loads); });
+        program.setFactory(WindowId::Licence,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::Licence, loads); });
         QCOMPARE(program.find(WindowId::Licence), nullptr);
         ProgramWindow* first = program.window(WindowId::Licence);
         QCOMPARE(program.window(WindowId::Licence), first);
@@ -138,7 +140,8 @@ private slots:
         QTRY_VERIFY(old.isNull());
         program.show(WindowId::Licence);
         QCOMPARE(loads, 2);
-        QCOMPARE(static_cast<ProbeWindow*>(program.find(WindowId::Licence))->content->text(), QStringLiteral("fresh"));
+        QCOMPARE(static_cast<ProbeWindow*>(program.find(WindowId::Licence))->content->text(),
+                 QStringLiteral("fresh"));
         QVERIFY(program.close(WindowId::Licence));
         QVERIFY(program.close(WindowId::Licence));  // not open: nothing to do
     }
@@ -147,7 +150,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
+        program.setFactory(WindowId::AllYesNo,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.show(WindowId::AllYesNo);
         QVERIFY(program.find(WindowId::AllYesNo)->close());  // as a close from the title bar does
         QCOMPARE(program.find(WindowId::AllYesNo), nullptr);
@@ -159,7 +163,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::HelpAll, [&](Program& p) { return new ProbeWindow(p, WindowId::HelpAll, loads); });
+        program.setFactory(WindowId::HelpAll,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::HelpAll, loads); });
         auto* w = static_cast<ProbeWindow*>(program.window(WindowId::HelpAll));
         program.show(WindowId::HelpAll);
         w->refuseClose = true;
@@ -175,7 +180,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::AMsgbox, [&](Program& p) { return new ProbeWindow(p, WindowId::AMsgbox, loads); });
+        program.setFactory(WindowId::AMsgbox,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::AMsgbox, loads); });
         bool sawModal = false;
         testing::ModalAnswers answers([&](QWidget* w) {
             sawModal = w->objectName() == QLatin1String("AMsgbox") && w->isModal();
@@ -209,13 +215,15 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         if (messageBox)
-            program.platform().messageBox(nullptr, QStringLiteral("Gridcraft"), QStringLiteral("Out of the blue"));
+            program.platform().messageBox(nullptr, QStringLiteral("Gridcraft"),
+                                          QStringLiteral("Out of the blue"));
         else
             program.showModal(WindowId::AllYesNo);
         QVERIFY2(waited.elapsed() < 2000, qPrintable(QStringLiteral("waited %1 ms").arg(waited.elapsed())));
         QVERIFY(!answers.done());
         const QString error = answers.error();
-        QVERIFY2(error.contains(messageBox ? QStringLiteral("QMessageBox") : QStringLiteral("AllYesNo")), qPrintable(error));
+        QVERIFY2(error.contains(messageBox ? QStringLiteral("QMessageBox") : QStringLiteral("AllYesNo")),
+                 qPrintable(error));
         if (messageBox) QVERIFY2(error.contains(QStringLiteral("\"Out of the blue\"")), qPrintable(error));
         program.close(WindowId::AllYesNo);
     }
@@ -258,7 +266,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::FileInfo, [&](Program& p) { return new ProbeWindow(p, WindowId::FileInfo, loads); });
+        program.setFactory(WindowId::FileInfo,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::FileInfo, loads); });
         testing::ModalAnswers answers([&](QWidget*) { program.hide(WindowId::FileInfo); });
         program.showModal(WindowId::FileInfo);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
@@ -270,7 +279,8 @@ private slots:
         StandIns standIns;
         Program program{standIns.factories()};
         int loads = 0;
-        program.setFactory(WindowId::AllYesNo, [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
+        program.setFactory(WindowId::AllYesNo,
+                           [&](Program& p) { return new ProbeWindow(p, WindowId::AllYesNo, loads); });
         program.start();
         ProgramWindow* container = program.container();
         QVERIFY(container);
@@ -310,8 +320,9 @@ private slots:
 
     // A window is asked for what it offers, by name, without its class being known.
     void aWindowIsReachedThroughWhatItOffers() {
-        Program program{{{WindowId::AMsgbox,
-                          [](Program& p) -> ProgramWindow* { return new GreetingWindow(p, WindowId::AMsgbox); }}}};
+        Program program{{{WindowId::AMsgbox, [](Program& p) -> ProgramWindow* {
+                              return new GreetingWindow(p, WindowId::AMsgbox);
+                          }}}};
         QCOMPARE(program.windowAs<Greeting>(WindowId::AMsgbox).greet(), QStringLiteral("hello from AMsgbox"));
         QCOMPARE(&dynamic_cast<QWidget&>(program.windowAs<Greeting>(WindowId::AMsgbox)),
                  static_cast<QWidget*>(program.find(WindowId::AMsgbox)));
@@ -324,7 +335,8 @@ private slots:
         if (qEnvironmentVariableIsSet("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER")) {
             StandIns standIns;
             Program program{standIns.factories()};
-            testing::ModalAnswers answers([](QWidget*) { QCOMPARE(QStringLiteral("asked"), QStringLiteral("answered")); });
+            testing::ModalAnswers answers(
+                [](QWidget*) { QCOMPARE(QStringLiteral("asked"), QStringLiteral("answered")); });
             program.showModal(WindowId::AllYesNo);
             return;
         }
@@ -333,15 +345,17 @@ private slots:
         env.insert(QStringLiteral("GRIDCRAFT_FAIL_INSIDE_AN_ANSWER"), QStringLiteral("1"));
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aFailedCheckInsideAnAnswerEndsTheTestAtOnce")});
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("aFailedCheckInsideAnAnswerEndsTheTestAtOnce")});
         // Far beyond what the run takes; a run that waits in the window never ends by itself.
         const bool ended = run.waitForFinished(60000);
         if (!ended) run.kill();
         const QString said = QString::fromLocal8Bit(run.readAll());
         QVERIFY2(ended, "the run waited in the window the failed check left up");
         QCOMPARE(run.exitCode(), 1);  // one test failed: the one that was meant to
-        QVERIFY2(said.contains(QStringLiteral("FAIL!  : TestProgram::aFailedCheckInsideAnAnswerEndsTheTestAtOnce() "
-                                              "Compared values are not the same")),
+        QVERIFY2(said.contains(
+                     QStringLiteral("FAIL!  : TestProgram::aFailedCheckInsideAnAnswerEndsTheTestAtOnce() "
+                                    "Compared values are not the same")),
                  qPrintable(said));
     }
 };

@@ -25,9 +25,10 @@ private slots:
         QTest::newRow("Portuguese alone") << "pt" << QStringList{"pt"} << "pt_BR";
         // Brazil's Portuguese is nearer than English to one who reads Portugal's.
         QTest::newRow("Portugal's Portuguese") << "pt_PT.UTF-8" << QStringList{"pt-PT", "pt"} << "pt_BR";
-        QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8" << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
-        QTest::newRow("Traditional Chinese is not Simplified") << "zh_TW.UTF-8"
-                                                               << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << "";
+        QTest::newRow("Simplified Chinese")
+            << "zh_CN.UTF-8" << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
+        QTest::newRow("Traditional Chinese is not Simplified")
+            << "zh_TW.UTF-8" << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << "";
         QTest::newRow("Chinese alone") << "zh" << QStringList{"zh"} << "zh_CN";
         QTest::newRow("Japanese") << "ja_JP.UTF-8" << QStringList{"ja-JP", "ja"} << "ja";
         QTest::newRow("Arabic of Egypt") << "ar_EG.UTF-8" << QStringList{"ar-EG", "ar"} << "ar";
@@ -57,10 +58,10 @@ private slots:
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
         QTest::newRow("LANG, Arabic") << QStringList{"LANG=ar_EG.UTF-8"} << "ar";
         QTest::newRow("LANG, Brazilian") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
-        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
-        QTest::newRow("LC_ALL over the rest") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8",
-                                                             "LC_ALL=ja_JP.UTF-8"}
-                                              << "ja";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
+        QTest::newRow("LC_ALL over the rest")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=ja_JP.UTF-8"} << "ja";
         QTest::newRow("LANGUAGE over LANG") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=uk:de"} << "uk";
         QTest::newRow("LANGUAGE under C") << QStringList{"LANG=C", "LANGUAGE=de"} << "";
         QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "";
@@ -72,8 +73,10 @@ private slots:
         QFETCH(QStringList, environment);
         QFETCH(QString, expected);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QLatin1String(name));
-        for (const QString& setting : environment) env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+        for (const QString& setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), {QStringLiteral("--help")});
@@ -82,7 +85,8 @@ private slots:
 
         QTranslator translation;
         if (!expected.isEmpty())
-            QVERIFY(translation.load(QStringLiteral("gridcraft_") + expected, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
+            QVERIFY(translation.load(QStringLiteral("gridcraft_") + expected,
+                                     QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
         const char* usage = "Usage: %1 [MODEL | --help | --version]\n";
         const QString translated = translation.translate("CommandLine", usage);
         const QString shown = translated.isEmpty() ? QString::fromLatin1(usage) : translated;
@@ -103,17 +107,29 @@ private slots:
         const QString thumbnailer = QStringLiteral(GRIDCRAFT_THUMBNAILER);
         const QString gridcraft = QStringLiteral(GRIDCRAFT_EXECUTABLE);
         const QStringList missing{"/nonexistent/a.pic", "/nonexistent/a.png"};
-        QTest::newRow("thumbnailer, French") << thumbnailer << missing << "fr_FR.UTF-8" << "fr" << "Thumbnailer"
+        QTest::newRow("thumbnailer, French") << thumbnailer << missing << "fr_FR.UTF-8"
+                                             << "fr"
+                                             << "Thumbnailer"
                                              << "cannot be read";
-        QTest::newRow("thumbnailer, C") << thumbnailer << missing << "C" << "" << "Thumbnailer" << "cannot be read";
-        QTest::newRow("no display, German") << gridcraft << QStringList{} << "de_DE.UTF-8" << "de" << "WindowSystem"
-                                            << "gridcraft: no display to show the windows on (neither DISPLAY nor "
-                                               "WAYLAND_DISPLAY is set).\n";
-        QTest::newRow("no display, C") << gridcraft << QStringList{} << "C.UTF-8" << "" << "WindowSystem"
+        QTest::newRow("thumbnailer, C") << thumbnailer << missing << "C"
+                                        << ""
+                                        << "Thumbnailer"
+                                        << "cannot be read";
+        QTest::newRow("no display, German")
+            << gridcraft << QStringList{} << "de_DE.UTF-8"
+            << "de"
+            << "WindowSystem"
+            << "gridcraft: no display to show the windows on (neither DISPLAY nor "
+               "WAYLAND_DISPLAY is set).\n";
+        QTest::newRow("no display, C") << gridcraft << QStringList{} << "C.UTF-8"
+                                       << ""
+                                       << "WindowSystem"
                                        << "gridcraft: no display to show the windows on (neither DISPLAY nor "
                                           "WAYLAND_DISPLAY is set).\n";
-        QTest::newRow("two models, Japanese") << gridcraft << QStringList{"a.pic", "b.pic"} << "ja_JP.UTF-8" << "ja"
-                                              << "CommandLine" << "Usage: %1 [MODEL | --help | --version]\n";
+        QTest::newRow("two models, Japanese") << gridcraft << QStringList{"a.pic", "b.pic"} << "ja_JP.UTF-8"
+                                              << "ja"
+                                              << "CommandLine"
+                                              << "Usage: %1 [MODEL | --help | --version]\n";
     }
     void errorsInTheDesktopsLanguage() {
         QFETCH(QString, program);
@@ -123,7 +139,8 @@ private slots:
         QFETCH(QString, context);
         QFETCH(QString, source);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name :
+             {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("LANG"), lang);
         QProcess run;
@@ -134,7 +151,8 @@ private slots:
 
         QTranslator translation;
         if (!expected.isEmpty())
-            QVERIFY(translation.load(QStringLiteral("gridcraft_") + expected, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
+            QVERIFY(translation.load(QStringLiteral("gridcraft_") + expected,
+                                     QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
         QString said = translation.translate(context.toUtf8().constData(), source.toUtf8().constData());
         if (expected.isEmpty()) said = source;
         QVERIFY(expected.isEmpty() || (!said.isEmpty() && said != source));

@@ -63,7 +63,9 @@ struct Survey {
     QStringList faults;
 
     void fault(const QString& where, const QString& what) { faults << where + QStringLiteral(": ") + what; }
-    void text(const QString& key, const QString& text, QSize needed, QSize room) { texts[key] = {text, needed, room}; }
+    void text(const QString& key, const QString& text, QSize needed, QSize room) {
+        texts[key] = {text, needed, room};
+    }
 
     void button(const QString& key, QAbstractButton* b) {
         QStyleOptionButton option;
@@ -118,7 +120,8 @@ struct Survey {
             if (mnemonic.isEmpty()) continue;
             const int k = mnemonic[0].toCombined();
             if (keys.contains(k))
-                fault(where, QStringLiteral("\"%1\" and \"%2\" share the access key %3").arg(keys[k], shown, mnemonic.toString()));
+                fault(where, QStringLiteral("\"%1\" and \"%2\" share the access key %3")
+                                 .arg(keys[k], shown, mnemonic.toString()));
             keys[k] = shown;
         }
     }
@@ -162,9 +165,10 @@ Survey surveyProgram() {
     survey.window(QStringLiteral("palette"), &shapes);
     const QRect band = IconFramePage::captionBand();
     for (int page = 0; page < Shapes::PageCount; ++page)
-        survey.text(QStringLiteral("palette/page %1").arg(page + 1), Shapes::pageCaption(page),
-                    QSize(qCeil(QFontMetricsF(shapes.font()).horizontalAdvance(Shapes::pageCaption(page))), 0),
-                    QSize(band.width(), 0));
+        survey.text(
+            QStringLiteral("palette/page %1").arg(page + 1), Shapes::pageCaption(page),
+            QSize(qCeil(QFontMetricsF(shapes.font()).horizontalAdvance(Shapes::pageCaption(page))), 0),
+            QSize(band.width(), 0));
     shapes.Help1->click();
     QApplication::processEvents();
     survey.window(QStringLiteral("palette, help shown"), &shapes);
@@ -187,8 +191,8 @@ Survey surveyProgram() {
         program.close(WindowId::FileInfo);
     }
 
-    for (int question : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase, QuestionWhiteBackground,
-                         QuestionSaveBeforeOpen}) {
+    for (int question : {QuestionPrint, QuestionSaveBeforeExit, QuestionSaveBeforeErase,
+                         QuestionWhiteBackground, QuestionSaveBeforeOpen}) {
         s.YesNoCode = question;
         auto& box = program.get<AllYesNo>();
         survey.window(QStringLiteral("question %1").arg(question), &box);
@@ -242,7 +246,8 @@ private slots:
         const Speaking speaking(language);
         // The translations are in use: the main menu's first button is not the English one.
         if (!language.isEmpty())
-            QVERIFY(QCoreApplication::translate("gridcraft::MainMenu", "&Create") != QLatin1String("&Create"));
+            QVERIFY(QCoreApplication::translate("gridcraft::MainMenu", "&Create") !=
+                    QLatin1String("&Create"));
         const Survey survey = surveyProgram();
         QVERIFY2(survey.faults.isEmpty(), qPrintable(survey.faults.join(u'\n')));
         const QStringList overflows = survey.overflows(english_);
@@ -254,7 +259,10 @@ private slots:
             if (survey.geometry.value(g.key()) != g.value())
                 moved << QStringLiteral("%1 at %2,%3 %4 x %5 in English, here at %6,%7 %8 x %9")
                              .arg(g.key())
-                             .arg(g->x()).arg(g->y()).arg(g->width()).arg(g->height())
+                             .arg(g->x())
+                             .arg(g->y())
+                             .arg(g->width())
+                             .arg(g->height())
                              .arg(survey.geometry.value(g.key()).x())
                              .arg(survey.geometry.value(g.key()).y())
                              .arg(survey.geometry.value(g.key()).width())

@@ -31,7 +31,9 @@ namespace {
 
 const QString Frame = QStringLiteral("frame");
 
-QJsonArray childWindowPath() { return {stepRole(Frame), stepRole(QStringLiteral("layered pane")), stepRole(Frame), 0}; }
+QJsonArray childWindowPath() {
+    return {stepRole(Frame), stepRole(QStringLiteral("layered pane")), stepRole(Frame), 0};
+}
 QJsonArray with(QJsonArray path, const QJsonValue& next) {
     path.append(next);
     return path;
@@ -67,7 +69,8 @@ private slots:
         language_ = userLanguage();
         QCOMPARE(language_, qEnvironmentVariable("GRIDCRAFT_EXPECTED_LANGUAGE"));
         if (!language_.isEmpty())
-            QVERIFY(translation_.load(QStringLiteral("gridcraft_") + language_, QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
+            QVERIFY(translation_.load(QStringLiteral("gridcraft_") + language_,
+                                      QStringLiteral(GRIDCRAFT_TRANSLATIONS_DIR)));
         client = new AtSpiClient;
         QVERIFY2(client->ready(), qPrintable(client->error()));
     }
@@ -79,9 +82,9 @@ private slots:
         program.platform().setProgramFolder(scratch_.root);
         program.start();
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
-        const QStringList captions{spoken("gridcraft::MainMenu", "&Create"), spoken("gridcraft::MainMenu", "&Help"),
-                                   spoken("gridcraft::MainMenu", "&About.."),
-                                   spoken("gridcraft::MainMenu", "E&xit Program")};
+        const QStringList captions{
+            spoken("gridcraft::MainMenu", "&Create"), spoken("gridcraft::MainMenu", "&Help"),
+            spoken("gridcraft::MainMenu", "&About.."), spoken("gridcraft::MainMenu", "E&xit Program")};
         if (!language_.isEmpty()) QVERIFY(captions.first() != QLatin1String("Create"));
         QTRY_COMPARE_WITH_TIMEOUT(childNames(client->describe(childWindowPath(), true)), captions, 10000);
     }
@@ -97,12 +100,16 @@ private slots:
         const QString box = spoken("gridcraft::WorkSurface", "Row %1, column %2, back: %3; front: %4");
         QStringList expected{box.arg(1).arg(1).arg(empty, empty), box.arg(1).arg(2).arg(empty, empty)};
         if (!language_.isEmpty()) QVERIFY(!expected.first().startsWith(QLatin1String("Row")));
-        QStringList buttons{spoken("gridcraft::Display", "&Hide Grid - Shapes"), spoken("gridcraft::Display", "&Save File"),
-                            spoken("gridcraft::Display", "&Open File"), spoken("gridcraft::Display", "&Print"),
-                            spoken("gridcraft::Display", "&Clear All"), spoken("gridcraft::Display", "E&xit to Menu")};
+        QStringList buttons{spoken("gridcraft::Display", "&Hide Grid - Shapes"),
+                            spoken("gridcraft::Display", "&Save File"),
+                            spoken("gridcraft::Display", "&Open File"),
+                            spoken("gridcraft::Display", "&Print"),
+                            spoken("gridcraft::Display", "&Clear All"),
+                            spoken("gridcraft::Display", "E&xit to Menu")};
         QJsonArray surface = with(childWindowPath(), 0);
         QStringList heard;
-        QTRY_VERIFY_WITH_TIMEOUT((heard = childNames(client->describe(surface, true))).size() == BoxCount + 7, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((heard = childNames(client->describe(surface, true))).size() == BoxCount + 7,
+                                 10000);
         QCOMPARE(heard.mid(0, 2), expected);
         QCOMPARE(heard.mid(BoxCount + 1), buttons);
 
@@ -110,13 +117,18 @@ private slots:
         // number and what it shows.
         const QString title = spoken("gridcraft::Shapes", "Shapes");
         const QJsonArray palette{step(Frame, title)};
-        QTRY_VERIFY_WITH_TIMEOUT(client->describe(palette).value(QStringLiteral("childCount")).toInt() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client->describe(palette).value(QStringLiteral("childCount")).toInt() > 0,
+                                 10000);
         const QStringList parts = childNames(client->describe(with(palette, 0), true));
-        const QString part = spoken("Catalogue", "Part %1: %2").arg(1).arg(spoken("Catalogue", "dome, left piece"));
-        QVERIFY2(parts.contains(part), qPrintable(parts.mid(0, 3).join(u'|') + QStringLiteral(" lacks ") + part));
+        const QString part =
+            spoken("Catalogue", "Part %1: %2").arg(1).arg(spoken("Catalogue", "dome, left piece"));
+        QVERIFY2(parts.contains(part),
+                 qPrintable(parts.mid(0, 3).join(u'|') + QStringLiteral(" lacks ") + part));
         const QStringList controls = childNames(client->describe(palette, true));
-        QVERIFY2(controls.contains(spoken("gridcraft::Shapes", "Previous page")), qPrintable(controls.join(u'|')));
-        QVERIFY2(controls.contains(spoken("gridcraft::Shapes", "Next page")), qPrintable(controls.join(u'|')));
+        QVERIFY2(controls.contains(spoken("gridcraft::Shapes", "Previous page")),
+                 qPrintable(controls.join(u'|')));
+        QVERIFY2(controls.contains(spoken("gridcraft::Shapes", "Next page")),
+                 qPrintable(controls.join(u'|')));
     }
 };
 

@@ -13,7 +13,10 @@ namespace {
 const QString Icons = QStringLiteral(ICONS_DIR);
 
 QString pngPath(int size, const char* context, const char* name) {
-    return QStringLiteral("%1/%2x%2/%3/%4.png").arg(Icons).arg(size).arg(QLatin1String(context), QLatin1String(name));
+    return QStringLiteral("%1/%2x%2/%3/%4.png")
+        .arg(Icons)
+        .arg(size)
+        .arg(QLatin1String(context), QLatin1String(name));
 }
 
 QRgb canonical(QRgb c) { return qAlpha(c) == 0 ? 0u : c; }
@@ -25,7 +28,8 @@ class TestIcons : public QObject {
 
 private slots:
     void initTestCase() {
-        const auto icon = Catalogue::readIcon(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/programicon.ico"));
+        const auto icon =
+            Catalogue::readIcon(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/programicon.ico"));
         QVERIFY(icon);
         icon_ = icon->convertToFormat(QImage::Format_ARGB32);
     }
@@ -74,8 +78,8 @@ private slots:
         QVERIFY(svg.contains(QStringLiteral("viewBox=\"0 0 32 32\"")));
         QImage drawn(32, 32, QImage::Format_ARGB32);
         drawn.fill(0);
-        static const QRegularExpression rect(
-            QStringLiteral("<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"1\" fill=\"#([0-9a-f]{6})\"/>"));
+        static const QRegularExpression rect(QStringLiteral(
+            "<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"1\" fill=\"#([0-9a-f]{6})\"/>"));
         for (const QRegularExpressionMatch& m : rect.globalMatch(svg)) {
             const int y = m.captured(2).toInt();
             for (int x = m.captured(1).toInt(), n = 0; n < m.captured(3).toInt(); ++n, ++x) {

@@ -29,7 +29,8 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(MIME_PACKAGE), mime + QStringLiteral("/packages/gridcraft.xml")));
         QProcess update;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_DIRS"), data_.path());  // else it notes that the folder is not searched
+        env.insert(QStringLiteral("XDG_DATA_DIRS"),
+                   data_.path());  // else it notes that the folder is not searched
         update.setProcessEnvironment(env);
         update.start(QStringLiteral("update-mime-database"), {mime});
         QVERIFY2(update.waitForFinished(60000), "update-mime-database (shared-mime-info) did not run");
@@ -41,7 +42,8 @@ private slots:
     }
 
     void byName() {
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(QStringLiteral("House.pic"), QMimeDatabase::MatchExtension);
+        const QMimeType type =
+            QMimeDatabase().mimeTypeForFile(QStringLiteral("House.pic"), QMimeDatabase::MatchExtension);
         QCOMPARE(type.name(), QStringLiteral(MIME_TYPE));
         QCOMPARE(type.iconName(), QStringLiteral(MIME_ICON));
         QCOMPARE(type.comment(), QStringLiteral("Gridcraft model"));
@@ -50,10 +52,12 @@ private slots:
     void everySampleByContent() {
         QTemporaryDir tmp;
         const QString copy = tmp.filePath(QStringLiteral("model-without-extension"));
-        for (const QString& name : QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"})) {
+        for (const QString& name :
+             QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"})) {
             QFile::remove(copy);
             QVERIFY(QFile::copy(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name, copy));
-            QCOMPARE(QMimeDatabase().mimeTypeForFile(copy, QMimeDatabase::MatchContent).name(), QStringLiteral(MIME_TYPE));
+            QCOMPARE(QMimeDatabase().mimeTypeForFile(copy, QMimeDatabase::MatchContent).name(),
+                     QStringLiteral(MIME_TYPE));
         }
     }
 
@@ -89,7 +93,8 @@ private slots:
         env.insert(QStringLiteral("XDG_DATA_DIRS"), data_.path() + QStringLiteral(":/usr/share"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), data_.filePath(QStringLiteral("none")));
         gio.setProcessEnvironment(env);
-        gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), file});
+        gio.start(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"),
+                                          QStringLiteral("standard::content-type"), file});
         QVERIFY2(gio.waitForFinished(60000), "gio (Debian package libglib2.0-bin) did not run");
         QCOMPARE(gio.exitCode(), 0);
         const QByteArray said = gio.readAllStandardOutput();

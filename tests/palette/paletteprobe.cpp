@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
                                         .arg(extents->bottom())
                                   : QStringLiteral("none");
     const int bottomRow = std::max({shapes.PrevFrame->geometry().bottom(), shapes.Help1->geometry().bottom(),
-                                    shapes.NextFrame->geometry().bottom()}) + 1;
+                                    shapes.NextFrame->geometry().bottom()}) +
+                          1;
     const int pages = shapes.IconFrame(0)->geometry().right() + 1;
     const QString line = QStringLiteral("platform=%1 client=%2x%3 extents=%4 room=%5x%6\n")
                              .arg(QGuiApplication::platformName())

@@ -20,9 +20,7 @@ namespace {
 
 constexpr int PartCount = 240;
 
-QString partName(int n) {
-    return QStringLiteral("parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0'));
-}
+QString partName(int n) { return QStringLiteral("parts/part%1.ico").arg(n, 3, 10, QLatin1Char('0')); }
 
 // Every file the drawing program writes, relative to the palette folder.
 QStringList allNames() {
@@ -32,9 +30,7 @@ QStringList allNames() {
     return names;
 }
 
-QString committed(const QString& name) {
-    return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/") + name;
-}
+QString committed(const QString& name) { return QStringLiteral(GRIDCRAFT_SOURCE_DIR "/palette/") + name; }
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -68,9 +64,7 @@ std::vector<IconImage> committedParts() {
     return parts;
 }
 
-bool opaque(Colour c) {
-    return c != Colour::Clear;
-}
+bool opaque(Colour c) { return c != Colour::Clear; }
 
 QString listOf(const QList<int>& numbers) {
     QStringList texts;

@@ -118,9 +118,7 @@ QByteArray encode(const IconImage& image) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-int byteAt(const QByteArray& bytes, int at) {
-    return static_cast<unsigned char>(bytes[at]);
-}
+int byteAt(const QByteArray& bytes, int at) { return static_cast<unsigned char>(bytes[at]); }
 
 // Where two byte strings first differ, for a readable failure.
 int firstDifference(const QByteArray& a, const QByteArray& b) {

@@ -33,7 +33,8 @@ int visiblePage(Shapes& shapes) {
 }
 
 void clickPicture(Shapes& shapes, int n, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(shapes.IconFrame(Catalogue::pageOf(n) - 1), button, {}, Shapes::picSourceRect(n).center());
+    QTest::mouseClick(shapes.IconFrame(Catalogue::pageOf(n) - 1), button, {},
+                      Shapes::picSourceRect(n).center());
 }
 
 void turnTo(Shapes& shapes, int page) {
@@ -41,12 +42,14 @@ void turnTo(Shapes& shapes, int page) {
 }
 
 const QStringList Paragraphs{
-    "Left click on any part in 'Shapes', then left click the box in the main work area where you wish to place the part.",
+    "Left click on any part in 'Shapes', then left click the box in the main work area where you wish to "
+    "place the part.",
     "To erase a part in a work area box, right click on it.",
     "Two parts can be put in the same box, the first one goes to the back and the second one in front.",
     "Click << or >> button to select pages 1 - 6.",
     "Click on 'Shapes' title bar and drag it to a new position.",
-    "Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys move in either, Enter picks "
+    "Without a mouse: F6 goes from the work area to 'Shapes' and back; the arrow keys move in either, Enter "
+    "picks "
     "a part or places it, Delete erases.",
 };
 
@@ -119,9 +122,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("PrevFrame") << "PrevFrame" << "&< <" << QRect(0, 361, 37, 20);
-        QTest::newRow("Help1") << "Help1" << "&Help" << QRect(36, 361, 71, 20);
-        QTest::newRow("NextFrame") << "NextFrame" << "&> >" << QRect(106, 361, 37, 20);
+        QTest::newRow("PrevFrame") << "PrevFrame"
+                                   << "&< <" << QRect(0, 361, 37, 20);
+        QTest::newRow("Help1") << "Help1"
+                               << "&Help" << QRect(36, 361, 71, 20);
+        QTest::newRow("NextFrame") << "NextFrame"
+                                   << "&> >" << QRect(106, 361, 37, 20);
     }
     void buttons() {
         QFETCH(QString, name);
@@ -156,8 +162,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget();
         }
-        const QList<QWidget*> expected{shapes.PrevFrame, shapes.NextFrame, shapes.Help1, shapes.HelpText,
-                                       shapes.IconFrame(page), shapes.PrevFrame};
+        const QList<QWidget*> expected{shapes.PrevFrame, shapes.NextFrame,       shapes.Help1,
+                                       shapes.HelpText,  shapes.IconFrame(page), shapes.PrevFrame};
         QCOMPARE(order, expected);
         QTest::keyClick(shapes.PrevFrame, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), shapes.IconFrame(page));
@@ -205,8 +211,9 @@ private slots:
         QVERIFY(shapes.highlightShown());
         QCOMPARE(shapes.highlightedPart(), 40 * page + 1);
         for (const QChar k : keys) {
-            static const QHash<QChar, Qt::Key> key{{u'l', Qt::Key_Left}, {u'r', Qt::Key_Right}, {u'u', Qt::Key_Up},
-                                                   {u'd', Qt::Key_Down}, {u'e', Qt::Key_Return}, {u's', Qt::Key_Space}};
+            static const QHash<QChar, Qt::Key> key{{u'l', Qt::Key_Left},   {u'r', Qt::Key_Right},
+                                                   {u'u', Qt::Key_Up},     {u'd', Qt::Key_Down},
+                                                   {u'e', Qt::Key_Return}, {u's', Qt::Key_Space}};
             QTest::keyClick(shapes.IconFrame(page), key.value(k));
             if (k != u'e' && k != u's') QCOMPARE(program.state().CurrentPart, 0);  // moving chooses nothing
         }
@@ -288,7 +295,8 @@ private slots:
         QCOMPARE(child->parent(), iface);
         QCOMPARE(iface->indexOfChild(child), cell);
         const int n = 40 * page + cell + 1;
-        const QRect onScreen(frame->mapToGlobal(Shapes::picSourceRect(n).topLeft()), Shapes::picSourceRect(n).size());
+        const QRect onScreen(frame->mapToGlobal(Shapes::picSourceRect(n).topLeft()),
+                             Shapes::picSourceRect(n).size());
         QCOMPARE(child->rect(), onScreen);
         QCOMPARE(iface->childAt(onScreen.center().x(), onScreen.center().y()), child);
         QVERIFY(!child->state().focused);
@@ -507,7 +515,8 @@ private slots:
         QTest::newRow("caption band") << QPoint(60, 8) << QPoint(60, 8) << int(Qt::LeftButton);
         // Where the hidden empty picture (part 0) lies, left of the first column.
         QTest::newRow("place of part 0") << QPoint(1, 30) << QPoint(1, 30) << int(Qt::LeftButton);
-        QTest::newRow("right of the last column") << QPoint(138, 30) << QPoint(138, 30) << int(Qt::LeftButton);
+        QTest::newRow("right of the last column")
+            << QPoint(138, 30) << QPoint(138, 30) << int(Qt::LeftButton);
         QTest::newRow("below the last row") << QPoint(60, 357) << QPoint(60, 357) << int(Qt::LeftButton);
     }
     void clicksThatChooseNothing() {

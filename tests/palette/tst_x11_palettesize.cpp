@@ -71,8 +71,9 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         for (const char* tool : {"openbox", "weston", "Xwayland"})
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is missing (make test installs it)").arg(QLatin1String(tool))));
+            QVERIFY2(
+                !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
+                qPrintable(QStringLiteral("%1 is missing (make test installs it)").arg(QLatin1String(tool))));
     }
 
     // 2160 x 6060 twips are 144 x 404 pixels; openbox's frame on Debian takes 2 x 21 of them, as
@@ -84,7 +85,8 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::newRow("openbox") << int(Server::Openbox) << "xcb" << true << QSize(142, 383);
         QTest::newRow("Weston with XWayland") << int(Server::XWayland) << "xcb" << false << QSize(142, 383);
-        QTest::newRow("Weston, Wayland alone") << int(Server::Wayland) << "wayland" << false << QSize(142, 383);
+        QTest::newRow("Weston, Wayland alone")
+            << int(Server::Wayland) << "wayland" << false << QSize(142, 383);
     }
     void clientArea() {
         QFETCH(int, server);
@@ -98,14 +100,16 @@ private slots:
             openbox = std::make_unique<testing::WindowManager>();
             QVERIFY2(openbox->ready(), qPrintable(openbox->error()));
         } else {
-            weston = std::make_unique<testing::Weston>(Server(server) == Server::XWayland ? testing::Weston::X::WithXWayland
-                                                                                          : testing::Weston::X::Without);
+            weston = std::make_unique<testing::Weston>(Server(server) == Server::XWayland
+                                                           ? testing::Weston::X::WithXWayland
+                                                           : testing::Weston::X::Without);
             QVERIFY2(weston->ready(), qPrintable(weston->error()));
             env = weston->clientEnvironment();
         }
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         const Palette p = probe(env);
-        QVERIFY2(p.error.isEmpty(), qPrintable(p.error + (weston ? QStringLiteral("\nweston: ") + weston->log() : QString())));
+        QVERIFY2(p.error.isEmpty(),
+                 qPrintable(p.error + (weston ? QStringLiteral("\nweston: ") + weston->log() : QString())));
         QCOMPARE(p.platform, platform);
         QCOMPARE(p.extents != QLatin1String("none"), framed);
         QCOMPARE(p.client, client);
@@ -140,16 +144,19 @@ private slots:
         QCOMPARE(program.state(), QProcess::Running);
         QByteArray said = program.readAllStandardError();
         QTRY_VERIFY((said += program.readAllStandardError()).contains('\n'));
-        QCOMPARE(said.left(said.indexOf('\n') + 1),
-                 QByteArray("gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top "
-                            "of the work area.\n"));
+        QCOMPARE(
+            said.left(said.indexOf('\n') + 1),
+            QByteArray(
+                "gridcraft: no X server answers, running on Wayland: the Shapes palette may not stay on top "
+                "of the work area.\n"));
     }
 
     // The program on Wayland alone where Qt's Wayland platform is not installed: the platform
     // plugins are hidden from it (a folder without them mounted over theirs, in a mount
     // namespace of its own), and it says so in one line and exits 1, where Qt would abort.
     void withoutQtsWaylandPlatform() {
-        const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+        const QString platforms =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
         QVERIFY2(!QDir(platforms).entryList({QStringLiteral("libqwayland-*.so")}).isEmpty(),
                  "Qt's Wayland platform is not installed here (qt6-wayland; make test installs it)");
         QTemporaryDir others;
@@ -159,9 +166,14 @@ private slots:
                 QVERIFY(QFile::copy(platforms + u'/' + name, others.filePath(name)));
         const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
         QVERIFY2(!unshare.isEmpty(), "unshare is missing (util-linux)");
-        const QStringList hidden{QStringLiteral("--mount"), QStringLiteral("--map-root-user"), QStringLiteral("sh"),
-                                 QStringLiteral("-c"), QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
-                                 QStringLiteral("sh"), others.path(), platforms};
+        const QStringList hidden{QStringLiteral("--mount"),
+                                 QStringLiteral("--map-root-user"),
+                                 QStringLiteral("sh"),
+                                 QStringLiteral("-c"),
+                                 QStringLiteral("mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\""),
+                                 QStringLiteral("sh"),
+                                 others.path(),
+                                 platforms};
         {
             QProcess check;
             check.start(unshare, hidden + QStringList{QStringLiteral("ls"), platforms});
@@ -169,7 +181,8 @@ private slots:
             if (check.exitCode() != 0)
                 QSKIP(qPrintable(QStringLiteral("no mount namespace can be made here to hide the plugins: ") +
                                  QString::fromLocal8Bit(check.readAllStandardError())));
-            QVERIFY(!QString::fromLocal8Bit(check.readAllStandardOutput()).contains(QLatin1String("libqwayland")));
+            QVERIFY(!QString::fromLocal8Bit(check.readAllStandardOutput())
+                         .contains(QLatin1String("libqwayland")));
         }
 
         testing::Weston weston(testing::Weston::X::Without);
@@ -182,9 +195,11 @@ private slots:
             program.waitForFinished();
             QFAIL("the program did not end");
         }
-        QCOMPARE(program.readAllStandardError(),
-                 QByteArray("gridcraft: no X server answers, and Qt's Wayland platform is not installed (Debian package "
-                            "qt6-wayland).\n"));
+        QCOMPARE(
+            program.readAllStandardError(),
+            QByteArray(
+                "gridcraft: no X server answers, and Qt's Wayland platform is not installed (Debian package "
+                "qt6-wayland).\n"));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
     }

@@ -31,14 +31,16 @@ struct Scratch {
     QStringList sampleNames() const { return {"Garden.pic", "House.pic", "Panels.pic"}; }
     Scratch() {
         QDir().mkpath(home());
-        for (const QString& name : sampleNames()) writeBytes(QDir(samples()).filePath(name), "sample " + name.toLatin1());
+        for (const QString& name : sampleNames())
+            writeBytes(QDir(samples()).filePath(name), "sample " + name.toLatin1());
         writeBytes(QDir(samples()).filePath(QStringLiteral("README")), "not a model");
     }
 };
 
 // HOME and XDG_CONFIG_HOME (where the desktop names the documents folder) inside a scratch home.
 testing::ScopedEnvironment scratchHome(const QString& home) {
-    return {{"HOME", home.toLocal8Bit()}, {"XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit()}};
+    return {{"HOME", home.toLocal8Bit()},
+            {"XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toLocal8Bit()}};
 }
 
 int compiledExpressions = 0;
@@ -64,15 +66,18 @@ private slots:
         QTest::addColumn<QByteArray>("userDirs");  // the user-dirs.dirs file; empty for none
         QTest::addColumn<QString>("expected");     // below the home folder
         QTest::newRow("no user-dirs") << QByteArray() << "Documents/Gridcraft";
-        QTest::newRow("named documents folder") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n") << "Papers/Gridcraft";
-        QTest::newRow("documents are the home folder") << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/\"\n") << "Gridcraft";
+        QTest::newRow("named documents folder")
+            << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n") << "Papers/Gridcraft";
+        QTest::newRow("documents are the home folder")
+            << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/\"\n") << "Gridcraft";
     }
     void location() {
         QFETCH(QByteArray, userDirs);
         QFETCH(QString, expected);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        if (!userDirs.isEmpty()) QVERIFY(writeBytes(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
+        if (!userDirs.isEmpty())
+            QVERIFY(writeBytes(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
         QDir(home.path()).mkpath(QStringLiteral("Papers"));
         const testing::ScopedEnvironment env = scratchHome(home.path());
         QCOMPARE(QDir::cleanPath(modelsFolderLocation()), QDir::cleanPath(home.filePath(expected)));
@@ -157,7 +162,9 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(sample).constData(), static_cast<mode_t>(mode)), 0);
         QCOMPARE(prepareModelsFolder(s.models(), s.samples()).copied, s.sampleNames());
         struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(QDir(s.models()).filePath(QStringLiteral("House.pic"))).constData(), &st), 0);
+        QCOMPARE(::stat(QFile::encodeName(QDir(s.models()).filePath(QStringLiteral("House.pic"))).constData(),
+                        &st),
+                 0);
         QCOMPARE(st.st_mode & 07777, 0644u);
     }
 
@@ -190,7 +197,8 @@ private slots:
         const QString location = QDir(s.home()).filePath(QStringLiteral("in the way/Models\n\x1b[2J"));
         const ModelsFolder folder = prepareModelsFolder(location, s.samples());
         QVERIFY2(folder.problem.contains(QStringLiteral("Models\\x0a\\x1b[2J")), qPrintable(folder.problem));
-        for (const QChar c : folder.problem) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(folder.problem));
+        for (const QChar c : folder.problem)
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(folder.problem));
     }
 
     // With no home folder and no samples, the program's folder is the folder it was started in,

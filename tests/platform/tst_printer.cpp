@@ -56,7 +56,8 @@ private slots:
         QProcess info;
         info.start("pdfinfo", {pdf});
         QVERIFY(info.waitForFinished());
-        QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QVERIFY(
+            QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 
         // Rendered at 50 dots per inch the picture is 200 by 100 dots.
         const QImage page = renderedPage(pdf, 50, dir);
@@ -93,7 +94,10 @@ private slots:
         QVERIFY(!page.isNull());
         const QRect ink = inkOf(page);
         const QString where = QStringLiteral("the picture covers %1,%2 %3x%4")
-                                  .arg(ink.left()).arg(ink.top()).arg(ink.width()).arg(ink.height());
+                                  .arg(ink.left())
+                                  .arg(ink.top())
+                                  .arg(ink.width())
+                                  .arg(ink.height());
         QVERIFY2(qAbs(ink.left() - 36) <= 2 && qAbs(ink.top() - 54) <= 2, qPrintable(where));
         QVERIFY2(qAbs(ink.width() - 72) <= 2 && qAbs(ink.height() - 72) <= 2, qPrintable(where));
     }

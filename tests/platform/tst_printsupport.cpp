@@ -69,7 +69,8 @@ private slots:
         program.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), {});
         QVERIFY(program.waitForStarted());
         // Up once it has given the user's models folder its samples (before its first window).
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home.filePath(QStringLiteral("Documents/Gridcraft/House.pic"))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(home.filePath(QStringLiteral("Documents/Gridcraft/House.pic"))), 30000);
         QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray mapped = maps.readAll();

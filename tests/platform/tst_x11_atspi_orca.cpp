@@ -69,7 +69,8 @@ public:
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(QProcess::nullDevice());
         process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(GRIDCRAFT_SOURCE_DIR "/tests/support/orca-logged.py"), log_, QStringLiteral("-u"), prefs});
+                       {QStringLiteral(GRIDCRAFT_SOURCE_DIR "/tests/support/orca-logged.py"), log_,
+                        QStringLiteral("-u"), prefs});
         if (!process_.waitForStarted()) {
             error_ = QStringLiteral("Orca did not start: ") + process_.errorString();
             return;
@@ -185,14 +186,16 @@ QString press(const QString& keys) {
     xdotool.start(QStringLiteral("xdotool"), args);
     if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0)
         return QStringLiteral("xdotool %1 failed: %2%3")
-            .arg(args.join(u' '), xdotool.errorString(), QString::fromLocal8Bit(xdotool.readAllStandardError()));
+            .arg(args.join(u' '), xdotool.errorString(),
+                 QString::fromLocal8Bit(xdotool.readAllStandardError()));
     return {};
 }
 
 // What is wrong with what was heard after a step, or nothing.
 QString checkHeard(const Step& step, const QStringList& heard) {
     for (const QString& words : step.heard + step.anyOrder) {
-        const qsizetype count = std::count_if(heard.begin(), heard.end(), [&](const QString& u) { return u.contains(words); });
+        const qsizetype count =
+            std::count_if(heard.begin(), heard.end(), [&](const QString& u) { return u.contains(words); });
         if (count != 1) return QStringLiteral("'%1' heard %2 times").arg(words).arg(count);
     }
     qsizetype from = 0;
@@ -339,10 +342,12 @@ private slots:
             "Return => work area frame ~ Row 1, column 1, back: empty; front: empty",
             "alt+p => alert Help ~ Continue with Printout. ~ Yes push button",
             "alt+n => work area frame",
-            "alt+o => alert Help ~ Changes made, do you wish save model before erasing by opening a new file.",
+            "alt+o => alert Help ~ Changes made, do you wish save model before erasing by opening a new "
+            "file.",
             "alt+n => Open dialog ~ File Name: text",
             "type:ship.pic",
-            "Return => *Opened ship.pic ~ work area frame ~ Row 1, column 1, back: Part 12: long lying strip, middle; front: empty",
+            "Return => *Opened ship.pic ~ work area frame ~ Row 1, column 1, back: Part 12: long lying "
+            "strip, middle; front: empty",
             "alt+s => Save As dialog ~ File Name: text",
             "type:/x.pic",
             "Return => alert Help ~ /x.pic Bad Filename. Must be in the form MYFILE.PIC ~ Exit push button",
@@ -389,9 +394,12 @@ private slots:
             const QStringList heard = orca_->heard();
             all << QStringLiteral("[%1]").arg(step.keys) << heard;
             const QString wrong = checkHeard(step, heard);
-            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after %1: %2\nheard last:\n  %3")
-                                                     .arg(step.keys, wrong, all.mid(std::max<qsizetype>(0, all.size() - 12))
-                                                                                .join(QStringLiteral("\n  ")))));
+            QVERIFY2(
+                wrong.isEmpty(),
+                qPrintable(
+                    QStringLiteral("after %1: %2\nheard last:\n  %3")
+                        .arg(step.keys, wrong,
+                             all.mid(std::max<qsizetype>(0, all.size() - 12)).join(QStringLiteral("\n  ")))));
         }
         program.kill();
         program.waitForFinished();

@@ -41,7 +41,9 @@ const QString Button = QStringLiteral("push button");
 
 // The paths of the windows, from the application down.
 QJsonArray containerPath() { return {stepRole(Frame)}; }
-QJsonArray childFramePath() { return {stepRole(Frame), stepRole(QStringLiteral("layered pane")), stepRole(Frame)}; }
+QJsonArray childFramePath() {
+    return {stepRole(Frame), stepRole(QStringLiteral("layered pane")), stepRole(Frame)};
+}
 QJsonArray childWindowPath() {
     QJsonArray p = childFramePath();
     p.append(0);
@@ -58,7 +60,9 @@ QJsonArray with(QJsonArray path, const QJsonValue& next) {
     return path;
 }
 
-QString describeFailure(const QJsonObject& answer) { return answer.value(QStringLiteral("error")).toString(); }
+QString describeFailure(const QJsonObject& answer) {
+    return answer.value(QStringLiteral("error")).toString();
+}
 QString name(const QJsonValue& v) { return v.toObject().value(QStringLiteral("name")).toString(); }
 QString role(const QJsonValue& v) { return v.toObject().value(QStringLiteral("role")).toString(); }
 
@@ -70,10 +74,12 @@ QStringList focusEvents(const QJsonArray& events, QString* fault) {
     for (const QJsonValue& v : events) {
         const QJsonObject e = v.toObject();
         const QString type = e.value(QStringLiteral("type")).toString();
-        if (type == QLatin1String("window:activate")) names << QStringLiteral("window ") + e.value(QStringLiteral("name")).toString();
+        if (type == QLatin1String("window:activate"))
+            names << QStringLiteral("window ") + e.value(QStringLiteral("name")).toString();
         if (!e.value(QStringLiteral("alive")).toBool())
             *fault = QStringLiteral("%1 from an object that is gone (%2)")
-                         .arg(e.value(QStringLiteral("type")).toString(), e.value(QStringLiteral("error")).toString());
+                         .arg(e.value(QStringLiteral("type")).toString(),
+                              e.value(QStringLiteral("error")).toString());
         if (type.startsWith(QLatin1String("focus"))) names << e.value(QStringLiteral("name")).toString();
     }
     return names;
@@ -95,17 +101,23 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(program.container()));
         program.container()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.container()));
-        QTRY_VERIFY_WITH_TIMEOUT(!client->describe(childWindowPath()).contains(QStringLiteral("error")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!client->describe(childWindowPath()).contains(QStringLiteral("error")),
+                                 10000);
     }
     WorkArea& openWorkArea(Program& program) {
         program.platform().setProgramFolder(scratch_.root);
         WorkArea& display = testing::openWorkAreaOnScreen(
             program, [](MDIContainer* container) { container->activateWindow(); });
         program.close(WindowId::MainMenu);  // as Create does
-        if (!QTest::qWaitFor([&] { return name(client->describe(childFramePath())) == QLatin1String("work area"); }, 10000))
+        if (!QTest::qWaitFor(
+                [&] { return name(client->describe(childFramePath())) == QLatin1String("work area"); },
+                10000))
             qWarning("the work area's frame was not seen over the bus");
         if (!QTest::qWaitFor(
-                [&] { return client->describe(palettePath()).value(QStringLiteral("childCount")).toInt() > 0; }, 10000))
+                [&] {
+                    return client->describe(palettePath()).value(QStringLiteral("childCount")).toInt() > 0;
+                },
+                10000))
             qWarning("the palette was not seen over the bus");
         return display;
     }
@@ -136,10 +148,11 @@ private:
         QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
         // Connected once the loop runs, so that the events already waiting are handled first.
         QTimer::singleShot(0, &loop, [&] {
-            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
-                idle = true;
-                loop.quit();
-            });
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             &loop, [&] {
+                                 idle = true;
+                                 loop.quit();
+                             });
         });
         bound.start(timeoutMs);
         loop.exec();
@@ -231,7 +244,8 @@ private slots:
         QCOMPARE(role(children[0]), QStringLiteral("table cell"));
         QCOMPARE(name(children[0]), QStringLiteral("Row 1, column 1, back: empty; front: empty"));
         QCOMPARE(name(children[246]), QStringLiteral("Row 13, column 19, back: empty; front: empty"));
-        const QStringList captions{"Hide Grid - Shapes", "Save File", "Open File", "Print", "Clear All", "Exit to Menu"};
+        const QStringList captions{"Hide Grid - Shapes", "Save File",   "Open File", "Print",
+                                   "Clear All",          "Exit to Menu"};
         for (int i = 0; i < 6; ++i) {
             const QJsonObject b = children[BoxCount + 1 + i].toObject();
             QCOMPARE(name(b), captions[i]);
@@ -252,7 +266,8 @@ private slots:
         QTest::keyClick(display.clientArea(), Qt::Key_Space);
         // The box is heard again with what it holds now, as newly focused (a screen reader drops
         // the name change of the object it is on).
-        QCOMPARE(heardFocus(1, &fault), QStringList{"Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty"});
+        QCOMPARE(heardFocus(1, &fault),
+                 QStringList{"Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty"});
         QCOMPARE(name(client->describe(with(surfacePath(), 0))),
                  "Row 1, column 1, back: " + Catalogue::partName(3) + "; front: empty");
         QTest::keyClick(display.clientArea(), Qt::Key_Right);
@@ -286,10 +301,11 @@ private slots:
         QCOMPARE(role(palette), Frame);
         QStringList names;
         for (const QJsonValue& c : palette.value(QStringLiteral("children")).toArray()) names << name(c);
-        for (const char* page : {"Mechanical Parts 1", "Building Materials 2", "Tube Fittings 3", "Kid's Corner 4",
-                                 "Kid's Fun Shapes 5", "Misc. 6"})
+        for (const char* page : {"Mechanical Parts 1", "Building Materials 2", "Tube Fittings 3",
+                                 "Kid's Corner 4", "Kid's Fun Shapes 5", "Misc. 6"})
             QVERIFY2(names.contains(QLatin1String(page)), page);
-        for (const char* button : {"Previous page", "Next page", "Help"}) QVERIFY2(names.contains(QLatin1String(button)), button);
+        for (const char* button : {"Previous page", "Next page", "Help"})
+            QVERIFY2(names.contains(QLatin1String(button)), button);
         QCOMPARE(shapes.PrevFrame->text(), QStringLiteral("&< <"));
         QCOMPARE(shapes.NextFrame->text(), QStringLiteral("&> >"));
 
@@ -330,7 +346,8 @@ private slots:
         QTRY_COMPARE(program.state().GridMode, GridHidden);
         QTRY_VERIFY(!shapes.isVisible());
         QCOMPARE(display.HideShowGrids->text(), QStringLiteral("Show &Grid - Shapes"));
-        QTRY_COMPARE(name(client->describe(with(surfacePath(), BoxCount + 1))), QStringLiteral("Show Grid - Shapes"));
+        QTRY_COMPARE(name(client->describe(with(surfacePath(), BoxCount + 1))),
+                     QStringLiteral("Show Grid - Shapes"));
         QTRY_VERIFY(!hasState(client->describe(palettePath()), QStringLiteral("showing")));
         QCOMPARE(program.state().ModelGrid[0], (ModelRow{52, 0, 0}));
     }
@@ -343,13 +360,21 @@ private slots:
         QTest::addColumn<QString>("kind");  // the role
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("description");
-        QTest::newRow("yes/no box") << int(WindowId::AllYesNo) << "alert" << "Help"
+        QTest::newRow("yes/no box") << int(WindowId::AllYesNo) << "alert"
+                                    << "Help"
                                     << "Changes made, do you wish save model before exiting.";
-        QTest::newRow("message box") << int(WindowId::AMsgbox) << "alert" << "Help"
+        QTest::newRow("message box") << int(WindowId::AMsgbox) << "alert"
+                                     << "Help"
                                      << "File not found or wrong format. Check Filename and/or Directory.";
-        QTest::newRow("help window") << int(WindowId::HelpAll) << "dialog" << "Help" << "";
-        QTest::newRow("notice window") << int(WindowId::Licence) << "dialog" << "" << "";
-        QTest::newRow("file dialog") << int(WindowId::FileInfo) << "dialog" << "Open" << "";
+        QTest::newRow("help window") << int(WindowId::HelpAll) << "dialog"
+                                     << "Help"
+                                     << "";
+        QTest::newRow("notice window") << int(WindowId::Licence) << "dialog"
+                                       << ""
+                                       << "";
+        QTest::newRow("file dialog") << int(WindowId::FileInfo) << "dialog"
+                                     << "Open"
+                                     << "";
     }
     void dialogs() {
         QFETCH(int, window);
@@ -365,12 +390,17 @@ private slots:
         if (id == WindowId::FileInfo) program.window(id)->setWindowTitle(caption);
 
         QJsonObject seen;
-        testing::ModalAnswers answers([&](QWidget* box) {
-            if (!QTest::qWaitFor(
-                    [&] { return !(seen = client->describe({step(kind, caption)}, true)).contains("error"); }, 10000))
-                qWarning("the dialog was not seen over the bus");
-            box->close();
-        }, 20000);
+        testing::ModalAnswers answers(
+            [&](QWidget* box) {
+                if (!QTest::qWaitFor(
+                        [&] {
+                            return !(seen = client->describe({step(kind, caption)}, true)).contains("error");
+                        },
+                        10000))
+                    qWarning("the dialog was not seen over the bus");
+                box->close();
+            },
+            20000);
         program.showModal(id);
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(!seen.contains("error"), qPrintable(describeFailure(seen)));
@@ -400,7 +430,8 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QJsonObject frame = client->describe(childFramePath());
         QVERIFY(hasState(frame, QStringLiteral("active")));
-        QCOMPARE(client->describe(with(childWindowPath(), 0)).value(QStringLiteral("name")).toString(), QStringLiteral("Create"));
+        QCOMPARE(client->describe(with(childWindowPath(), 0)).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Create"));
     }
 };
 

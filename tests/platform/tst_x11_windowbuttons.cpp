@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QWidget>
 
-
 namespace {
 
 QList<std::uint32_t> motifHints(QWidget* window) {

@@ -11,10 +11,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
 

@@ -71,11 +71,15 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("main menu, tall") << int(WindowId::MainMenu) << 9000 << LargeLayout << QPoint(1000, 1000);
-        QTest::newRow("main menu, 8505") << int(WindowId::MainMenu) << 8505 << LargeLayout << QPoint(1000, 1000);
-        QTest::newRow("main menu, 8490") << int(WindowId::MainMenu) << 8490 << SmallLayout << QPoint(-25, -15);
+        QTest::newRow("main menu, tall")
+            << int(WindowId::MainMenu) << 9000 << LargeLayout << QPoint(1000, 1000);
+        QTest::newRow("main menu, 8505")
+            << int(WindowId::MainMenu) << 8505 << LargeLayout << QPoint(1000, 1000);
+        QTest::newRow("main menu, 8490")
+            << int(WindowId::MainMenu) << 8490 << SmallLayout << QPoint(-25, -15);
         QTest::newRow("work area, tall") << int(WindowId::Display) << 9000 << LargeLayout << QPoint(0, 600);
-        QTest::newRow("work area, short") << int(WindowId::Display) << 7500 << SmallLayout << QPoint(-15, -15);
+        QTest::newRow("work area, short")
+            << int(WindowId::Display) << 7500 << SmallLayout << QPoint(-15, -15);
     }
     void resizeMovesTheActiveChild() {
         QFETCH(int, child);

@@ -39,8 +39,10 @@ private slots:
         // Where the main menu's own activate step puts it, so that it does not move when it
         // becomes active again.
         QTest::newRow("main menu, small") << WindowId::MainMenu << SmallLayout << true << QPoint(-25, -15);
-        QTest::newRow("container itself, large") << WindowId::MDIContainer << LargeLayout << false << QPoint();
-        QTest::newRow("container itself, small") << WindowId::MDIContainer << SmallLayout << false << QPoint();
+        QTest::newRow("container itself, large")
+            << WindowId::MDIContainer << LargeLayout << false << QPoint();
+        QTest::newRow("container itself, small")
+            << WindowId::MDIContainer << SmallLayout << false << QPoint();
     }
     void childPlace() {
         QFETCH(WindowId, active);

@@ -59,7 +59,8 @@ private slots:
         MainMenu* menu = program.existing<MainMenu>();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(), program.existing<MDIContainer>()->mdiArea());
+        QCOMPARE(qobject_cast<QMdiSubWindow*>(menu->parentWidget())->mdiArea(),
+                 program.existing<MDIContainer>()->mdiArea());
         QCOMPARE(program.state().ProgramTitle, ProgramTitle);
         QCOMPARE(program.container()->windowTitle(), ProgramTitle);
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder.path()).canonicalPath());
@@ -104,10 +105,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");  // twips
-        QTest::newRow("Create") << "DisplayOpen" << "&Create" << QRect(3815, 1750, 2000, 400);
-        QTest::newRow("Help") << "MainHelp" << "&Help" << QRect(3815, 2400, 2000, 400);
-        QTest::newRow("About") << "About" << "&About.." << QRect(3815, 3050, 2000, 400);
-        QTest::newRow("Exit Program") << "ExitProgram" << "E&xit Program" << QRect(3815, 4350, 2000, 400);
+        QTest::newRow("Create") << "DisplayOpen"
+                                << "&Create" << QRect(3815, 1750, 2000, 400);
+        QTest::newRow("Help") << "MainHelp"
+                              << "&Help" << QRect(3815, 2400, 2000, 400);
+        QTest::newRow("About") << "About"
+                               << "&About.." << QRect(3815, 3050, 2000, 400);
+        QTest::newRow("Exit Program") << "ExitProgram"
+                                      << "E&xit Program" << QRect(3815, 4350, 2000, 400);
     }
     void buttons() {
         QFETCH(QString, name);
@@ -174,11 +179,15 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<QString>("closer");
         QTest::newRow("Help by click") << "MainHelp" << 0 << int(WindowId::HelpAll) << "ExitHelp";
-        QTest::newRow("Help by Alt+H") << "MainHelp" << int(Qt::Key_H) << int(WindowId::HelpAll) << "ExitHelp";
-        QTest::newRow("Help by Enter") << "MainHelp" << int(Qt::Key_Return) << int(WindowId::HelpAll) << "ExitHelp";
+        QTest::newRow("Help by Alt+H")
+            << "MainHelp" << int(Qt::Key_H) << int(WindowId::HelpAll) << "ExitHelp";
+        QTest::newRow("Help by Enter")
+            << "MainHelp" << int(Qt::Key_Return) << int(WindowId::HelpAll) << "ExitHelp";
         QTest::newRow("About by click") << "About" << 0 << int(WindowId::Licence) << "ExitCopyright";
-        QTest::newRow("About by Alt+A") << "About" << int(Qt::Key_A) << int(WindowId::Licence) << "ExitCopyright";
-        QTest::newRow("About by Enter") << "About" << int(Qt::Key_Return) << int(WindowId::Licence) << "ExitCopyright";
+        QTest::newRow("About by Alt+A")
+            << "About" << int(Qt::Key_A) << int(WindowId::Licence) << "ExitCopyright";
+        QTest::newRow("About by Enter")
+            << "About" << int(Qt::Key_Return) << int(WindowId::Licence) << "ExitCopyright";
     }
     void helpAndNotice() {
         QFETCH(QString, button);

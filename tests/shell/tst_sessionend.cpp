@@ -52,7 +52,8 @@ bool smallDiskCanBeMounted() {
     const pid_t probe = ::fork();
     if (probe == 0) ::_exit(mountSmallDisk(path.constData()) == 0 ? 0 : 1);
     int status = 0;
-    return probe > 0 && ::waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return probe > 0 && ::waitpid(probe, &status, 0) == probe && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ private slots:
     void stopSignals_data() {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("unsaved");
-        for (const auto& [name, signal] : {std::pair{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}}) {
+        for (const auto& [name, signal] :
+             {std::pair{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}}) {
             QTest::addRow("%s, unsaved changes", name) << signal << true;
             QTest::addRow("%s, nothing unsaved", name) << signal << false;
         }
@@ -119,7 +121,8 @@ private slots:
         const QString said = child.output() + child.errors();
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 0);
-        QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")), 1);
+        QCOMPARE(said.count(QStringLiteral("asked: Changes made, do you wish save model before exiting.")),
+                 1);
         QVERIFY2(child.keptModels().isEmpty(), qPrintable(said));
         // Nor is a live copy left for the next start: the changes were given up.
         QVERIFY2(QDir(child.stateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
@@ -132,21 +135,54 @@ private slots:
     // standard error say so.
     void keptOnlyInASafePlace_data() {
         QTest::addColumn<bool>("home");
-        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples" among the samples, "/dev", "home" the default
-        QTest::addColumn<QString>("modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or before: "unmakeable", "full" (a small disk of its own, filled by the samples)
-        QTest::addColumn<QString>("chosen");     // the folder the file dialog last left: "", "mine" or "/dev"
-        QTest::addColumn<QString>("expected");   // "models", "recovered" or "nowhere"
-        QTest::newRow("the models folder") << true << "state" << "" << "mine" << "models";
-        QTest::newRow("the models folder removed") << true << "state" << "removed" << "" << "models";
-        QTest::newRow("the models folder a plain file") << true << "state" << "file" << "mine" << "recovered";
-        QTest::newRow("the models folder full") << true << "state" << "full" << "mine" << "recovered";
+        QTest::addColumn<QString>("stateHome");  // XDG_STATE_HOME: "" none, "state" a scratch one, "samples"
+                                                 // among the samples, "/dev", "home" the default
+        QTest::addColumn<QString>(
+            "modelsFolder");  // what becomes of it once the program runs: "", "removed", "file"; or before:
+                              // "unmakeable", "full" (a small disk of its own, filled by the samples)
+        QTest::addColumn<QString>("chosen");    // the folder the file dialog last left: "", "mine" or "/dev"
+        QTest::addColumn<QString>("expected");  // "models", "recovered" or "nowhere"
+        QTest::newRow("the models folder") << true << "state"
+                                           << ""
+                                           << "mine"
+                                           << "models";
+        QTest::newRow("the models folder removed") << true << "state"
+                                                   << "removed"
+                                                   << ""
+                                                   << "models";
+        QTest::newRow("the models folder a plain file") << true << "state"
+                                                        << "file"
+                                                        << "mine"
+                                                        << "recovered";
+        QTest::newRow("the models folder full") << true << "state"
+                                                << "full"
+                                                << "mine"
+                                                << "recovered";
         // The program then runs on the home folder: the state folder in it is still the user's.
-        QTest::newRow("the models folder cannot be made, no samples") << true << "home" << "unmakeable" << "" << "recovered";
-        QTest::newRow("no home, a state folder") << false << "state" << "" << "mine" << "recovered";
-        QTest::newRow("no home, no state folder") << false << "" << "" << "mine" << "nowhere";
-        QTest::newRow("no home, no state folder, /dev named") << false << "" << "" << "/dev" << "nowhere";
-        QTest::newRow("no home, the state folder among the samples") << false << "samples" << "" << "mine" << "nowhere";
-        QTest::newRow("no home, the state folder in /dev") << false << "/dev" << "" << "/dev" << "nowhere";
+        QTest::newRow("the models folder cannot be made, no samples") << true << "home"
+                                                                      << "unmakeable"
+                                                                      << ""
+                                                                      << "recovered";
+        QTest::newRow("no home, a state folder") << false << "state"
+                                                 << ""
+                                                 << "mine"
+                                                 << "recovered";
+        QTest::newRow("no home, no state folder") << false << ""
+                                                  << ""
+                                                  << "mine"
+                                                  << "nowhere";
+        QTest::newRow("no home, no state folder, /dev named") << false << ""
+                                                              << ""
+                                                              << "/dev"
+                                                              << "nowhere";
+        QTest::newRow("no home, the state folder among the samples") << false << "samples"
+                                                                     << ""
+                                                                     << "mine"
+                                                                     << "nowhere";
+        QTest::newRow("no home, the state folder in /dev") << false << "/dev"
+                                                           << ""
+                                                           << "/dev"
+                                                           << "nowhere";
     }
     void keptOnlyInASafePlace() {
         QFETCH(bool, home);
@@ -157,13 +193,17 @@ private slots:
         testing::ScratchFolder scratch;
         const QString samples = scratch.path(QStringLiteral("samples"));
         QVERIFY(QDir().mkpath(samples));
-        for (const QString& name : QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"}, QDir::Files))
-            QVERIFY(QFile::copy(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name, samples + u'/' + name));
-        const QStringList samplesBefore = QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& name :
+             QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).entryList({"*.pic"}, QDir::Files))
+            QVERIFY(
+                QFile::copy(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/") + name, samples + u'/' + name));
+        const QStringList samplesBefore =
+            QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         const QString mine = chosen == QLatin1String("mine") ? scratch.path(QStringLiteral("mine")) : chosen;
         if (chosen == QLatin1String("mine")) QVERIFY(QDir().mkpath(mine));
         auto keptIn = [](const QString& folder) {
-            return QDir(folder).entryList({QStringLiteral("recovered-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+            return QDir(folder).entryList({QStringLiteral("recovered-*")},
+                                          QDir::AllEntries | QDir::Hidden | QDir::System);
         };
         const QStringList chosenBefore = mine.isEmpty() ? QStringList() : keptIn(mine);
 
@@ -180,10 +220,12 @@ private slots:
                    unmakeable ? scratch.path(QStringLiteral("no samples")) : samples);
         if (!mine.isEmpty()) env.insert(QStringLiteral("GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR"), mine + u'/');
         ProgramChild child(ProgramChild::Model::Unsaved, QStringLiteral("Yes"), env);
-        if (unmakeable) QVERIFY(testing::writeBytes(child.home() + QStringLiteral("/Documents"), "not a folder"));
+        if (unmakeable)
+            QVERIFY(testing::writeBytes(child.home() + QStringLiteral("/Documents"), "not a folder"));
         const bool full = modelsFolder == QLatin1String("full");
         if (full) {
-            if (!smallDiskCanBeMounted()) QSKIP("no tmpfs can be mounted here (no mount namespace of its own)");
+            if (!smallDiskCanBeMounted())
+                QSKIP("no tmpfs can be mounted here (no mount namespace of its own)");
             QVERIFY(QDir().mkpath(child.modelsFolder()));
             const QByteArray where = QFile::encodeName(child.modelsFolder());
             // Two blocks: the samples copied in at the start fill it.
@@ -194,7 +236,8 @@ private slots:
         QVERIFY2(child.start(), qPrintable(child.error()));
         if (!modelsFolder.isEmpty() && !unmakeable && !full) {
             QVERIFY(QDir(child.modelsFolder()).removeRecursively());
-            if (modelsFolder == QLatin1String("file")) QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
+            if (modelsFolder == QLatin1String("file"))
+                QVERIFY(testing::writeBytes(child.modelsFolder(), "not a folder"));
         }
         QCOMPARE(::kill(static_cast<pid_t>(child.pid()), SIGTERM), 0);
         QVERIFY(child.waitForEnd());
@@ -202,7 +245,8 @@ private slots:
         QCOMPARE(child.process().exitCode(), SIGTERM);
 
         // Never among the samples, never where the file dialog was, nothing made in /dev.
-        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), samplesBefore);
+        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 samplesBefore);
         if (!devicesHadIt && QFileInfo::exists(QStringLiteral("/dev/gridcraft"))) {
             QDir(QStringLiteral("/dev/gridcraft")).removeRecursively();
             QFAIL("the program made /dev/gridcraft");
@@ -211,12 +255,14 @@ private slots:
         const QString recovered = stateHome == QLatin1String("home")
                                       ? child.stateFolder() + QStringLiteral("/recovered")
                                       : scratch.path(QStringLiteral("state/gridcraft/recovered"));
-        const QStringList inModels = QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
+        const QStringList inModels =
+            QFileInfo(child.modelsFolder()).isDir() ? keptIn(child.modelsFolder()) : QStringList();
         const QStringList inRecovered = keptIn(recovered);
         if (expected == QLatin1String("nowhere")) {
             QVERIFY2(inModels.isEmpty() && inRecovered.isEmpty(), qPrintable(said));
-            QVERIFY2(child.errors().contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
-                     qPrintable(said));
+            QVERIFY2(
+                child.errors().contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
+                qPrintable(said));
             return;
         }
         if (full) QVERIFY2(said.contains(QStringLiteral("No space left on device")), qPrintable(said));
@@ -224,27 +270,39 @@ private slots:
         const QStringList kept = keptIn(folder);
         QCOMPARE(inModels.size() + inRecovered.size(), 1);
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(testing::contents(folder + u'/' + kept.first()), modelfile::formatModel(testing::childModel()));
-        QVERIFY2(said.contains(QStringLiteral("the unsaved model is kept in ") + folder + u'/' + kept.first()),
-                 qPrintable(said));
+        QCOMPARE(testing::contents(folder + u'/' + kept.first()),
+                 modelfile::formatModel(testing::childModel()));
+        QVERIFY2(
+            said.contains(QStringLiteral("the unsaved model is kept in ") + folder + u'/' + kept.first()),
+            qPrintable(said));
     }
 
     // The places one by one, as the program's own rights meet them: each one that cannot take
     // the model is passed over for the next, and with none left nothing is written.
     void safePlaces_data() {
-        QTest::addColumn<QString>("models");  // the models folder: "there", "missing", "read-only", "file", "samples", "none"
-        QTest::addColumn<QString>("state");   // the state folder: "there", "read-only", "none"
-        QTest::addColumn<bool>("limited");    // a file size limit too small for a model
+        QTest::addColumn<QString>(
+            "models");  // the models folder: "there", "missing", "read-only", "file", "samples", "none"
+        QTest::addColumn<QString>("state");     // the state folder: "there", "read-only", "none"
+        QTest::addColumn<bool>("limited");      // a file size limit too small for a model
         QTest::addColumn<QString>("expected");  // "models", "recovered" or "nowhere"
-        QTest::newRow("the models folder") << "there" << "there" << false << "models";
-        QTest::newRow("the models folder missing") << "missing" << "there" << false << "models";
-        QTest::newRow("the models folder read-only") << "read-only" << "there" << false << "recovered";
-        QTest::newRow("the models folder a plain file") << "file" << "there" << false << "recovered";
-        QTest::newRow("the models folder the samples'") << "samples" << "there" << false << "recovered";
-        QTest::newRow("no models folder") << "none" << "there" << false << "recovered";
-        QTest::newRow("both read-only") << "read-only" << "read-only" << false << "nowhere";
-        QTest::newRow("no places at all") << "none" << "none" << false << "nowhere";
-        QTest::newRow("a file size limit") << "there" << "there" << true << "nowhere";
+        QTest::newRow("the models folder") << "there"
+                                           << "there" << false << "models";
+        QTest::newRow("the models folder missing") << "missing"
+                                                   << "there" << false << "models";
+        QTest::newRow("the models folder read-only") << "read-only"
+                                                     << "there" << false << "recovered";
+        QTest::newRow("the models folder a plain file") << "file"
+                                                        << "there" << false << "recovered";
+        QTest::newRow("the models folder the samples'") << "samples"
+                                                        << "there" << false << "recovered";
+        QTest::newRow("no models folder") << "none"
+                                          << "there" << false << "recovered";
+        QTest::newRow("both read-only") << "read-only"
+                                        << "read-only" << false << "nowhere";
+        QTest::newRow("no places at all") << "none"
+                                          << "none" << false << "nowhere";
+        QTest::newRow("a file size limit") << "there"
+                                           << "there" << true << "nowhere";
     }
     void safePlaces() {
         QFETCH(QString, models);
@@ -261,9 +319,12 @@ private slots:
             places.modelsFolder = samples;
         } else if (models != QLatin1String("none")) {
             places.modelsFolder = modelsPath;
-            if (models == QLatin1String("file")) QVERIFY(testing::writeBytes(modelsPath, "a file"));
-            else if (models != QLatin1String("missing")) QVERIFY(QDir().mkpath(modelsPath));
-            if (models == QLatin1String("read-only")) QVERIFY(QFile::setPermissions(modelsPath, QFile::ReadOwner | QFile::ExeOwner));
+            if (models == QLatin1String("file"))
+                QVERIFY(testing::writeBytes(modelsPath, "a file"));
+            else if (models != QLatin1String("missing"))
+                QVERIFY(QDir().mkpath(modelsPath));
+            if (models == QLatin1String("read-only"))
+                QVERIFY(QFile::setPermissions(modelsPath, QFile::ReadOwner | QFile::ExeOwner));
         }
         if (state != QLatin1String("none")) {
             places.stateFolder = scratch.path(QStringLiteral("state/gridcraft"));
@@ -280,11 +341,14 @@ private slots:
             kept = recovery::keepSafely(places, testing::childModel(), BoxCount, when);
         }
         for (const QString& folder : {modelsPath, places.stateFolder})
-            if (QFileInfo(folder).isDir()) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"House.pic"});
+            if (QFileInfo(folder).isDir())
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(samples).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"House.pic"});
         // Every file the scratch folder holds now, but the samples' own.
         QStringList written;
-        QDirIterator it(scratch.root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(scratch.root, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (path != samples + QStringLiteral("/House.pic") && path != modelsPath) written << path;
@@ -296,12 +360,15 @@ private slots:
             return;
         }
         QVERIFY2(kept.ok(), qPrintable(kept.detail()));
-        const QString folder = expected == QLatin1String("models") ? modelsPath : places.stateFolder + QStringLiteral("/recovered");
+        const QString folder = expected == QLatin1String("models")
+                                   ? modelsPath
+                                   : places.stateFolder + QStringLiteral("/recovered");
         QCOMPARE(kept.value(), folder + QStringLiteral("/recovered-20261225-0930.pic"));
         QCOMPARE(written, QStringList{kept.value()});
         QCOMPARE(testing::contents(kept.value()), modelfile::formatModel(testing::childModel()));
         if (expected == QLatin1String("recovered"))
-            QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+            QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+                     QFile::Permissions());
     }
 
     // A signal the program was started with ignored (nohup) stays ignored.
@@ -337,15 +404,17 @@ private slots:
         QTest::addColumn<QStringList>("there");  // names in the folder already
         QTest::addColumn<QString>("expected");
         QTest::newRow("an empty folder") << QStringList{} << "recovered-20261225-0930.pic";
-        QTest::newRow("one of this minute") << QStringList{"recovered-20261225-0930.pic"}
-                                            << "recovered-20261225-0930-2.pic";
-        QTest::newRow("two of this minute") << QStringList{"recovered-20261225-0930.pic", "recovered-20261225-0930-2.pic"}
-                                            << "recovered-20261225-0930-3.pic";
-        QTest::newRow("a folder under the name") << QStringList{"recovered-20261225-0930.pic/"}
-                                                 << "recovered-20261225-0930-2.pic";
-        QTest::newRow("a link to nowhere under the name") << QStringList{"recovered-20261225-0930.pic@"}
-                                                          << "recovered-20261225-0930-2.pic";
-        QTest::newRow("another minute's") << QStringList{"recovered-20261225-0929.pic"} << "recovered-20261225-0930.pic";
+        QTest::newRow("one of this minute")
+            << QStringList{"recovered-20261225-0930.pic"} << "recovered-20261225-0930-2.pic";
+        QTest::newRow("two of this minute")
+            << QStringList{"recovered-20261225-0930.pic", "recovered-20261225-0930-2.pic"}
+            << "recovered-20261225-0930-3.pic";
+        QTest::newRow("a folder under the name")
+            << QStringList{"recovered-20261225-0930.pic/"} << "recovered-20261225-0930-2.pic";
+        QTest::newRow("a link to nowhere under the name")
+            << QStringList{"recovered-20261225-0930.pic@"} << "recovered-20261225-0930-2.pic";
+        QTest::newRow("another minute's")
+            << QStringList{"recovered-20261225-0929.pic"} << "recovered-20261225-0930.pic";
     }
     void keptNames() {
         QFETCH(QStringList, there);
@@ -371,9 +440,12 @@ private slots:
         QVERIFY2(kept.ok(), qPrintable(kept.detail()));
         QCOMPARE(kept.value(), folder.path(expected));
         QCOMPARE(testing::contents(kept.value()), modelfile::formatModel(grid));
-        for (auto it = before.cbegin(); it != before.cend(); ++it) QCOMPARE(testing::contents(folder.path(it.key())), it.value());
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(testing::contents(folder.path(it.key())), it.value());
         QVERIFY(!QFileInfo::exists(folder.path(QStringLiteral("nowhere"))));
-        QCOMPARE(QDir(folder.root).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+        QCOMPARE(QDir(folder.root)
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot)
+                     .size(),
                  there.size() + 1);
     }
 
@@ -395,12 +467,14 @@ private slots:
         QVERIFY(QDir(folder.root).isEmpty());
         state.ModelChanged = 1;
         QVERIFY(!keeper.isKept(state, true));
-        QCOMPARE(keeper.keepUnsaved(state, true, places, when), folder.path(QStringLiteral("recovered-20261225-0930.pic")));
+        QCOMPARE(keeper.keepUnsaved(state, true, places, when),
+                 folder.path(QStringLiteral("recovered-20261225-0930.pic")));
         QVERIFY(keeper.isKept(state, true));
         QVERIFY(!keeper.keepUnsaved(state, true, places, when));
         state.ModelGrid[5] = {3, 0, 0};
         QVERIFY(!keeper.isKept(state, true));
-        QCOMPARE(keeper.keepUnsaved(state, true, places, when), folder.path(QStringLiteral("recovered-20261225-0930-2.pic")));
+        QCOMPARE(keeper.keepUnsaved(state, true, places, when),
+                 folder.path(QStringLiteral("recovered-20261225-0930-2.pic")));
         QCOMPARE(QDir(folder.root).entryList(QDir::Files).size(), 2);
     }
 };

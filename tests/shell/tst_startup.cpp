@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -35,8 +35,8 @@
 #include "workarea/rules/modelfile.h"
 
 using namespace gridcraft;
-using testing::ModalAnswers;
 using testing::contents;
+using testing::ModalAnswers;
 
 namespace {
 
@@ -69,8 +69,8 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false << "";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false << "";
         QTest::newRow("a file") << QStringList{"House.pic"} << -1 << "" << false << "House.pic";
-        QTest::newRow("a file in a folder") << QStringList{"models/My House.pic"} << -1 << "" << false
-                                            << "models/My House.pic";
+        QTest::newRow("a file in a folder")
+            << QStringList{"models/My House.pic"} << -1 << "" << false << "models/My House.pic";
         QTest::newRow("an absolute name") << QStringList{"/srv/a.pic"} << -1 << "" << false << "/srv/a.pic";
         QTest::newRow("a file without its extension") << QStringList{"house"} << -1 << "" << false << "house";
         QTest::newRow("two files") << QStringList{"a.pic", "b.pic"} << 2 << "" << true << "";
@@ -82,23 +82,41 @@ private slots:
         QTest::newRow("an empty argument") << QStringList{""} << 2 << "" << true << "";
         // Qt's own arguments are Qt's: the session manager's restart command, and the others.
         QTest::newRow("-session ID") << QStringList{"-session", "10d3e1f2a-1"} << -1 << "" << false << "";
-        QTest::newRow("-session ID and a file") << QStringList{"-session", "x", "a.pic"} << -1 << "" << false << "a.pic";
+        QTest::newRow("-session ID and a file")
+            << QStringList{"-session", "x", "a.pic"} << -1 << "" << false << "a.pic";
         QTest::newRow("--session ID") << QStringList{"--session", "x"} << -1 << "" << false << "";
         QTest::newRow("-session without its ID") << QStringList{"-session"} << 2 << "" << true << "";
-        QTest::newRow("X11's") << QStringList{"-display", ":0", "-name", "gc", "-title", "T", "-visual", "33",
-                                               "-geometry", "10x10+1+1", "-nograb"}
+        QTest::newRow("X11's") << QStringList{"-display", ":0", "-name",     "gc",        "-title", "T",
+                                              "-visual",  "33", "-geometry", "10x10+1+1", "-nograb"}
                                << -1 << "" << false << "";
-        QTest::newRow("QGuiApplication's")
-            << QStringList{"-platform", "offscreen", "-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "p",
-                           "-qwindowgeometry", "1x1", "-qwindowtitle", "T", "-qwindowicon", "i", "-icon", "i", "-reverse"}
-            << -1 << "" << false << "";
-        QTest::newRow("QApplication's") << QStringList{"-style", "fusion", "-stylesheet=s.qss", "-widgetcount", "-style=x"}
-                                        << -1 << "" << false << "";
-        QTest::newRow("Qt's and --version") << QStringList{"-platform", "xcb", "--version"} << 0 << "gridcraft 3." << false
-                                            << "";
-        QTest::newRow("Qt's and two files") << QStringList{"-reverse", "a.pic", "b.pic"} << 2 << "" << true << "";
+        QTest::newRow("QGuiApplication's") << QStringList{"-platform",
+                                                          "offscreen",
+                                                          "-platformpluginpath",
+                                                          "/p",
+                                                          "-platformtheme",
+                                                          "t",
+                                                          "-plugin",
+                                                          "p",
+                                                          "-qwindowgeometry",
+                                                          "1x1",
+                                                          "-qwindowtitle",
+                                                          "T",
+                                                          "-qwindowicon",
+                                                          "i",
+                                                          "-icon",
+                                                          "i",
+                                                          "-reverse"}
+                                           << -1 << "" << false << "";
+        QTest::newRow("QApplication's")
+            << QStringList{"-style", "fusion", "-stylesheet=s.qss", "-widgetcount", "-style=x"} << -1 << ""
+            << false << "";
+        QTest::newRow("Qt's and --version")
+            << QStringList{"-platform", "xcb", "--version"} << 0 << "gridcraft 3." << false << "";
+        QTest::newRow("Qt's and two files")
+            << QStringList{"-reverse", "a.pic", "b.pic"} << 2 << "" << true << "";
         QTest::newRow("a look-alike of Qt's") << QStringList{"-platforms", "xcb"} << 2 << "" << true << "";
-        QTest::newRow("a Qt option as a file's name") << QStringList{"-platform=xcb"} << 2 << "" << true << "";
+        QTest::newRow("a Qt option as a file's name")
+            << QStringList{"-platform=xcb"} << 2 << "" << true << "";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
@@ -131,12 +149,13 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err");
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n")
-                                   << QByteArray();
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n") << QByteArray();
         QTest::newRow("two files") << QStringList{"x.pic", "y.pic"} << 2 << QByteArray()
                                    << QByteArray("Usage: gridcraft [MODEL | --help | --version]\n");
-        QTest::newRow("-session ID and --version") << QStringList{"-session", "1a2b", "--version"} << 0
-                                                   << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n") << QByteArray();
+        QTest::newRow("-session ID and --version")
+            << QStringList{"-session", "1a2b", "--version"} << 0
+            << QByteArray("gridcraft " GRIDCRAFT_VERSION "\n") << QByteArray();
     }
     void theProgramAnswersWithoutADisplay() {
         QFETCH(QStringList, arguments);
@@ -145,7 +164,8 @@ private slots:
         QFETCH(QByteArray, err);
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(GRIDCRAFT_EXECUTABLE), arguments);
         QVERIFY(process.waitForFinished(20000));
@@ -168,20 +188,23 @@ private slots:
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<QString>("note");   // a part of it; empty for none
         QTest::addColumn<QString>("error");  // a part of it; empty for none
-        QTest::newRow("the user's choice") << QByteArray("wayland") << QByteArray() << QByteArray("wayland-0") << false
-                                           << false << false << QByteArray() << QString() << QString();
-        QTest::newRow("an X server") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << true << true
-                                     << true << QByteArray("xcb") << QString() << QString();
-        QTest::newRow("Wayland without X") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-0") << false
-                                           << true << true << QByteArray("wayland")
-                                           << "palette may not stay on top" << QString();
+        QTest::newRow("the user's choice")
+            << QByteArray("wayland") << QByteArray() << QByteArray("wayland-0") << false << false << false
+            << QByteArray() << QString() << QString();
+        QTest::newRow("an X server") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << true
+                                     << true << true << QByteArray("xcb") << QString() << QString();
+        QTest::newRow("Wayland without X")
+            << QByteArray() << QByteArray(":4093") << QByteArray("wayland-0") << false << true << true
+            << QByteArray("wayland") << "palette may not stay on top" << QString();
         QTest::newRow("Wayland without its Qt platform")
-            << QByteArray() << QByteArray() << QByteArray("wayland-0") << false << true << false << QByteArray()
-            << QString() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
-        QTest::newRow("no display set") << QByteArray() << QByteArray() << QByteArray() << false << false << false
-                                        << QByteArray() << QString() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
-        QTest::newRow("nothing answers") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-9") << false
-                                         << false << true << QByteArray() << QString()
+            << QByteArray() << QByteArray() << QByteArray("wayland-0") << false << true << false
+            << QByteArray() << QString()
+            << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+        QTest::newRow("no display set")
+            << QByteArray() << QByteArray() << QByteArray() << false << false << false << QByteArray()
+            << QString() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        QTest::newRow("nothing answers") << QByteArray() << QByteArray(":4093") << QByteArray("wayland-9")
+                                         << false << false << true << QByteArray() << QString()
                                          << "neither an X server (DISPLAY=:4093) nor a Wayland compositor "
                                             "(WAYLAND_DISPLAY=wayland-9) answers";
     }
@@ -204,7 +227,8 @@ private slots:
         QVERIFY2(choice.error.contains(error), qPrintable(choice.error));
         // Each says it in one line.
         for (const QString& said : {choice.note, choice.error})
-            QVERIFY(said.isEmpty() || (said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1));
+            QVERIFY(said.isEmpty() ||
+                    (said.endsWith(QLatin1Char('\n')) && said.count(QLatin1Char('\n')) == 1));
     }
 
     // The program itself, where nothing answers or Qt's platform cannot start: one line on
@@ -316,8 +340,9 @@ private slots:
     void firstStartUsesTheModelsFolder() {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
-                        {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        testing::ScopedEnvironment env{
+            {"HOME", home.path().toLocal8Bit()},
+            {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         const QString models = home.filePath(QStringLiteral("Documents/Gridcraft"));
         const QDir samples(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
@@ -325,7 +350,8 @@ private slots:
             Program program{programWindows()};
             startProgram(program, samples.path());
             QCOMPARE(program.platform().programFolder(), models);
-            QCOMPARE(QDir(models).entryList(QDir::Files), samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
+            QCOMPARE(QDir(models).entryList(QDir::Files),
+                     samples.entryList({QStringLiteral("*.pic")}, QDir::Files));
             QCOMPARE(QDir::current().canonicalPath(), QDir(models).canonicalPath());
 
             // The work area's load step makes it the current folder again.
@@ -342,7 +368,8 @@ private slots:
             display.FileSave->click();
             QVERIFY2(save.done(), qPrintable(save.error()));
             QCOMPARE(QDir(startedIn).canonicalPath(), QDir(models).canonicalPath());
-            const modelfile::ReadResult mine = modelfile::readModelFile(QDir(models).filePath(QStringLiteral("mine.pic")));
+            const modelfile::ReadResult mine =
+                modelfile::readModelFile(QDir(models).filePath(QStringLiteral("mine.pic")));
             QVERIFY2(mine.ok(), qPrintable(mine.detail()));
             QCOMPARE(mine.value()[5], (ModelRow{12, 40, 0}));
 
@@ -371,7 +398,8 @@ private slots:
         QFETCH(QString, why);
         testing::ScratchFolder scratch;
         scratch.makeFiles({"file"});
-        const QByteArray value = home == "-" || home.isEmpty() ? home : scratch.path(QString::fromLatin1(home)).toLocal8Bit();
+        const QByteArray value =
+            home == "-" || home.isEmpty() ? home : scratch.path(QString::fromLatin1(home)).toLocal8Bit();
         // At the root, only what this test would make is checked, and taken away again however
         // the test ends.
         struct AtRoot {
@@ -396,8 +424,9 @@ private slots:
             testing::ScopedEnvironment env{{"HOME", home == "-" ? QByteArray() : value},
                                            {"XDG_CONFIG_HOME", QByteArray()}};
             if (home.isEmpty()) qputenv("HOME", "");  // set, and empty
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(why) +
-                                                                  " There is no home folder, so no models folder is made"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(why) +
+                                                    " There is no home folder, so no models folder is made"));
             Program program{programWindows()};
             startProgram(program, samples);
             QVERIFY(program.isOpen(WindowId::MainMenu));
@@ -416,14 +445,16 @@ private slots:
         QFile blocker(home.filePath(QStringLiteral("Documents")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
-                        {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        testing::ScopedEnvironment env{
+            {"HOME", home.path().toLocal8Bit()},
+            {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         const QString previous = QDir::currentPath();
         {
             Program program{programWindows()};
             startProgram(program, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
             QVERIFY(program.isOpen(WindowId::MainMenu));
-            QCOMPARE(QDir::current().canonicalPath(), QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());
+            QCOMPARE(QDir::current().canonicalPath(),
+                     QDir(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples")).canonicalPath());
             QVERIFY(program.platform().messages().isEmpty());
         }
         QDir::setCurrent(previous);
@@ -453,12 +484,16 @@ private slots:
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("gridcraft.files.debug=true"));
         process.setProcessEnvironment(env);
         // QProcess would pass the name through Qt's own UTF-8; the shell passes its bytes.
-        process.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                             QStringLiteral("exec \"$0\" \"$(printf '%s/My\\377 model\\nline2\\033[31m.pic' \"$1\")\""),
-                                             QStringLiteral(GRIDCRAFT_EXECUTABLE), scratch.root});
+        process.start(
+            QStringLiteral("sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("exec \"$0\" \"$(printf '%s/My\\377 model\\nline2\\033[31m.pic' \"$1\")\""),
+             QStringLiteral(GRIDCRAFT_EXECUTABLE), scratch.root});
         QByteArray err;
-        const QByteArray opened = "gridcraft.files: opened " + scratch.root.toUtf8() + "/My\\xff model\\x0aline2\\x1b[31m.pic\n";
-        QTRY_VERIFY2_WITH_TIMEOUT((err += process.readAllStandardError()).contains(opened), err.constData(), 20000);
+        const QByteArray opened =
+            "gridcraft.files: opened " + scratch.root.toUtf8() + "/My\\xff model\\x0aline2\\x1b[31m.pic\n";
+        QTRY_VERIFY2_WITH_TIMEOUT((err += process.readAllStandardError()).contains(opened), err.constData(),
+                                  20000);
         process.kill();
         QVERIFY(process.waitForFinished(10000));
         QVERIFY2(!err.contains("cannot open"), err.constData());
@@ -471,30 +506,38 @@ private slots:
         QTest::addColumn<QByteArray>("text");  // empty: a sample
         QTest::addColumn<QString>("kind");     // "file", "unreadable", "folder", "missing"
         QTest::addColumn<QString>("reason");   // of MessageCannotOpen, %P the file; empty: it opens
-        QTest::newRow("a good model") << QByteArray() << "file" << "";
-        QTest::newRow("a model without its extension") << QByteArray() << "file" << "";
+        QTest::newRow("a good model") << QByteArray() << "file"
+                                      << "";
+        QTest::newRow("a model without its extension") << QByteArray() << "file"
+                                                       << "";
         QTest::newRow("a broken model") << QByteArray("12,7,0\r\n") << "file"
                                         << "The file ends too soon: a part of the model is missing.";
-        QTest::newRow("an unreadable model") << QByteArray() << "unreadable" << "The program is not allowed to read %P.";
-        QTest::newRow("a folder") << QByteArray() << "folder" << "%P is a folder, not a file.";
-        QTest::newRow("a missing file") << QByteArray() << "missing" << "There is no file %P.";
+        QTest::newRow("an unreadable model") << QByteArray() << "unreadable"
+                                             << "The program is not allowed to read %P.";
+        QTest::newRow("a folder") << QByteArray() << "folder"
+                                  << "%P is a folder, not a file.";
+        QTest::newRow("a missing file") << QByteArray() << "missing"
+                                        << "There is no file %P.";
     }
     void aModelNamedOnTheCommandLine() {
         QFETCH(QByteArray, text);
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir home, elsewhere;
-        testing::ScopedEnvironment env{{"HOME", home.path().toLocal8Bit()},
-                                       {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
+        testing::ScopedEnvironment env{
+            {"HOME", home.path().toLocal8Bit()},
+            {"XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit()}};
         testing::KeepCurrentDir keep;
         const QString sample = QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/Tubes.pic");
-        const QString name = QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("extension"))
-                                 ? QStringLiteral("tubes")
-                                 : QStringLiteral("My Tubes.pic");
+        const QString name =
+            QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("extension"))
+                ? QStringLiteral("tubes")
+                : QStringLiteral("My Tubes.pic");
         const QString path = elsewhere.filePath(name);
         if (kind == QLatin1String("file") || kind == QLatin1String("unreadable"))
             QVERIFY(testing::writeBytes(path, text.isEmpty() ? testing::contents(sample) : text));
-        if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
         // Named relative to the folder the program was started in, which start-up leaves.
         QDir::setCurrent(elsewhere.path());
@@ -511,7 +554,8 @@ private slots:
         if (!reason.isEmpty())
             steps.push_back({[&](QWidget* box) {
                 obey.reset();
-                if (QWidget* t = box->findChild<QWidget*>(QStringLiteral("TextMsg"))) shown = t->property("plainText").toString();
+                if (QWidget* t = box->findChild<QWidget*>(QStringLiteral("TextMsg")))
+                    shown = t->property("plainText").toString();
                 testing::clickButton(box, QStringLiteral("AMsgExit"));
             }});
         ModalAnswers answers(steps);
@@ -540,7 +584,8 @@ private slots:
                 shownParts += !program.get<gridcraft::Display>().layerPicture(box, BackLayer).isNull();
             QVERIFY(shownParts > 20);
         } else {
-            const QString message = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+            const QString message =
+                QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
             QCOMPARE(s.MessageNumber, MessageCannotOpen);
             QCOMPARE(shown, message + u'\n' + QString(reason).replace("%P", path));
             QCOMPARE(s.ModelGrid, std::vector<ModelRow>(BoxCount, ModelRow{0, 0, 0}));

@@ -70,7 +70,8 @@ private slots:
         anchor_ = std::make_unique<QWidget>();
         root_ = x11_.rootOf(anchor_->winId());
         QVERIFY(root_ != 0);
-        QVERIFY2(!entryValue(QStringLiteral("StartupWMClass")).isEmpty(), "the desktop entry names no StartupWMClass");
+        QVERIFY2(!entryValue(QStringLiteral("StartupWMClass")).isEmpty(),
+                 "the desktop entry names no StartupWMClass");
     }
 
     // Every window of the program carries the class the entry names, however it was started:
@@ -83,11 +84,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString title = QStringLiteral("Gridcraft Win3 ");
         QTest::newRow("no arguments") << QStringList{} << QByteArray("gridcraft") << title;
-        QTest::newRow("a model") << QStringList{"House.pic"} << QByteArray("gridcraft") << title + " [House.pic]";
+        QTest::newRow("a model") << QStringList{"House.pic"} << QByteArray("gridcraft")
+                                 << title + " [House.pic]";
         QTest::newRow("-session ID") << QStringList{"-session", "10a1b2c3d4e5f6000171234567890123400000042"}
                                      << QByteArray("gridcraft") << title;
-        QTest::newRow("-name and a model") << QStringList{"-name", "other", "Words.pic"} << QByteArray("other")
-                                           << title + " [Words.pic]";
+        QTest::newRow("-name and a model")
+            << QStringList{"-name", "other", "Words.pic"} << QByteArray("other") << title + " [Words.pic]";
     }
     void windowsBelongToTheEntry() {
         QFETCH(QStringList, arguments);
@@ -97,14 +99,16 @@ private slots:
         QVERIFY2(run.process().waitForStarted(10000), qPrintable(run.process().errorString()));
 
         // The container, once it shows its caption; the palette comes with the work area.
-        const QByteArray expected = instance + '\0' + entryValue(QStringLiteral("StartupWMClass")).toUtf8() + '\0';
+        const QByteArray expected =
+            instance + '\0' + entryValue(QStringLiteral("StartupWMClass")).toUtf8() + '\0';
         QList<WId> windows;
         const auto shown = [&] {
             windows.clear();
             bool container = false;
             for (WId w : x11_.children(root_)) {
                 const QList<std::uint32_t> pid = x11_.property(w, "_NET_WM_PID");
-                if (pid.isEmpty() || pid.first() != static_cast<std::uint32_t>(run.process().processId())) continue;
+                if (pid.isEmpty() || pid.first() != static_cast<std::uint32_t>(run.process().processId()))
+                    continue;
                 if (!x11_.mapped(w)) continue;
                 windows << w;
                 if (QString::fromUtf8(x11_.text(w, "_NET_WM_NAME")) == caption) container = true;
@@ -113,7 +117,8 @@ private slots:
             const int wanted = caption.contains(u'[') ? 2 : 1;
             return container && windows.size() >= wanted && run.process().state() == QProcess::Running;
         };
-        const bool found = QTest::qWaitFor([&] { return shown() || run.process().state() != QProcess::Running; }, 20000);
+        const bool found =
+            QTest::qWaitFor([&] { return shown() || run.process().state() != QProcess::Running; }, 20000);
         if (!found || run.process().state() != QProcess::Running) {
             QStringList names;
             for (WId w : windows) names << QString::fromUtf8(x11_.text(w, "_NET_WM_NAME"));
@@ -136,12 +141,14 @@ private slots:
             Run run({}, QDir::tempPath(), first.address());
             QVERIFY2(first.waitForClient(), qPrintable(run.said()));
             QVERIFY2(first.saveYourself(false), qPrintable(run.said()));
-            for (const QByteArray& argument : first.client().restartCommand) restart << QString::fromLocal8Bit(argument);
+            for (const QByteArray& argument : first.client().restartCommand)
+                restart << QString::fromLocal8Bit(argument);
             id = first.client().id;
             first.die();
             QVERIFY2(run.process().waitForFinished(20000), qPrintable(run.said()));
         }
-        QVERIFY2(restart.size() >= 3 && restart.contains(QStringLiteral("-session")), qPrintable(restart.join(u' ')));
+        QVERIFY2(restart.size() >= 3 && restart.contains(QStringLiteral("-session")),
+                 qPrintable(restart.join(u' ')));
         QVERIFY(!id.isEmpty());
 
         SessionManager second;

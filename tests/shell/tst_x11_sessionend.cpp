@@ -25,12 +25,14 @@ const QString AskedToSave = QStringLiteral("asked: Changes made, do you wish sav
 class OwnXServer {
 public:
     OwnXServer() {
-        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1024x768x24")});
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("1024x768x24")});
         if (!server_.waitForStarted(10000)) return;
         QByteArray number;
-        while (!number.endsWith('\n') && server_.waitForReadyRead(10000)) number += server_.readAllStandardOutput();
+        while (!number.endsWith('\n') && server_.waitForReadyRead(10000))
+            number += server_.readAllStandardOutput();
         if (number.trimmed().isEmpty()) return;
         display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     }
@@ -39,7 +41,10 @@ public:
         server_.waitForFinished(10000);
     }
     QString display() const { return display_; }
-    QString error() const { return QStringLiteral("Xvfb did not start: %1 %2").arg(server_.errorString(), QString::fromLocal8Bit(server_.readAllStandardError())); }
+    QString error() const {
+        return QStringLiteral("Xvfb did not start: %1 %2")
+            .arg(server_.errorString(), QString::fromLocal8Bit(server_.readAllStandardError()));
+    }
     void kill() {
         server_.kill();
         server_.waitForFinished(10000);
@@ -50,11 +55,14 @@ private:
     QString display_;
 };
 
-void checkKept(ProgramChild& child, bool expected, const std::vector<ModelRow>& model = testing::childModel()) {
+void checkKept(ProgramChild& child, bool expected,
+               const std::vector<ModelRow>& model = testing::childModel()) {
     const QStringList kept = child.keptModels();
-    QVERIFY2(kept.size() == (expected ? 1 : 0), qPrintable(kept.join(u' ') + u'\n' + child.output() + child.errors()));
+    QVERIFY2(kept.size() == (expected ? 1 : 0),
+             qPrintable(kept.join(u' ') + u'\n' + child.output() + child.errors()));
     if (expected)
-        QCOMPARE(testing::contents(QDir(child.modelsFolder()).filePath(kept.first())), modelfile::formatModel(model));
+        QCOMPARE(testing::contents(QDir(child.modelsFolder()).filePath(kept.first())),
+                 modelfile::formatModel(model));
 }
 
 // Parts placed as the user places them, and their live copy written: the session's end that
@@ -84,7 +92,8 @@ private slots:
         QProcessEnvironment env;
         env.insert(QStringLiteral("DISPLAY"), server.display());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        ProgramChild child(unsaved ? ProgramChild::Model::Unsaved : ProgramChild::Model::Saved, QStringLiteral("Yes"), env);
+        ProgramChild child(unsaved ? ProgramChild::Model::Unsaved : ProgramChild::Model::Saved,
+                           QStringLiteral("Yes"), env);
         QVERIFY2(child.start(), qPrintable(child.error()));
         if (unsaved) QVERIFY2(placeAndWaitForCopy(child), qPrintable(child.output() + child.errors()));
         server.kill();
@@ -96,7 +105,8 @@ private slots:
         checkKept(child, unsaved, testing::placedModel());
         QVERIFY2(child.liveCopies().isEmpty(), qPrintable(said));
         if (QTest::currentTestFailed()) return;
-        if (unsaved) QVERIFY2(said.contains(QStringLiteral("the unsaved model is kept in ")), qPrintable(said));
+        if (unsaved)
+            QVERIFY2(said.contains(QStringLiteral("the unsaved model is kept in ")), qPrintable(said));
     }
 
     void aLogout_data() {
@@ -224,7 +234,8 @@ void TestX11SessionEnd::aQuitWhenNothingCanKeepTheModel() {
     QVERIFY2(child.command(QStringLiteral("nothing")), qPrintable(child.output() + child.errors()));
     const QString said = child.output() + child.errors();
     QCOMPARE(child.process().state(), QProcess::Running);
-    QVERIFY2(said.contains(QStringLiteral("gridcraft: the unsaved model could not be kept")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("gridcraft: the unsaved model could not be kept")),
+             qPrintable(said));
     QCOMPARE(child.liveModel(), std::optional(testing::placedModel()));
     QVERIFY(child.keptModels().isEmpty());
 }

@@ -85,7 +85,9 @@ struct Session {
     QString paletteReport() {
         Shapes* p = program.existing<Shapes>();
         if (!p) return QStringLiteral("no palette");
-        return QStringLiteral("palette visible %1, minimised %2, WM_STATE %3, mapped %4, on top %5; container WM_STATE %6, minimised %7")
+        return QStringLiteral(
+                   "palette visible %1, minimised %2, WM_STATE %3, mapped %4, on top %5; container WM_STATE "
+                   "%6, minimised %7")
             .arg(p->isVisible())
             .arg(p->isMinimized())
             .arg(x.wmState(p->winId()))
@@ -96,8 +98,8 @@ struct Session {
     }
     void run(Command c) {
         WorkArea& d = display();
-        QPushButton* button = c == Command::ClearAll ? d.ClearAll
-                              : c == Command::Exit1  ? d.Exit1
+        QPushButton* button = c == Command::ClearAll   ? d.ClearAll
+                              : c == Command::Exit1    ? d.Exit1
                               : c == Command::FileOpen ? d.FileOpen
                                                        : d.FileSave;
         button->click();
@@ -114,7 +116,8 @@ bool waitFor(const std::function<bool()>& condition, QString& problems, const ch
 // Minimises the window as its title-bar button does, until the condition holds. Qt may hand the
 // activation back to a modal box just as it goes (the focus leaving a window that the box
 // blocks), and the window manager then restores it: as a user would, the test tries again.
-bool minimise(testing::X11& x, WId window, const std::function<bool()>& done, QString& problems, const char* what) {
+bool minimise(testing::X11& x, WId window, const std::function<bool()>& done, QString& problems,
+              const char* what) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         x.minimize(window);
         if (QTest::qWaitFor(done, 2000)) return true;
@@ -126,8 +129,11 @@ bool minimise(testing::X11& x, WId window, const std::function<bool()>& done, QS
 // A user acts on a box once it is on the screen, framed by the window manager, and has the
 // keyboard.
 bool onScreen(testing::X11& x, QWidget* box, QString& problems) {
-    return waitFor([&] { return x.mapped(box->winId()) && x.wmState(box->winId()) == NormalState && box->isActiveWindow(); },
-                   problems, "the box did not come up");
+    return waitFor(
+        [&] {
+            return x.mapped(box->winId()) && x.wmState(box->winId()) == NormalState && box->isActiveWindow();
+        },
+        problems, "the box did not come up");
 }
 
 // The answer that leaves the model alone: Yes to a question, Cancel in the file dialog.
@@ -169,30 +175,33 @@ private slots:
         QString problems;
         int asked = 0;
         bool minimised = false;  // the second step comes once the box has been minimised
-        ModalAnswers answers({{[&](QWidget* box) {
-                                  asked = t.s().YesNoCode;
-                                  onScreen(t.x, box, problems);
-                                  minimise(t.x, box->winId(),
-                                           [&] { return box->isMinimized() && t.x.wmState(box->winId()) == IconicState; },
-                                           problems, "the box was not minimised");
-                                  minimised = true;
-                              }},
-                              {[&](QWidget* box) {
-                                   if (box->objectName() != QLatin1String("AllYesNo")) {
-                                       problems += QStringLiteral("%1 came up in place of the question; ")
-                                                       .arg(box->objectName());
-                                       return keepTheModel(box);
-                                   }
-                                   t.x.activate(t.container()->winId());
-                                   waitFor([&] {
-                                       return !box->isMinimized() && t.x.wmState(box->winId()) == NormalState &&
-                                              t.x.mapped(box->winId());
-                                   },
-                                           problems, "the box did not come back with the program");
-                                   if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
-                                   keepTheModel(box);
-                               },
-                               true, [&] { return minimised; }}});
+        ModalAnswers answers(
+            {{[&](QWidget* box) {
+                 asked = t.s().YesNoCode;
+                 onScreen(t.x, box, problems);
+                 minimise(
+                     t.x, box->winId(),
+                     [&] { return box->isMinimized() && t.x.wmState(box->winId()) == IconicState; }, problems,
+                     "the box was not minimised");
+                 minimised = true;
+             }},
+             {[&](QWidget* box) {
+                  if (box->objectName() != QLatin1String("AllYesNo")) {
+                      problems +=
+                          QStringLiteral("%1 came up in place of the question; ").arg(box->objectName());
+                      return keepTheModel(box);
+                  }
+                  t.x.activate(t.container()->winId());
+                  waitFor(
+                      [&] {
+                          return !box->isMinimized() && t.x.wmState(box->winId()) == NormalState &&
+                                 t.x.mapped(box->winId());
+                      },
+                      problems, "the box did not come back with the program");
+                  if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
+                  keepTheModel(box);
+              },
+              true, [&] { return minimised; }}});
         t.run(Command(command));
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
@@ -217,19 +226,24 @@ private slots:
         bool minimised = false;  // the second step comes once the program has been minimised
         ModalAnswers answers({{[&](QWidget* box) {
                                   onScreen(t.x, box, problems);
-                                  minimise(t.x, t.container()->winId(), [&] { return t.container()->isMinimized(); },
-                                           problems, "the program was not minimised");
-                                  if (!t.paletteHidden()) problems += QLatin1String("the palette is shown alone; ");
+                                  minimise(
+                                      t.x, t.container()->winId(),
+                                      [&] { return t.container()->isMinimized(); }, problems,
+                                      "the program was not minimised");
+                                  if (!t.paletteHidden())
+                                      problems += QLatin1String("the palette is shown alone; ");
                                   minimised = true;
                               }},
                               {[&](QWidget* box) {
                                    t.x.activate(t.container()->winId());
-                                   waitFor([&] {
-                                       return !t.container()->isMinimized() && !box->isMinimized() &&
-                                              t.x.mapped(box->winId());
-                                   },
-                                           problems, "the box did not come back with the program");
-                                   if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
+                                   waitFor(
+                                       [&] {
+                                           return !t.container()->isMinimized() && !box->isMinimized() &&
+                                                  t.x.mapped(box->winId());
+                                       },
+                                       problems, "the box did not come back with the program");
+                                   if (!t.paletteHidden())
+                                       problems += QLatin1String("the palette is up over the box; ");
                                    keepTheModel(box);
                                },
                                true, [&] { return minimised; }}});
@@ -265,7 +279,8 @@ private slots:
             else
                 t.x.moveResize(c, QRect(20, 20, 700, 640));
             // The resize step has run once the layout is the large one.
-            waitFor([&] { return t.s().LayoutHeight == LargeLayout; }, problems, "the program was not resized");
+            waitFor([&] { return t.s().LayoutHeight == LargeLayout; }, problems,
+                    "the program was not resized");
             if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the box; ");
             keepTheModel(box);
         });
@@ -372,17 +387,18 @@ private slots:
         Session t;
         t.program.platform().printer().setPdfFile(QStringLiteral("/proc/no/such/folder/page.pdf"));
         QString problems, said;
-        ModalAnswers answers(
-            {{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllYes")); }},
-             {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
-             {[&](QWidget* box) {
-                 auto* message = qobject_cast<QMessageBox*>(box);
-                 if (!message) return keepTheModel(box);
-                 said = message->text();
-                 waitFor([&] { return t.x.mapped(box->winId()); }, problems, "the message was not shown");
-                 if (!t.paletteHidden()) problems += QLatin1String("the palette is up over the message; ");
-                 message->button(QMessageBox::Ok)->click();
-             }}});
+        ModalAnswers answers({{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllYes")); }},
+                              {[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }},
+                              {[&](QWidget* box) {
+                                  auto* message = qobject_cast<QMessageBox*>(box);
+                                  if (!message) return keepTheModel(box);
+                                  said = message->text();
+                                  waitFor([&] { return t.x.mapped(box->winId()); }, problems,
+                                          "the message was not shown");
+                                  if (!t.paletteHidden())
+                                      problems += QLatin1String("the palette is up over the message; ");
+                                  message->button(QMessageBox::Ok)->click();
+                              }}});
         t.display().PrintAll->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
@@ -441,7 +457,8 @@ private slots:
         QVERIFY(frame);
         const QPoint place = pxPoint(-25, -15);
         QCOMPARE(frame->pos(), place);
-        ModalAnswers answers([](QWidget* box) { testing::clickButton(box, QStringLiteral("ExitCopyright")); });
+        ModalAnswers answers(
+            [](QWidget* box) { testing::clickButton(box, QStringLiteral("ExitCopyright")); });
         t.program.get<MainMenu>().About->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QTRY_COMPARE(QApplication::activeWindow(), t.container());

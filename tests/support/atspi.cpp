@@ -3,18 +3,18 @@
 #include <QAccessible>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QJsonDocument>
 #include <QTest>
+#include <QTimer>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -47,9 +47,10 @@ bool waitForLine(QProcess& process, int ms) {
 }
 
 bool busAnswers() {
-    FILE* reply = popen("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                        "org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null",
-                        "r");
+    FILE* reply = popen(
+        "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+        "org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null",
+        "r");
     if (!reply) return false;
     char buffer[512];
     std::string text;
@@ -63,7 +64,8 @@ bool busAnswers() {
 QString startAccessibilityBus() {
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return QStringLiteral("no D-Bus session: the suite runs under dbus-run-session");
-    if (busAnswers()) return QStringLiteral("an AT-SPI bus already runs in this session, which is not the suite's own");
+    if (busAnswers())
+        return QStringLiteral("an AT-SPI bus already runs in this session, which is not the suite's own");
     char* argv[] = {const_cast<char*>(Launcher), const_cast<char*>("--launch-immediately"), nullptr};
     if (const int e = posix_spawn(&launcherPid, Launcher, nullptr, nullptr, argv, environ); e != 0) {
         launcherPid = 0;
@@ -72,7 +74,8 @@ QString startAccessibilityBus() {
     }
     QDeadlineTimer deadline(10000);
     while (!busAnswers()) {
-        if (deadline.hasExpired()) return QStringLiteral("the AT-SPI bus did not come up (is dbus-send there?)");
+        if (deadline.hasExpired())
+            return QStringLiteral("the AT-SPI bus did not come up (is dbus-send there?)");
         usleep(50000);
     }
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
@@ -96,8 +99,9 @@ int runOnAccessibilityBus(const char* suite, const std::function<int()>& run) {
 
 AtSpiClient::AtSpiClient() {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QLatin1String(Python),
-                   {QStringLiteral(GRIDCRAFT_SOURCE_DIR "/tests/support/atspiclient.py"), QStringLiteral("Gridcraft")});
+    process_.start(
+        QLatin1String(Python),
+        {QStringLiteral(GRIDCRAFT_SOURCE_DIR "/tests/support/atspiclient.py"), QStringLiteral("Gridcraft")});
     if (!process_.waitForStarted(10000)) {
         error_ = QStringLiteral("%1 did not start: %2").arg(QLatin1String(Python), process_.errorString());
         return;
@@ -117,8 +121,9 @@ AtSpiClient::AtSpiClient() {
     QTimer again;
     QObject::connect(&again, &QTimer::timeout, [this, mark] { sendMark(mark); });
     again.start(100);
-    const QJsonObject first = ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
-                                  [this, mark] { sendMark(mark); });
+    const QJsonObject first =
+        ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
+            [this, mark] { sendMark(mark); });
     if (first.contains(QStringLiteral("error")))
         error_ = QStringLiteral("the program's events are not heard over the bus: ") +
                  first.value(QStringLiteral("error")).toString();
@@ -163,7 +168,8 @@ bool AtSpiClient::act(const QJsonArray& path, const QString& action) {
     const QJsonObject reply = ask({{QStringLiteral("op"), QStringLiteral("do")},
                                    {QStringLiteral("path"), path},
                                    {QStringLiteral("action"), action}});
-    if (reply.contains(QStringLiteral("error"))) qWarning("%s", qPrintable(reply.value(QStringLiteral("error")).toString()));
+    if (reply.contains(QStringLiteral("error")))
+        qWarning("%s", qPrintable(reply.value(QStringLiteral("error")).toString()));
     return reply.value(QStringLiteral("done")).toBool();
 }
 
@@ -171,8 +177,9 @@ QJsonArray AtSpiClient::events() {
     if (!ready()) return {};
     // Answered once the client has heard the mark sent after the question.
     const int mark = ++mark_;
-    const QJsonObject reply = ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
-                                  [this, mark] { sendMark(mark); });
+    const QJsonObject reply =
+        ask({{QStringLiteral("op"), QStringLiteral("events")}, {QStringLiteral("mark"), mark}},
+            [this, mark] { sendMark(mark); });
     if (reply.contains(QStringLiteral("error")))
         QTest::qFail(qPrintable(reply.value(QStringLiteral("error")).toString()), __FILE__, __LINE__);
     return reply.value(QStringLiteral("events")).toArray();

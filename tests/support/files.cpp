@@ -37,7 +37,8 @@ KeepCurrentDir::KeepCurrentDir() : dir_(QDir::currentPath()) {}
 KeepCurrentDir::~KeepCurrentDir() { QDir::setCurrent(dir_); }
 
 ScratchFolder::ScratchFolder() : root(QDir(tmp_.path()).canonicalPath()) {
-    if (!tmp_.isValid()) qFatal("ScratchFolder: no temporary folder could be made: %s", qPrintable(tmp_.errorString()));
+    if (!tmp_.isValid())
+        qFatal("ScratchFolder: no temporary folder could be made: %s", qPrintable(tmp_.errorString()));
 }
 
 void ScratchFolder::makeFiles(std::initializer_list<const char*> relativePaths) const {

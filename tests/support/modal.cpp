@@ -12,7 +12,10 @@ constexpr int PollMs = 5;
 }
 
 ModalAnswers::ModalAnswers(std::vector<Step> steps, int timeoutMs)
-    : QObject(QCoreApplication::instance()), steps_(std::move(steps)), timeoutMs_(timeoutMs), remainingMs_(timeoutMs) {
+    : QObject(QCoreApplication::instance()),
+      steps_(std::move(steps)),
+      timeoutMs_(timeoutMs),
+      remainingMs_(timeoutMs) {
     // A child of the application, so that every live ModalAnswers can see the others.
     timer_.setInterval(PollMs);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswers::poll);
@@ -50,7 +53,8 @@ void ModalAnswers::poll() {
         return;
     }
     const Step& step = steps_[next_];
-    const bool fresh = modal && modal->isVisible() && (step.sameWindow || modal != last_) && (!step.when || step.when());
+    const bool fresh =
+        modal && modal->isVisible() && (step.sameWindow || modal != last_) && (!step.when || step.when());
     if (!fresh) {
         remainingMs_ -= PollMs;
         if (remainingMs_ <= 0) {
@@ -81,8 +85,10 @@ void ModalAnswers::unexpected(QWidget* modal) {
     QString name = QString::fromLatin1(modal->metaObject()->className());
     if (!modal->objectName().isEmpty()) name += QStringLiteral(" ") + modal->objectName();
     if (!modal->windowTitle().isEmpty()) name += QStringLiteral(" \"%1\"").arg(modal->windowTitle());
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) name += QStringLiteral(" saying \"%1\"").arg(box->text());
-    const QString what = QStringLiteral("a modal window came up that no answer was waiting for: %1").arg(name);
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        name += QStringLiteral(" saying \"%1\"").arg(box->text());
+    const QString what =
+        QStringLiteral("a modal window came up that no answer was waiting for: %1").arg(name);
     qWarning("%s", qPrintable(what));
     if (error_.isEmpty()) error_ = what;
     last_ = modal;

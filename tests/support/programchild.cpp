@@ -37,7 +37,8 @@ namespace {
 
 constexpr char ChildVariable[] = "GRIDCRAFT_PROGRAM_CHILD";  // the model: "unsaved" or "saved"
 constexpr char AnswerVariable[] = "GRIDCRAFT_PROGRAM_CHILD_ANSWER";
-constexpr char SamplesVariable[] = "GRIDCRAFT_PROGRAM_CHILD_SAMPLES";  // the samples' folder, if not the source's
+constexpr char SamplesVariable[] =
+    "GRIDCRAFT_PROGRAM_CHILD_SAMPLES";  // the samples' folder, if not the source's
 constexpr char ChosenDirVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CHOSEN_DIR";
 constexpr char CloseVariable[] = "GRIDCRAFT_PROGRAM_CHILD_CLOSE";  // set: the container is closed once ready
 
@@ -66,7 +67,8 @@ constexpr std::array<std::pair<int, int>, 3> Placements = {{{1, 5}, {2, 61}, {14
 
 std::vector<ModelRow> placedModel() {
     std::vector<ModelRow> grid = childModel();
-    for (const auto& [box, part] : Placements) grid[static_cast<std::size_t>(box)] = {static_cast<std::int16_t>(part), 0, 0};
+    for (const auto& [box, part] : Placements)
+        grid[static_cast<std::size_t>(box)] = {static_cast<std::int16_t>(part), 0, 0};
     return grid;
 }
 
@@ -79,7 +81,8 @@ int runProgramChild(int argc, char** argv) {
     setProgramIdentity();
     QApplication app(argc, argv);
     Program program{programWindows()};
-    const QString samples = qEnvironmentVariable(SamplesVariable, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
+    const QString samples =
+        qEnvironmentVariable(SamplesVariable, QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples"));
     const ModelsFolder folder = startProgram(program, samples);
 
     // Every question is reported and answered; the box is the program's own yes/no box. A
@@ -215,7 +218,9 @@ bool ProgramChild::start() {
     // The event loop runs meanwhile: what the child talks to at its start (a session manager of
     // the suite's own, say) may run in it.
     const bool ready = QTest::qWaitFor(
-        [this] { return output().contains(QStringLiteral("ready\n")) || process_.state() == QProcess::NotRunning; },
+        [this] {
+            return output().contains(QStringLiteral("ready\n")) || process_.state() == QProcess::NotRunning;
+        },
         30000);
     if (ready && output().contains(QStringLiteral("ready\n"))) return true;
     error_ = QStringLiteral("the program did not get ready:\n%1%2").arg(output(), errors());
@@ -233,14 +238,16 @@ bool ProgramChild::command(const QString& line, int ms) {
     const int before = output().count(done);
     process_.write((line + u'\n').toLocal8Bit());
     return QTest::qWaitFor(
-        [&] { return output().count(done) > before || process_.state() == QProcess::NotRunning; }, ms) &&
+               [&] { return output().count(done) > before || process_.state() == QProcess::NotRunning; },
+               ms) &&
            output().count(done) > before;
 }
 
 QString ProgramChild::stateFolder() const { return home_ + QStringLiteral("/.local/state/gridcraft"); }
 
 QStringList ProgramChild::liveCopies() const {
-    return QDir(stateFolder()).entryList({QStringLiteral("unsaved-*.pic")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(stateFolder())
+        .entryList({QStringLiteral("unsaved-*.pic")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 std::optional<std::vector<ModelRow>> ProgramChild::liveModel() const {
@@ -256,7 +263,8 @@ std::optional<std::vector<ModelRow>> ProgramChild::liveModel() const {
 QString ProgramChild::modelsFolder() const { return home_ + QStringLiteral("/Documents/Gridcraft"); }
 
 QStringList ProgramChild::keptModels() const {
-    return QDir(modelsFolder()).entryList({QStringLiteral("recovered-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(modelsFolder())
+        .entryList({QStringLiteral("recovered-*")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 }  // namespace gridcraft::testing

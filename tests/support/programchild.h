@@ -39,9 +39,9 @@ std::vector<ModelRow> placedModel();
 class ProgramChild {
 public:
     enum class Model { Unsaved, Saved };
-    // `answer`: "Yes" or "No" for the yes/no box, or "Close" to close it without an answer; `extra` is added to the environment.
-    // `home`: the home folder of an earlier child, for a start after that one (it stays that
-    // child's); by default a scratch home of its own.
+    // `answer`: "Yes" or "No" for the yes/no box, or "Close" to close it without an answer; `extra` is added
+    // to the environment. `home`: the home folder of an earlier child, for a start after that one (it stays
+    // that child's); by default a scratch home of its own.
     explicit ProgramChild(Model model, const QString& answer = QStringLiteral("Yes"),
                           const QProcessEnvironment& extra = {}, const QString& home = {});
     ~ProgramChild();

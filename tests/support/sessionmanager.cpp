@@ -20,7 +20,9 @@ void ignoreIoError(IceConn) {}
 void ignoreError(IceConn, Bool, int, unsigned long, int, int, IcePointer) {}
 void ignoreSmsError(SmsConn, Bool, int, unsigned long, int, int, SmPointer) {}
 
-SessionManager::Client* client(SmsConn connection) { return manager ? manager->clientOf(connection) : nullptr; }
+SessionManager::Client* client(SmsConn connection) {
+    return manager ? manager->clientOf(connection) : nullptr;
+}
 
 Status registerClient(SmsConn connection, SmPointer, char* previousId) {
     SessionManager::Client* c = client(connection);
@@ -120,7 +122,8 @@ SessionManager::SessionManager() {
     IceSetErrorHandler(ignoreError);
     SmsSetErrorHandler(ignoreSmsError);
     char error[256] = {};
-    if (!SmsInitialize("gridcraft-tests", "1.0", newClientProc, nullptr, acceptAnyHost, sizeof error, error)) {
+    if (!SmsInitialize("gridcraft-tests", "1.0", newClientProc, nullptr, acceptAnyHost, sizeof error,
+                       error)) {
         error_ = QStringLiteral("SmsInitialize: %1").arg(QString::fromLocal8Bit(error));
         return;
     }

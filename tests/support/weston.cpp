@@ -21,19 +21,24 @@ Weston::Weston(X x) {
         error_ = QStringLiteral("Xwayland is not installed (Debian package xwayland)");
         return;
     }
-    if (!runtime_.isValid() || !QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    if (!runtime_.isValid() ||
+        !QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         error_ = QStringLiteral("no runtime folder for weston");
         return;
     }
     socket_ = QStringLiteral("gridcraft-test-%1").arg(QCoreApplication::applicationPid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) env.remove(QString::fromLatin1(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
+        env.remove(QString::fromLatin1(name));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=") + socket_,
-                          QStringLiteral("--width=1280"), QStringLiteral("--height=1024"),
-                          QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + runtime_.filePath(QStringLiteral("weston.log"))};
+    QStringList arguments{QStringLiteral("--backend=headless-backend.so"),
+                          QStringLiteral("--socket=") + socket_,
+                          QStringLiteral("--width=1280"),
+                          QStringLiteral("--height=1024"),
+                          QStringLiteral("--idle-time=0"),
+                          QStringLiteral("--log=") + runtime_.filePath(QStringLiteral("weston.log"))};
     if (x == X::WithXWayland) arguments << QStringLiteral("--xwayland");
     process_.start(weston, arguments);
     if (!process_.waitForStarted()) {

@@ -11,7 +11,7 @@
 namespace gridcraft {
 class Display;
 class MDIContainer;
-}
+}  // namespace gridcraft
 
 // The work area's window by another name in the suites, since the X11 headers have a Display of
 // their own.

@@ -29,8 +29,8 @@ std::uint32_t X11::atom(const char* name) {
 }
 
 QList<std::uint32_t> X11::property(WId window, const char* name) {
-    const auto cookie =
-        xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    const auto cookie = xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), atom(name),
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
     QList<std::uint32_t> values;
     if (reply && reply->format == 32) {
@@ -47,14 +47,15 @@ QByteArray X11::text(WId window, const char* name) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection_, cookie, nullptr);
     QByteArray bytes;
     if (reply && reply->format == 8)
-        bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
     std::free(reply);
     return bytes;
 }
 
 QList<WId> X11::children(WId window) {
-    xcb_query_tree_reply_t* reply =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(
+        connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);
     QList<WId> windows;
     if (reply) {
         const xcb_window_t* list = xcb_query_tree_children(reply);
@@ -65,8 +66,8 @@ QList<WId> X11::children(WId window) {
 }
 
 WId X11::rootOf(WId window) {
-    xcb_query_tree_reply_t* reply =
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);
+    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(
+        connection_, xcb_query_tree(connection_, static_cast<xcb_window_t>(window)), nullptr);
     const WId root = reply ? reply->root : 0;
     std::free(reply);
     return root;
@@ -80,7 +81,8 @@ void X11::requestClose(WId window) {
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection_, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
 }
 
@@ -114,7 +116,8 @@ void X11::toRoot(WId window, const char* type, std::array<std::uint32_t, 5> data
     message.type = atom(type);
     for (std::size_t i = 0; i < data.size(); ++i) message.data.data32[i] = data[i];
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    xcb_send_event(connection_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection_, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
 }
@@ -129,7 +132,8 @@ void X11::minimize(WId window) { toRoot(window, "WM_CHANGE_STATE", {IconicState,
 
 void X11::maximize(WId window) {
     toRoot(window, "_NET_WM_STATE",
-           {NetWmStateAdd, atom("_NET_WM_STATE_MAXIMIZED_HORZ"), atom("_NET_WM_STATE_MAXIMIZED_VERT"), SourcePager, 0});
+           {NetWmStateAdd, atom("_NET_WM_STATE_MAXIMIZED_HORZ"), atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+            SourcePager, 0});
 }
 
 void X11::moveResize(WId window, QRect frame) {
@@ -140,9 +144,13 @@ void X11::moveResize(WId window, QRect frame) {
             std::uint32_t(frame.height())});
 }
 
-void X11::closeFromFrame(WId window) { toRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, SourcePager, 0, 0, 0}); }
+void X11::closeFromFrame(WId window) {
+    toRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, SourcePager, 0, 0, 0});
+}
 
-void X11::activate(WId window) { toRoot(window, "_NET_ACTIVE_WINDOW", {SourcePager, XCB_CURRENT_TIME, 0, 0, 0}); }
+void X11::activate(WId window) {
+    toRoot(window, "_NET_ACTIVE_WINDOW", {SourcePager, XCB_CURRENT_TIME, 0, 0, 0});
+}
 
 int X11::wmState(WId window) {
     const QList<std::uint32_t> state = property(window, "WM_STATE");
@@ -183,8 +191,8 @@ WindowManager::WindowManager(const QByteArray& themerc) {
         // Openbox finds the theme by name among the themes of its data folder.
         const QString theme = config_.filePath(QStringLiteral("themes/Suite/openbox-3"));
         QFile rc(config_.filePath(QStringLiteral("rc.xml"))), file(theme + QStringLiteral("/themerc"));
-        if (!QDir().mkpath(theme) || !file.open(QIODevice::WriteOnly) || file.write(themerc) != themerc.size() ||
-            !rc.open(QIODevice::WriteOnly) ||
+        if (!QDir().mkpath(theme) || !file.open(QIODevice::WriteOnly) ||
+            file.write(themerc) != themerc.size() || !rc.open(QIODevice::WriteOnly) ||
             rc.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
                      "  <theme><name>Suite</name></theme>\n"

@@ -44,11 +44,11 @@ public:
 
     // What a title-bar button, a taskbar or a pager asks the window manager to do with a window
     // (client messages to the root window, so that the window manager does the work).
-    void minimize(WId window);        // WM_CHANGE_STATE IconicState
-    void maximize(WId window);        // _NET_WM_STATE add both _NET_WM_STATE_MAXIMIZED_*
+    void minimize(WId window);                 // WM_CHANGE_STATE IconicState
+    void maximize(WId window);                 // _NET_WM_STATE add both _NET_WM_STATE_MAXIMIZED_*
     void moveResize(WId window, QRect frame);  // _NET_MOVERESIZE_WINDOW, as a drag of the frame
-    void closeFromFrame(WId window);  // _NET_CLOSE_WINDOW
-    void activate(WId window);        // _NET_ACTIVE_WINDOW from a taskbar: restores and raises
+    void closeFromFrame(WId window);           // _NET_CLOSE_WINDOW
+    void activate(WId window);                 // _NET_ACTIVE_WINDOW from a taskbar: restores and raises
     // The ICCCM state the window manager gives the window: 0 withdrawn (or none), 1 normal, 3 iconic.
     int wmState(WId window);
     bool mapped(WId window);

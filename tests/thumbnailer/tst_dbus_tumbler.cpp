@@ -54,7 +54,8 @@ class TestTumbler : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run the suite under dbus-run-session");
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(),
+                 "no session bus: run the suite under dbus-run-session");
         QVERIFY(scratch_.isValid());
         // The desktop's data folders as an installed Gridcraft leaves them: our thumbnailer entry
         // and our MIME package, the database built from it.
@@ -62,9 +63,11 @@ private slots:
         QVERIFY(QDir().mkpath(share + QStringLiteral("/thumbnailers")));
         QVERIFY(QDir().mkpath(share + QStringLiteral("/mime/packages")));
         QVERIFY(QFile::copy(QStringLiteral(THUMBNAILER_ENTRY),
-                            share + QStringLiteral("/thumbnailers/") + QFileInfo(QStringLiteral(THUMBNAILER_ENTRY)).fileName()));
-        QVERIFY(QFile::copy(QStringLiteral(MIME_PACKAGE),
-                            share + QStringLiteral("/mime/packages/") + QFileInfo(QStringLiteral(MIME_PACKAGE)).fileName()));
+                            share + QStringLiteral("/thumbnailers/") +
+                                QFileInfo(QStringLiteral(THUMBNAILER_ENTRY)).fileName()));
+        QVERIFY(QFile::copy(
+            QStringLiteral(MIME_PACKAGE),
+            share + QStringLiteral("/mime/packages/") + QFileInfo(QStringLiteral(MIME_PACKAGE)).fileName()));
         QProcess update;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_DIRS"), share);
@@ -88,17 +91,18 @@ private slots:
                                          QStringLiteral(":/usr/local/bin:/usr/bin:/bin")},
         };
         qDBusRegisterMetaType<QMap<QString, QString>>();
-        QDBusMessage environment = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                                             QStringLiteral("org.freedesktop.DBus"),
-                                                             QStringLiteral("UpdateActivationEnvironment"));
+        QDBusMessage environment = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("UpdateActivationEnvironment"));
         environment << QVariant::fromValue(activation);
         const QDBusMessage set = QDBusConnection::sessionBus().call(environment);
         QVERIFY2(set.type() == QDBusMessage::ReplyMessage, qPrintable(set.errorMessage()));
 
         const QDBusReply<void> started = QDBusConnection::sessionBus().interface()->startService(Service);
-        QVERIFY2(started.isValid(), qPrintable(QStringLiteral("the thumbnail service did not start (Debian package "
-                                                              "tumbler; make test installs it): ") +
-                                               started.error().message()));
+        QVERIFY2(started.isValid(),
+                 qPrintable(QStringLiteral("the thumbnail service did not start (Debian package "
+                                           "tumbler; make test installs it): ") +
+                            started.error().message()));
         models_ = scratch_.filePath(QStringLiteral("models"));
         QVERIFY(QDir().mkpath(models_));
     }
@@ -108,8 +112,10 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("flavour");
         QTest::addColumn<int>("side");
-        QTest::newRow("House, normal") << "House.pic" << "normal" << 128;
-        QTest::newRow("Panels, large") << "Panels.pic" << "large" << 256;
+        QTest::newRow("House, normal") << "House.pic"
+                                       << "normal" << 128;
+        QTest::newRow("Panels, large") << "Panels.pic"
+                                       << "large" << 256;
     }
     void aModelGetsItsPreview() {
         QFETCH(QString, model);
@@ -124,9 +130,11 @@ private slots:
         QCOMPARE(request.ready, QStringList{uri});
 
         // Where the desktop's thumbnail cache keeps it: named by the MD5 of the file's URI.
-        const QString preview = QStringLiteral("%1/thumbnails/%2/%3.png")
-                                    .arg(cache_, flavour,
-                                         QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex()));
+        const QString preview =
+            QStringLiteral("%1/thumbnails/%2/%3.png")
+                .arg(cache_, flavour,
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex()));
         const QImage seen(preview, "PNG");
         QVERIFY2(!seen.isNull(), qPrintable(preview + QStringLiteral(" is not a picture")));
         QCOMPARE(seen.text(QStringLiteral("Thumb::URI")), uri);
@@ -154,7 +162,8 @@ private slots:
         QVERIFY(queue(uri, QStringLiteral("normal"), request));
         QCOMPARE(request.failed, QStringList{uri});
         QVERIFY(request.ready.isEmpty());
-        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex());
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex());
         QVERIFY(!QFileInfo::exists(QStringLiteral("%1/thumbnails/normal/%2.png").arg(cache_, md5)));
     }
 
@@ -163,7 +172,8 @@ private:
     bool queue(const QString& uri, const QString& flavour, Request& request) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         const QString interface = Service;
-        bus.connect(Service, Path, interface, QStringLiteral("Ready"), &request, SLOT(onReady(uint, QStringList)));
+        bus.connect(Service, Path, interface, QStringLiteral("Ready"), &request,
+                    SLOT(onReady(uint, QStringList)));
         bus.connect(Service, Path, interface, QStringLiteral("Error"), &request,
                     SLOT(onError(uint, QStringList, int, QString)));
         bus.connect(Service, Path, interface, QStringLiteral("Finished"), &request, SLOT(onFinished(uint)));
@@ -181,10 +191,12 @@ private:
         // the event queue until this loop runs.
         if (!QTest::qWaitFor([&] { return request.finished; }, 60000))
             qWarning("the thumbnail service never finished the request for %s", qPrintable(uri));
-        bus.disconnect(Service, Path, interface, QStringLiteral("Ready"), &request, SLOT(onReady(uint, QStringList)));
+        bus.disconnect(Service, Path, interface, QStringLiteral("Ready"), &request,
+                       SLOT(onReady(uint, QStringList)));
         bus.disconnect(Service, Path, interface, QStringLiteral("Error"), &request,
                        SLOT(onError(uint, QStringList, int, QString)));
-        bus.disconnect(Service, Path, interface, QStringLiteral("Finished"), &request, SLOT(onFinished(uint)));
+        bus.disconnect(Service, Path, interface, QStringLiteral("Finished"), &request,
+                       SLOT(onFinished(uint)));
         return request.finished;
     }
 

@@ -15,11 +15,11 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPushButton>
-#include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +42,8 @@ struct Run {
 Run thumbnailer(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(THUMBNAILER_EXECUTABLE), arguments);
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) return {};
@@ -55,12 +56,14 @@ Run thumbnailerAsAUser(const QStringList& arguments) {
     if (::geteuid() != 0) return thumbnailer(arguments);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                                         QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                                                         QStringLiteral(THUMBNAILER_EXECUTABLE)} +
-                                                 arguments);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                              QStringLiteral("--clear-groups"), QStringLiteral("--"),
+                              QStringLiteral(THUMBNAILER_EXECUTABLE)} +
+                      arguments);
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) return {};
     return {process.exitCode(), process.readAllStandardError()};
 }
@@ -79,7 +82,8 @@ QByteArray layeredModelText() {
     grid[102] = {0, 77, 0};
     grid[228] = {240, 239, 0};
     grid[246] = {168, 121, -3};
-    for (int b = 140; b < 159; ++b) grid[static_cast<std::size_t>(b)] = {static_cast<std::int16_t>(b - 139), 0, 0};
+    for (int b = 140; b < 159; ++b)
+        grid[static_cast<std::size_t>(b)] = {static_cast<std::int16_t>(b - 139), 0, 0};
     return modelfile::formatModel(grid);
 }
 
@@ -112,11 +116,19 @@ QImage readPng(const QString& path) { return QImage(path, "PNG").convertToFormat
 
 QString firstDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
-        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+        return QStringLiteral("sizes %1x%2 and %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 and %4").arg(x).arg(y).arg(a.pixel(x, y), 8, 16).arg(b.pixel(x, y), 8, 16);
+                return QStringLiteral("pixel %1,%2: %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16)
+                    .arg(b.pixel(x, y), 8, 16);
     return {};
 }
 
@@ -240,9 +252,9 @@ private slots:
             const QSize size = whole.size().scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
             const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const RgbPicture small = reduced(picture, size.width(), size.height());
-            const QImage made = QImage(small.rgb.data(), small.width, small.height, small.width * 3,
-                                       QImage::Format_RGB888)
-                                    .convertToFormat(QImage::Format_RGB32);
+            const QImage made =
+                QImage(small.rgb.data(), small.width, small.height, small.width * 3, QImage::Format_RGB888)
+                    .convertToFormat(QImage::Format_RGB32);
             QString difference = firstDifference(made, expected);
             QVERIFY2(difference.isEmpty(), qPrintable(model + QStringLiteral(": ") + difference));
             // And so the thumbnailer writes it.
@@ -257,12 +269,14 @@ private slots:
     // not Qt Gui and the window system's libraries behind it, which cost more than the preview.
     void linksNoWindowSystem() {
         QProcess readelf;
-        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(THUMBNAILER_EXECUTABLE)});
+        readelf.start(QStringLiteral("readelf"),
+                      {QStringLiteral("-d"), QStringLiteral(THUMBNAILER_EXECUTABLE)});
         QVERIFY(readelf.waitForFinished(20000));
         QCOMPARE(readelf.exitCode(), 0);
         const QByteArray needed = readelf.readAllStandardOutput();
         QVERIFY2(needed.contains("libQt6Core.so"), needed.constData());
-        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libEGL", "libGL", "libX11", "libxcb", "libfontconfig"})
+        for (const char* library :
+             {"libQt6Gui", "libQt6Widgets", "libEGL", "libGL", "libX11", "libxcb", "libfontconfig"})
             QVERIFY2(!needed.contains(library), library);
     }
 
@@ -272,15 +286,20 @@ private slots:
         QTest::addColumn<QString>("problem");  // what the message says of the file
         const QString notAModel = QStringLiteral("is not a Gridcraft model (");
         const QString tooShort = QStringLiteral("is not a Gridcraft model: it ends before its last box (");
-        QTest::newRow("missing") << QByteArray() << "missing" << "cannot be read (";
-        QTest::newRow("a folder") << QByteArray() << "folder" << "is not a file (";
+        QTest::newRow("missing") << QByteArray() << "missing"
+                                 << "cannot be read (";
+        QTest::newRow("a folder") << QByteArray() << "folder"
+                                  << "is not a file (";
         QTest::newRow("empty file") << QByteArray() << "file" << tooShort;
         QTest::newRow("246 records") << emptyModelText().left(246 * 7) << "file" << tooShort;
-        QTest::newRow("a part that does not exist") << emptyModelText().replace(0, 5, "241,0,0") << "file"
-                                                    << "is not a Gridcraft model: it names a part there is none of (";
-        QTest::newRow("a value out of range") << emptyModelText().replace(0, 5, "0,0,40000") << "file" << notAModel;
+        QTest::newRow("a part that does not exist")
+            << emptyModelText().replace(0, 5, "241,0,0") << "file"
+            << "is not a Gridcraft model: it names a part there is none of (";
+        QTest::newRow("a value out of range")
+            << emptyModelText().replace(0, 5, "0,0,40000") << "file" << notAModel;
         QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "file" << notAModel;
-        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file" << notAModel;
+        QTest::newRow("a picture") << contents(sample("House.pic")).prepend("\x89PNG\r\n") << "file"
+                                   << notAModel;
     }
     void refusesABadModel() {
         QFETCH(QByteArray, text);
@@ -317,13 +336,15 @@ private slots:
         const Run run = thumbnailer({input, tmp.filePath(QStringLiteral("t.png"))});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("holds \"\\x1b[2J\\x1b]0;owned\\x07\\x003\")"), run.err.constData());
-        for (char c : run.err.chopped(1)) QVERIFY2(c == '\t' || static_cast<unsigned char>(c) >= 0x20, run.err.constData());
+        for (char c : run.err.chopped(1))
+            QVERIFY2(c == '\t' || static_cast<unsigned char>(c) >= 0x20, run.err.constData());
         QVERIFY(run.err.endsWith(")\n"));
     }
 
     void refusesAnOutputItCannotWrite() {
         QTemporaryDir tmp;
-        const Run run = thumbnailer({sample("House.pic"), tmp.filePath(QStringLiteral("no/such/folder/t.png"))});
+        const Run run =
+            thumbnailer({sample("House.pic"), tmp.filePath(QStringLiteral("no/such/folder/t.png"))});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("cannot write"), run.err.constData());
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("no"))));
@@ -339,7 +360,9 @@ private slots:
         QFile held(out);
         QVERIFY(held.open(QIODevice::ReadOnly));
         const QString exported = tmp.filePath(QStringLiteral("exported.png"));
-        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), exported}).exitCode, 0);
+        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), exported})
+                     .exitCode,
+                 0);
 
         const Run run = thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out});
         QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -350,7 +373,8 @@ private slots:
         // An older, longer file of the name leaves nothing of itself behind.
         QVERIFY(writeBytes(out, QByteArray(100000, 'x')));
         QVERIFY(held.seek(0));
-        QCOMPARE(thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out}).exitCode, 0);
+        QCOMPARE(
+            thumbnailer({QStringLiteral("-s"), QStringLiteral("128"), sample("House.pic"), out}).exitCode, 0);
         QCOMPARE(held.readAll(), contents(exported));
     }
 
@@ -375,8 +399,8 @@ private slots:
         QTest::newRow("the input by another name") << "hard.png" << 2 << "the model file itself";
         QTest::newRow("a model under a picture's name") << "model-copy.png" << 2 << "it holds a model";
         QTest::newRow("a file with other names") << "shared.png" << 2 << "other names";
-        QTest::newRow("in a folder named through a link") << "folder-link/t.png" << 2
-                                                          << "its folder is named through a symbolic link";
+        QTest::newRow("in a folder named through a link")
+            << "folder-link/t.png" << 2 << "its folder is named through a symbolic link";
     }
     void outputs() {
         QFETCH(QString, output);
@@ -396,13 +420,19 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(at("pipe.png")).constData(), 0644), 0);
         QVERIFY(QDir().mkpath(at("folder.png")));
         QVERIFY(QFile::link(at("folder.png"), at("folder-link")));
-        QCOMPARE(::link(QFile::encodeName(at("model.pic")).constData(), QFile::encodeName(at("hard.png")).constData()), 0);
-        QCOMPARE(::link(QFile::encodeName(at("notes.txt")).constData(), QFile::encodeName(at("shared.png")).constData()), 0);
+        QCOMPARE(::link(QFile::encodeName(at("model.pic")).constData(),
+                        QFile::encodeName(at("hard.png")).constData()),
+                 0);
+        QCOMPARE(::link(QFile::encodeName(at("notes.txt")).constData(),
+                        QFile::encodeName(at("shared.png")).constData()),
+                 0);
 
         // Every entry of the folder and /dev/null as they are: kind, identity, size and bytes.
         const auto snapshot = [&] {
             QStringList lines;
-            QStringList names = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+            QStringList names =
+                QDir(tmp.path())
+                    .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
             names << QStringLiteral("/dev/null");
             for (const QString& name : names) {
                 const QString path = name.startsWith(u'/') ? name : tmp.filePath(name);
@@ -412,9 +442,14 @@ private slots:
                     continue;
                 }
                 QString line = QStringLiteral("%1 mode %2 inode %3 size %4 rdev %5")
-                                   .arg(name).arg(st.st_mode, 0, 8).arg(st.st_ino).arg(st.st_size).arg(st.st_rdev);
+                                   .arg(name)
+                                   .arg(st.st_mode, 0, 8)
+                                   .arg(st.st_ino)
+                                   .arg(st.st_size)
+                                   .arg(st.st_rdev);
                 if (S_ISLNK(st.st_mode)) line += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
-                if (S_ISREG(st.st_mode)) line += QStringLiteral(" ") + QString::fromLatin1(contents(path).toHex());
+                if (S_ISREG(st.st_mode))
+                    line += QStringLiteral(" ") + QString::fromLatin1(contents(path).toHex());
                 lines << line;
             }
             return lines;
@@ -427,7 +462,8 @@ private slots:
         const Run run = thumbnailer({tmp.filePath(QStringLiteral("model.pic")), target});
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode != 0) {
-            QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: will not write ") && run.err.contains(said.toUtf8()),
+            QVERIFY2(run.err.startsWith("gridcraft-thumbnailer: will not write ") &&
+                         run.err.contains(said.toUtf8()),
                      run.err.constData());
             QCOMPARE(snapshot(), before);
             return;
@@ -457,7 +493,9 @@ private slots:
             ::unlink(output.constData());
         });
         QFile::copy(sample("House.pic"), tmp.filePath(QStringLiteral("House.pic")));
-        QCOMPARE(::rename(QFile::encodeName(tmp.filePath(QStringLiteral("House.pic"))).constData(), model.constData()), 0);
+        QCOMPARE(::rename(QFile::encodeName(tmp.filePath(QStringLiteral("House.pic"))).constData(),
+                          model.constData()),
+                 0);
         // QProcess would pass the names through Qt's own UTF-8; the shell passes their bytes.
         QProcess process;
         process.start(QStringLiteral("sh"),
@@ -480,9 +518,10 @@ private slots:
         QTest::addColumn<QString>("said");
         const QByteArray model = contents(sample("House.pic"));
         QTest::newRow("a write-only model") << model << 0222 << 2 << "its content cannot be read";
-        QTest::newRow("a write-only picture") << QByteArray("an older preview") << 0222 << 2
-                                              << "its content cannot be read";
-        QTest::newRow("a read-only file") << QByteArray("an older preview") << 0444 << 1 << "Permission denied";
+        QTest::newRow("a write-only picture")
+            << QByteArray("an older preview") << 0222 << 2 << "its content cannot be read";
+        QTest::newRow("a read-only file")
+            << QByteArray("an older preview") << 0444 << 1 << "Permission denied";
     }
     void outputsItMayNotRead() {
         QFETCH(QByteArray, content);
@@ -518,7 +557,8 @@ private slots:
         const Run run = thumbnailer(arguments);
         QDir::setCurrent(QDir::rootPath());
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains("Usage: gridcraft-thumbnailer [-s SIZE] INPUT.pic OUTPUT.png"), run.err.constData());
+        QVERIFY2(run.err.contains("Usage: gridcraft-thumbnailer [-s SIZE] INPUT.pic OUTPUT.png"),
+                 run.err.constData());
         QVERIFY(QDir(tmp.path()).isEmpty());
     }
 };

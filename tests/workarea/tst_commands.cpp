@@ -25,9 +25,12 @@ enum Answer { Yes, No, SystemClose };
 
 ModalAnswers::Step reply(Answer a) {
     return {[a](QWidget* box) {
-        if (a == Yes) testing::clickButton(box, "AllYes");
-        else if (a == No) testing::clickButton(box, "AllNo");
-        else box->close();
+        if (a == Yes)
+            testing::clickButton(box, "AllYes");
+        else if (a == No)
+            testing::clickButton(box, "AllNo");
+        else
+            box->close();
     }};
 }
 
@@ -182,7 +185,8 @@ private slots:
             f.program.close(WindowId::MainMenu);
             QCOMPARE(f.s().GridMode, GridShown);
             QCOMPARE(f.s().ModelGrid[0], (ModelRow{0, 0, 0}));
-            QCOMPARE(f.program.get<gridcraft::Display>().HideShowGrids->text(), QStringLiteral("&Hide Grid - Shapes"));
+            QCOMPARE(f.program.get<gridcraft::Display>().HideShowGrids->text(),
+                     QStringLiteral("&Hide Grid - Shapes"));
         } else {
             QVERIFY(f.program.isOpen(WindowId::Display));
             QVERIFY(f.palette()->isVisible());
@@ -310,7 +314,8 @@ private slots:
         QProcess info;
         info.start("pdfinfo", {pdf});
         QVERIFY(info.waitForFinished());
-        QVERIFY(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+        QVERIFY(
+            QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
         QProcess render;
         render.start("pdftoppm", {"-r", "90", "-png", "-singlefile", pdf, f.path("page")});
         QVERIFY(render.waitForFinished());
@@ -322,12 +327,15 @@ private slots:
             for (int x = 0; x < page.width(); ++x) {
                 const QRgb p = page.pixel(x, y);
                 if (!near(p, qRgb(255, 255, 255))) ink |= QRect(x, y, 1, 1);
-                if (qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100) red |= QRect(x, y, 1, 1);  // smoothed edges too
+                if (qRed(p) > 160 && qGreen(p) < 100 && qBlue(p) < 100)
+                    red |= QRect(x, y, 1, 1);  // smoothed edges too
             }
         // The tile: 480 twips square, 30 dots.
         QVERIFY2(qAbs(red.width() - 30) <= 2 && qAbs(red.height() - 30) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(red.width()).arg(red.height())));
-        auto at = [&](int xTwips, int yTwips) { return page.pixel(ink.left() + xTwips / 16, ink.top() + yTwips / 16); };
+        auto at = [&](int xTwips, int yTwips) {
+            return page.pixel(ink.left() + xTwips / 16, ink.top() + yTwips / 16);
+        };
         if (!white) {
             // 9530 x 6360 twips = 596 x 398 dots.
             QVERIFY2(qAbs(ink.width() - 596) <= 3, qPrintable(QString::number(ink.width())));

@@ -58,15 +58,18 @@ QString checkLines(const QImage& image, int mode, QRgb colour) {
     for (int k = 0; k <= 13; ++k) {
         const int y = 5 + 32 * k;
         for (int x = 11; x <= 620; ++x)
-            if (rgb(image, x, y) != colour) return QStringLiteral("across %1: pixel %2 not drawn").arg(y).arg(x);
+            if (rgb(image, x, y) != colour)
+                return QStringLiteral("across %1: pixel %2 not drawn").arg(y).arg(x);
         if (rgb(image, 621, y) == colour) return QStringLiteral("across %1 runs past 620").arg(y);
         if (rgb(image, 10, y) == colour) return QStringLiteral("across %1 starts before 11").arg(y);
     }
     for (int k = 0; k <= 19; ++k) {
         const int x = 11 + 32 * k;
         for (int y = 5; y <= bottom; ++y)
-            if (rgb(image, x, y) != colour) return QStringLiteral("down %1: pixel %2 not drawn").arg(x).arg(y);
-        if (rgb(image, x, bottom + 1) == colour) return QStringLiteral("down %1 runs past %2").arg(x).arg(bottom);
+            if (rgb(image, x, y) != colour)
+                return QStringLiteral("down %1: pixel %2 not drawn").arg(x).arg(y);
+        if (rgb(image, x, bottom + 1) == colour)
+            return QStringLiteral("down %1 runs past %2").arg(x).arg(bottom);
         if (rgb(image, x, 4) == colour) return QStringLiteral("down %1 starts before 5").arg(x);
     }
     return {};
@@ -122,21 +125,39 @@ private slots:
             const char* step;
             std::function<void()> act;
         } steps[] = {
-            {"an opaque tile placed", [&] { choose(program, 168); clickBox(display, 0); }},
-            {"a letter in front of it", [&] { choose(program, 121); clickBox(display, 0); }},
+            {"an opaque tile placed",
+             [&] {
+                 choose(program, 168);
+                 clickBox(display, 0);
+             }},
+            {"a letter in front of it",
+             [&] {
+                 choose(program, 121);
+                 clickBox(display, 0);
+             }},
             {"a letter in an empty box", [&] { clickBox(display, 20); }},
             {"the front part erased", [&] { clickBox(display, 0, Qt::RightButton); }},
-            {"a whole model shown", [&] {
+            {"a whole model shown",
+             [&] {
                  for (int b = 0; b < BoxCount; ++b)
                      program.state().ModelGrid[static_cast<std::size_t>(b)] = {
-                         static_cast<std::int16_t>(b % 240 + 1), static_cast<std::int16_t>(b % 3 ? (b * 7) % 240 + 1 : 0), 0};
+                         static_cast<std::int16_t>(b % 240 + 1),
+                         static_cast<std::int16_t>(b % 3 ? (b * 7) % 240 + 1 : 0), 0};
                  display.showModel();
              }},
             {"the grid hidden", [&] { display.HideShowGrids->click(); }},
             {"the grid shown", [&] { display.HideShowGrids->click(); }},
             {"a white background", [&] { display.setBackgroundColour(QColor(255, 255, 255)); }},
-            {"black again, lines drawn", [&] { display.setBackgroundColour(QColor(0, 0, 0)); display.DrawGrid(); }},
-            {"shrunk and grown", [&] { display.setWindowSize(9530, 6360); display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height()); }},
+            {"black again, lines drawn",
+             [&] {
+                 display.setBackgroundColour(QColor(0, 0, 0));
+                 display.DrawGrid();
+             }},
+            {"shrunk and grown",
+             [&] {
+                 display.setWindowSize(9530, 6360);
+                 display.setWindowSize(AfterPrintSize.width(), AfterPrintSize.height());
+             }},
             {"emptied", [&] { display.emptyWorkArea(); }},
         };
         for (const auto& step : steps) {
@@ -197,7 +218,8 @@ private slots:
         QCOMPARE(display.layerPicture(0, BackLayer), program.catalogue().picture(168));
         QCOMPARE(display.layerPicture(0, FrontLayer), program.catalogue().picture(121));
         QCOMPARE(display.layerPicture(246, FrontLayer), program.catalogue().picture(240));
-        QCOMPARE(QGuiApplication::clipboard()->image(), composeModel(program.state().ModelGrid, program.catalogue()));
+        QCOMPARE(QGuiApplication::clipboard()->image(),
+                 composeModel(program.state().ModelGrid, program.catalogue()));
     }
 
     // Leaving and coming back builds the work area and the palette afresh.
@@ -250,12 +272,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("Exit1") << "Exit1" << "E&xit to Menu" << QRect(10, 430, 87, 22);
-        QTest::newRow("ClearAll") << "ClearAll" << "&Clear All" << QRect(116, 430, 67, 22);
-        QTest::newRow("PrintAll") << "PrintAll" << "&Print" << QRect(206, 430, 67, 22);
-        QTest::newRow("HideShowGrids") << "HideShowGrids" << "&Hide Grid - Shapes" << QRect(302, 430, 123, 22);
-        QTest::newRow("FileSave") << "FileSave" << "&Save File" << QRect(450, 430, 70, 22);
-        QTest::newRow("FileOpen") << "FileOpen" << "&Open File" << QRect(544, 430, 70, 22);
+        QTest::newRow("Exit1") << "Exit1"
+                               << "E&xit to Menu" << QRect(10, 430, 87, 22);
+        QTest::newRow("ClearAll") << "ClearAll"
+                                  << "&Clear All" << QRect(116, 430, 67, 22);
+        QTest::newRow("PrintAll") << "PrintAll"
+                                  << "&Print" << QRect(206, 430, 67, 22);
+        QTest::newRow("HideShowGrids") << "HideShowGrids"
+                                       << "&Hide Grid - Shapes" << QRect(302, 430, 123, 22);
+        QTest::newRow("FileSave") << "FileSave"
+                                  << "&Save File" << QRect(450, 430, 70, 22);
+        QTest::newRow("FileOpen") << "FileOpen"
+                                  << "&Open File" << QRect(544, 430, 70, 22);
     }
     void buttons() {
         QFETCH(QString, name);
@@ -283,8 +311,8 @@ private slots:
             order << QApplication::focusWidget();
         }
         // The boxes come last, after the buttons.
-        const QList<QWidget*> expected{display.HideShowGrids, display.FileSave, display.FileOpen,
-                                       display.PrintAll,      display.ClearAll, display.Exit1,
+        const QList<QWidget*> expected{display.HideShowGrids, display.FileSave,     display.FileOpen,
+                                       display.PrintAll,      display.ClearAll,     display.Exit1,
                                        display.clientArea(),  display.HideShowGrids};
         QCOMPARE(order, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -323,7 +351,8 @@ private slots:
     void boxGeometry() {
         QFETCH(int, box);
         QFETCH(QRect, pixels);
-        QCOMPARE(grid::boxRect(box), QRect(170 + 480 * grid::columnOf(box), 80 + 480 * grid::rowOf(box), 480, 480));
+        QCOMPARE(grid::boxRect(box),
+                 QRect(170 + 480 * grid::columnOf(box), 80 + 480 * grid::rowOf(box), 480, 480));
         QCOMPARE(grid::boxPixelRect(box), pixels);
         QCOMPARE(grid::boxAtPixel(pixels.topLeft()), std::optional<int>(box));
         QCOMPARE(grid::boxAtPixel(pixels.bottomRight()), std::optional<int>(box));
@@ -485,8 +514,8 @@ private slots:
         int faults = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
-                const QRgb want = opaque(F, x, y)   ? F.pixel(x, y)
-                                  : opaque(B, x, y) ? B.pixel(x, y)
+                const QRgb want = opaque(F, x, y)      ? F.pixel(x, y)
+                                  : opaque(B, x, y)    ? B.pixel(x, y)
                                   : (x == 0 || y == 0) ? Green
                                                        : Black;
                 if (rgb(image, origin.x() + x, origin.y() + y) != (want | 0xFF000000u) && faults++ == 0)
@@ -537,18 +566,22 @@ private slots:
         const QPoint box5 = centreOf(5), box100 = centreOf(100);
         const ModelRow empty{0, 0, 0}, full{3, 4, 0};
         QTest::newRow("left click") << int(Qt::LeftButton) << box5 << box5 << empty << ModelRow{8, 0, 0};
-        QTest::newRow("released on another box") << int(Qt::LeftButton) << box5 << box100 << empty << ModelRow{8, 0, 0};
+        QTest::newRow("released on another box")
+            << int(Qt::LeftButton) << box5 << box100 << empty << ModelRow{8, 0, 0};
         QTest::newRow("released over a button")
             << int(Qt::LeftButton) << box5 << QPoint(360, 440) << empty << ModelRow{8, 0, 0};
         QTest::newRow("released outside the window")
             << int(Qt::LeftButton) << box5 << QPoint(-30, -30) << empty << ModelRow{8, 0, 0};
-        QTest::newRow("right click erases the front") << int(Qt::RightButton) << box5 << box5 << full << ModelRow{3, 0, 0};
-        QTest::newRow("middle click replaces the front") << int(Qt::MiddleButton) << box5 << box5 << full << ModelRow{3, 8, 0};
+        QTest::newRow("right click erases the front")
+            << int(Qt::RightButton) << box5 << box5 << full << ModelRow{3, 0, 0};
+        QTest::newRow("middle click replaces the front")
+            << int(Qt::MiddleButton) << box5 << box5 << full << ModelRow{3, 8, 0};
         QTest::newRow("pressed on the grey strip, released on the box")
             << int(Qt::LeftButton) << QPoint(5, 440) << box5 << empty << empty;
         QTest::newRow("pressed left of the grid, released on the box")
             << int(Qt::LeftButton) << QPoint(5, 100) << box5 << empty << empty;
-        QTest::newRow("another mouse button does nothing") << int(Qt::BackButton) << box5 << box5 << full << full;
+        QTest::newRow("another mouse button does nothing")
+            << int(Qt::BackButton) << box5 << box5 << full << full;
     }
     void mouse() {
         QFETCH(int, button);
@@ -654,25 +687,31 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<int>("keyboardBox");
-        QTest::newRow("Return, Enter and Space place alike") << "Return Right Enter Right Space" << "L0 L1 L2" << 2;
+        QTest::newRow("Return, Enter and Space place alike") << "Return Right Enter Right Space"
+                                                             << "L0 L1 L2" << 2;
         QTest::newRow("arrows, Home and End") << "Down Down Right*3 Return End Return Home Up Return"
                                               << "L41 L56 L19" << 19;
         QTest::newRow("Delete and BackSpace erase front, then back")
-            << "Return Return Delete Backspace Return" << "L0 L0 R0 R0 L0" << 0;
-        QTest::newRow("a click moves the keyboard's box") << "L100 Down Return" << "L100 L119" << 119;
+            << "Return Return Delete Backspace Return"
+            << "L0 L0 R0 R0 L0" << 0;
+        QTest::newRow("a click moves the keyboard's box") << "L100 Down Return"
+                                                          << "L100 L119" << 119;
         QTest::newRow("keys with Alt, Ctrl or Shift do not build")
-            << "Return Alt+Right Ctrl+Return Shift+Delete Ctrl+Backspace Alt+Space" << "L0" << 0;
-        QTest::newRow("Escape does nothing") << "Return Escape Right Escape" << "L0" << 1;
-        QTest::newRow("a held Enter places once") << "Return Right Return Return+repeat*4" << "L0 L1" << 1;
+            << "Return Alt+Right Ctrl+Return Shift+Delete Ctrl+Backspace Alt+Space"
+            << "L0" << 0;
+        QTest::newRow("Escape does nothing") << "Return Escape Right Escape"
+                                             << "L0" << 1;
+        QTest::newRow("a held Enter places once") << "Return Right Return Return+repeat*4"
+                                                  << "L0 L1" << 1;
     }
     void keysOnTheBoxes() {
         QFETCH(QString, keys);
         QFETCH(QString, clicks);
         const std::map<QString, Qt::Key> names{
-            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},       {"Space", Qt::Key_Space},
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},         {"Space", Qt::Key_Space},
             {"Delete", Qt::Key_Delete}, {"Backspace", Qt::Key_Backspace}, {"Escape", Qt::Key_Escape},
-            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},        {"Up", Qt::Key_Up},
-            {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},          {"End", Qt::Key_End}};
+            {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},         {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},           {"End", Qt::Key_End}};
         const std::map<QString, Qt::KeyboardModifier> modifiers{
             {"Alt", Qt::AltModifier}, {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}};
 
@@ -739,10 +778,12 @@ private slots:
             const QRect outer(r.topLeft(), r.bottomRight() + QPoint(1, 1));
             const QRect inner = outer.adjusted(1, 1, -1, -1);
             for (int x = outer.left(); x <= outer.right(); ++x)
-                if (rgb(image, x, outer.top()) != qRgb(255, 255, 255) || rgb(image, x, outer.bottom()) != qRgb(255, 255, 255))
+                if (rgb(image, x, outer.top()) != qRgb(255, 255, 255) ||
+                    rgb(image, x, outer.bottom()) != qRgb(255, 255, 255))
                     return false;
             for (int y = inner.top(); y <= inner.bottom(); ++y)
-                if (rgb(image, inner.left(), y) != qRgb(255, 0, 255) || rgb(image, inner.right(), y) != qRgb(255, 0, 255))
+                if (rgb(image, inner.left(), y) != qRgb(255, 0, 255) ||
+                    rgb(image, inner.right(), y) != qRgb(255, 0, 255))
                     return false;
             return true;
         };
@@ -865,14 +906,16 @@ private slots:
         QCOMPARE(name(20), QStringLiteral("Row 2, column 2, back: Part 1: dome, left piece; front: empty"));
         choose(program, 122);
         clickBox(display, 20);
-        QCOMPARE(name(20), QStringLiteral("Row 2, column 2, back: Part 1: dome, left piece; front: Part 122: letter e"));
+        QCOMPARE(name(20), QStringLiteral(
+                               "Row 2, column 2, back: Part 1: dome, left piece; front: Part 122: letter e"));
 
         program.state().ModelGrid[246] = ModelRow{168, 1000, 0};  // the erase marker shows nothing
         display.showModel();
         QCOMPARE(name(246), QStringLiteral("Row 13, column 19, back: Part 168: blue tile; front: empty"));
 
         const QRect box = grid::boxPixelRect(246);
-        QCOMPARE(surface->child(246)->rect(), QRect(display.clientArea()->mapToGlobal(box.topLeft()), box.size()));
+        QCOMPARE(surface->child(246)->rect(),
+                 QRect(display.clientArea()->mapToGlobal(box.topLeft()), box.size()));
         const QPoint centre = display.clientArea()->mapToGlobal(box.center());
         QCOMPARE(surface->childAt(centre.x(), centre.y()), surface->child(246));
         QCOMPARE(surface->indexOfChild(surface->child(246)), 246);

@@ -19,16 +19,16 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QWindow>
 #include <QFile>
-#include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QListView>
+#include <QLoggingCategory>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QUrl>
+#include <QWindow>
 
 #include <csignal>
 #include <functional>
@@ -98,7 +98,8 @@ std::function<void(QWidget*)> cancel() {
 
 std::function<void(QWidget*)> exitMessage(QString* text) {
     return [text](QWidget* w) {
-        if (QWidget* t = w->findChild<QWidget*>(QStringLiteral("TextMsg"))) *text = t->property("plainText").toString();
+        if (QWidget* t = w->findChild<QWidget*>(QStringLiteral("TextMsg")))
+            *text = t->property("plainText").toString();
         testing::clickButton(w, QStringLiteral("AMsgExit"));
     };
 }
@@ -301,7 +302,8 @@ private slots:
         OpenedWorkArea w;
         w.build(sampleGrid());
         w.state().ModelFileName = QStringLiteral("before.pic");
-        ModalAnswers answers({{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}, {cancel()}});
+        ModalAnswers answers(
+            {{[](QWidget* box) { testing::clickButton(box, QStringLiteral("AllNo")); }}, {cancel()}});
         w.display().FileOpen->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
@@ -345,7 +347,8 @@ private slots:
         QTest::newRow("binary junk") << QByteArray(4000, '\xff') << "" << notANumber;
         QTest::newRow("a field too long to be a number") << QByteArray(100, '1') << "" << notANumber;
         // Sparse: the 2 GiB cost no disk.
-        QTest::newRow("2 GiB of zero bytes") << QByteArray() << "sparse" << "The file is too big to be a model.";
+        QTest::newRow("2 GiB of zero bytes") << QByteArray() << "sparse"
+                                             << "The file is too big to be a model.";
         QTest::newRow("gone before it was read") << emptyModelText() << "gone"
                                                  << "There is no file %P.";
         QTest::newRow("a directory by then") << emptyModelText() << "directory"
@@ -369,7 +372,8 @@ private slots:
         QString shown;
         std::optional<testing::ObeyPermissions> obey;
         ModalAnswers answers({{[&](QWidget* d) {
-                                  clickEntry(static_cast<FileInfo*>(d)->FileListBox, QStringLiteral("bad.pic"));
+                                  clickEntry(static_cast<FileInfo*>(d)->FileListBox,
+                                             QStringLiteral("bad.pic"));
                                   if (swap == QLatin1String("unreadable")) {
                                       QFile::setPermissions(bad, QFileDevice::WriteOwner);
                                       obey.emplace();
@@ -419,7 +423,8 @@ private slots:
                               {exitMessage(&shown)}});
         w.display().FileOpen->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(shown, Message13 + QStringLiteral("\nThe file ends too soon: a part of the model is missing."));
+        QCOMPARE(shown,
+                 Message13 + QStringLiteral("\nThe file ends too soon: a part of the model is missing."));
         QCOMPARE(w.state().ModelGrid, sampleGrid());
         QCOMPARE(w.state().ModelChanged, 1);
     }
@@ -435,7 +440,8 @@ private slots:
         ModalAnswers saving(typeAndEnter(QStringLiteral("copy.pic")));
         w.display().FileSave->click();
         QVERIFY2(saving.done(), qPrintable(saving.error()));
-        QCOMPARE(contents(w.path(QStringLiteral("copy.pic"))), contents(w.path(QStringLiteral("marker.pic"))));
+        QCOMPARE(contents(w.path(QStringLiteral("copy.pic"))),
+                 contents(w.path(QStringLiteral("marker.pic"))));
     }
 
     // Saves that cannot be done, by their cause: MessageCannotSave with the chosen name and the reason
@@ -527,7 +533,8 @@ private slots:
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("sub"))));
         if (fault == QLatin1String("directory")) QVERIFY(QDir().mkdir(w.path(QStringLiteral("folder.pic"))));
         if (fault == QLatin1String("read-only file"))
-            QVERIFY(QFile::setPermissions(target + QStringLiteral("/old.pic"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            QVERIFY(QFile::setPermissions(target + QStringLiteral("/old.pic"),
+                                          QFileDevice::ReadOwner | QFileDevice::ReadOther));
         if (fault == QLatin1String("full")) QVERIFY(disk->fill());
         if (fault == QLatin1String("read-only disk")) QVERIFY(disk->makeReadOnly());
         const QStringList before = entries(target);
@@ -562,7 +569,7 @@ private slots:
                               {[&](QWidget* box) {
                                   limit.reset();
                                   obey.reset();
-                                  exitMessage(&shown)(box);
+                                  exitMessage (&shown)(box);
                               }}});
         LogWatch log;
         w.display().FileSave->click();
@@ -599,7 +606,9 @@ private slots:
         });
         w.display().FileSave->click();
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(boxText, QStringLiteral("Cannot open the directory %1: No such file or directory").arg(w.path("nodir")));
+        QCOMPARE(
+            boxText,
+            QStringLiteral("Cannot open the directory %1: No such file or directory").arg(w.path("nodir")));
         QCOMPARE(contents(w.path(QStringLiteral("kept.pic"))), modelfile::formatModel(sampleGrid()));
         QCOMPARE(w.state().ModelChanged, 0);
     }
@@ -607,7 +616,8 @@ private slots:
     void theDialogReopensWhereTheLastFileWas() {
         OpenedWorkArea w;
         QVERIFY(QDir().mkdir(w.path(QStringLiteral("models"))));
-        QVERIFY(writeBytes(w.path(QStringLiteral("models/tower.pic")), emptyModelText().replace(0, 5, "31,0,0")));
+        QVERIFY(
+            writeBytes(w.path(QStringLiteral("models/tower.pic")), emptyModelText().replace(0, 5, "31,0,0")));
         ModalAnswers opening([&](QWidget* d) {
             auto* dialog = static_cast<FileInfo*>(d);
             clickEntry(dialog->DirsBox, QStringLiteral("models"));
@@ -694,7 +704,8 @@ private slots:
             });
             w.display().FileSave->click();
             QVERIFY2(saving.done(), qPrintable(saving.error()));
-            QCOMPARE(QDir(startedIn).canonicalPath(), QDir(w.path(QStringLiteral("elsewhere"))).canonicalPath());
+            QCOMPARE(QDir(startedIn).canonicalPath(),
+                     QDir(w.path(QStringLiteral("elsewhere"))).canonicalPath());
             QCOMPARE(proposed, QStringLiteral("Tower.pic"));
         } else {
             QCOMPARE(w.state().ModelGrid, sampleGrid());
@@ -731,10 +742,12 @@ private slots:
         QTest::addColumn<bool>("dropped");
         for (const bool dropped : {false, true}) {
             const char* how = dropped ? "dropped" : "named on the command line";
-            QTest::addRow("a byte that is not UTF-8, %s", how) << QByteArray("caf\xe9 \xff.pic") << "caf\\xe9 \\xff.pic" << dropped;
-            QTest::addRow("a line end, %s", how) << QByteArray("two\nlines.pic") << "two\\x0alines.pic" << dropped;
-            QTest::addRow("an escape, %s", how) << QByteArray("\x1b]0;owned\x07\x1b[2J.pic") << "\\x1b]0;owned\\x07\\x1b[2J.pic"
-                                                << dropped;
+            QTest::addRow("a byte that is not UTF-8, %s", how)
+                << QByteArray("caf\xe9 \xff.pic") << "caf\\xe9 \\xff.pic" << dropped;
+            QTest::addRow("a line end, %s", how)
+                << QByteArray("two\nlines.pic") << "two\\x0alines.pic" << dropped;
+            QTest::addRow("an escape, %s", how)
+                << QByteArray("\x1b]0;owned\x07\x1b[2J.pic") << "\\x1b]0;owned\\x07\\x1b[2J.pic" << dropped;
         }
     }
     void namesOfEveryByte() {
@@ -754,7 +767,8 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("gridcraft.files.debug=true"));
         const auto quiet = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         LogWatch log;
-        ModalAnswers noBox(std::vector<ModalAnswers::Step>{});  // MessageCannotOpen would fail it, not hang it
+        ModalAnswers noBox(
+            std::vector<ModalAnswers::Step>{});  // MessageCannotOpen would fail it, not hang it
         if (dropped) {
             QVERIFY(drop(w.display(), {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
         } else {
@@ -767,7 +781,8 @@ private slots:
         QVERIFY2(noBox.done(), qPrintable(noBox.error()));
         QCOMPARE(encodeName(w.state().ModelFileName), name);
         QCOMPARE(w.caption(), ProgramTitle + QStringLiteral(" [") + shown + u']');
-        QVERIFY2(log.lines().size() == 1 && log.lines().first() == QStringLiteral("opened ") + inert(decodeName(path)),
+        QVERIFY2(log.lines().size() == 1 &&
+                     log.lines().first() == QStringLiteral("opened ") + inert(decodeName(path)),
                  qPrintable(log.lines().join(u'\n')));
         QVERIFY2(log.lines().first().endsWith(shown), qPrintable(log.lines().first()));
     }
@@ -781,10 +796,14 @@ private slots:
         LogWatch log;
         w.display().openNamedModel(w.path(name));
         QVERIFY2(answers.done(), qPrintable(answers.error()));
-        QCOMPARE(shown, Message13 + u'\n' + QStringLiteral("There is no file %1.").arg(w.path(QStringLiteral("\\x1b[2Jgone\\x0a.pic"))));
+        QCOMPARE(
+            shown,
+            Message13 + u'\n' +
+                QStringLiteral("There is no file %1.").arg(w.path(QStringLiteral("\\x1b[2Jgone\\x0a.pic"))));
         QCOMPARE(log.lines().size(), 1);
         for (const QString& text : QStringList{shown.section(u'\n', 1)} + log.lines())
-            for (const QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(inert(text)));
+            for (const QChar c : text)
+                QVERIFY2(c.category() != QChar::Other_Control, qPrintable(inert(text)));
     }
 
     // What the work area does not take: several files, a file on another computer, text.
@@ -793,10 +812,13 @@ private slots:
         QTest::addColumn<QString>("text");
         const QUrl model = QUrl::fromLocalFile(QStringLiteral(GRIDCRAFT_SOURCE_DIR "/samples/House.pic"));
         QTest::newRow("two files") << QList<QUrl>{model, model} << "";
-        QTest::newRow("a remote file") << QList<QUrl>{QUrl(QStringLiteral("sftp://example.org/House.pic"))} << "";
+        QTest::newRow("a remote file")
+            << QList<QUrl>{QUrl(QStringLiteral("sftp://example.org/House.pic"))} << "";
         // Not the local file /example.org/...: a file on another computer.
         QTest::newRow("a file:// on another computer")
-            << QList<QUrl>{QUrl(QStringLiteral("file://example.org" GRIDCRAFT_SOURCE_DIR "/samples/House.pic"))} << "";
+            << QList<QUrl>{QUrl(
+                   QStringLiteral("file://example.org" GRIDCRAFT_SOURCE_DIR "/samples/House.pic"))}
+            << "";
         QTest::newRow("text") << QList<QUrl>{} << "12,7,0";
     }
     void dropsItRefuses() {

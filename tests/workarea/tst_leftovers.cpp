@@ -32,8 +32,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, taken);
         testing::ScratchFolder scratch;
-        const recovery::SafePlaces places{scratch.path(QStringLiteral("models")), scratch.path(QStringLiteral("state")),
-                                          {}};
+        const recovery::SafePlaces places{
+            scratch.path(QStringLiteral("models")), scratch.path(QStringLiteral("state")), {}};
         QVERIFY(QDir().mkpath(places.modelsFolder));
         recovery::LiveCopy copy;
         copy.grid.assign(BoxCount, ModelRow{});

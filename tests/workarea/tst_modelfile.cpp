@@ -27,10 +27,10 @@
 #include <unistd.h>
 
 using namespace gridcraft;
-using testing::contents;
-using testing::writeBytes;
 using gridcraft::testing::FileSizeLimit;
 using modelfile::ReadError;
+using testing::contents;
+using testing::writeBytes;
 
 Q_DECLARE_METATYPE(ReadError)
 
@@ -148,10 +148,12 @@ private slots:
         bad("a decimal point", withRecord(0, "1.5,0,0"), ReadError::BadField);
         bad("text stuck to the 741st field", mixed.chopped(2) + "abc\r\n", ReadError::BadField);
         bad("a byte-order mark", "\xEF\xBB\xBF" + empty, ReadError::BadField);
-        bad("binary junk", QByteArray("\x00\x89PNG\r\n\x1a\n", 8) + QByteArray(3000, '\x7f'), ReadError::BadField);
+        bad("binary junk", QByteArray("\x00\x89PNG\r\n\x1a\n", 8) + QByteArray(3000, '\x7f'),
+            ReadError::BadField);
         bad("a field too long to be a number", QByteArray(100000, '0'), ReadError::TooLong);
         bad("a field of a million digits", QByteArray(1000000, '7'), ReadError::TooLong);
-        bad("more blanks than any model holds", QByteArray(modelfile::MaxReadBytes + 10, ' '), ReadError::TooLong);
+        bad("more blanks than any model holds", QByteArray(modelfile::MaxReadBytes + 10, ' '),
+            ReadError::TooLong);
         // The byte budget: a model whose last digit is the last byte allowed is read, one more
         // blank in front and that digit is one byte too far.
         const QByteArray last = mixed.chopped(2);
@@ -160,16 +162,18 @@ private slots:
         // The file is read 4096 bytes at a time: what one read leaves unfinished the next ends.
         constexpr int ReadSize = 4096;
         const QByteArray firstRecord = mixed.left(mixed.indexOf('\n') + 1);
-        good("a CR LF split between two reads",
-             QByteArray(ReadSize - firstRecord.size() + 1, ' ') + mixed, mixed);
+        good("a CR LF split between two reads", QByteArray(ReadSize - firstRecord.size() + 1, ' ') + mixed,
+             mixed);
         const QByteArray allButLast = mixed.left(mixed.lastIndexOf("200,"));
         good("a number split between two reads",
-             allButLast + QByteArray(ReadSize - 2 - allButLast.size(), ' ') + mixed.mid(allButLast.size()), mixed);
-        good("the last digit alone in the second read", QByteArray(ReadSize + 1 - last.size(), ' ') + last, mixed);
-        bad("a field too long to be a number across two reads", QByteArray(ReadSize - 10, ' ') + QByteArray(40, '7') + mixed,
-            ReadError::TooLong);
-        bad("a model ending one byte past it", QByteArray(modelfile::MaxReadBytes - last.size() + 1, ' ') + last,
-            ReadError::TooLong);
+             allButLast + QByteArray(ReadSize - 2 - allButLast.size(), ' ') + mixed.mid(allButLast.size()),
+             mixed);
+        good("the last digit alone in the second read", QByteArray(ReadSize + 1 - last.size(), ' ') + last,
+             mixed);
+        bad("a field too long to be a number across two reads",
+            QByteArray(ReadSize - 10, ' ') + QByteArray(40, '7') + mixed, ReadError::TooLong);
+        bad("a model ending one byte past it",
+            QByteArray(modelfile::MaxReadBytes - last.size() + 1, ' ') + last, ReadError::TooLong);
     }
 
     void readTable() {
@@ -231,15 +235,30 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");    // under the scratch folder
         QTest::addColumn<QString>("reason");  // %P the file, %F the folder it names
-        QTest::newRow("a missing file") << "" << "x.pic" << "There is no file %P.";
-        QTest::newRow("a missing folder") << "" << "gone/x.pic" << "The folder %F is not there.";
-        QTest::newRow("a file where the folder should be") << "plain" << "plain/x.pic" << "The folder %F is not there.";
-        QTest::newRow("not allowed to read it") << "unreadable" << "x.pic" << "The program is not allowed to read %P.";
-        QTest::newRow("a folder") << "directory" << "x.pic" << "%P is a folder, not a file.";
-        QTest::newRow("a pipe") << "fifo" << "x.pic" << "%P is not an ordinary file.";
-        QTest::newRow("a name too long for the system") << "" << QString(300, u'n') + ".pic" << "The name is too long.";
-        QTest::newRow("246 records: the contents are at fault") << "short" << "x.pic"
-                                                                << "The file ends too soon: a part of the model is missing.";
+        QTest::newRow("a missing file") << ""
+                                        << "x.pic"
+                                        << "There is no file %P.";
+        QTest::newRow("a missing folder") << ""
+                                          << "gone/x.pic"
+                                          << "The folder %F is not there.";
+        QTest::newRow("a file where the folder should be") << "plain"
+                                                           << "plain/x.pic"
+                                                           << "The folder %F is not there.";
+        QTest::newRow("not allowed to read it") << "unreadable"
+                                                << "x.pic"
+                                                << "The program is not allowed to read %P.";
+        QTest::newRow("a folder") << "directory"
+                                  << "x.pic"
+                                  << "%P is a folder, not a file.";
+        QTest::newRow("a pipe") << "fifo"
+                                << "x.pic"
+                                << "%P is not an ordinary file.";
+        QTest::newRow("a name too long for the system") << "" << QString(300, u'n') + ".pic"
+                                                        << "The name is too long.";
+        QTest::newRow("246 records: the contents are at fault")
+            << "short"
+            << "x.pic"
+            << "The file ends too soon: a part of the model is missing.";
     }
     void whyAFileCannotBeRead() {
         QFETCH(QString, kind);
@@ -247,10 +266,12 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        if (kind == QLatin1String("plain")) QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "a file"));
+        if (kind == QLatin1String("plain"))
+            QVERIFY(writeBytes(dir.filePath(QStringLiteral("plain")), "a file"));
         if (kind == QLatin1String("unreadable") || kind == QLatin1String("short"))
             QVERIFY(writeBytes(path, records(kind == QLatin1String("short") ? 246 : BoxCount)));
-        if (kind == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
         if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         const modelfile::ReadResult r = [&] {
@@ -270,15 +291,17 @@ private slots:
         QTest::addColumn<QByteArray>("field");  // the first field of the file, or empty
         QTest::addColumn<QByteArray>("name");   // the name of the file, in a folder of its own
         QTest::addColumn<QString>("shown");     // what the detail quotes
-        QTest::newRow("a terminal's escape sequence") << QByteArray("\x1b]0;owned\x07\x1b[2J") << QByteArray("m.pic")
-                                                      << "\\x1b]0;owned\\x07\\x1b[2J";
+        QTest::newRow("a terminal's escape sequence")
+            << QByteArray("\x1b]0;owned\x07\x1b[2J") << QByteArray("m.pic") << "\\x1b]0;owned\\x07\\x1b[2J";
         QTest::newRow("a NUL between digits") << QByteArray("1\0002", 3) << QByteArray("m.pic") << "1\\x002";
-        QTest::newRow("DEL and an eight-bit escape") << QByteArray("7\x7f\x9b" "31m") << QByteArray("m.pic")
-                                                     << "7\\x7f\\x9b31m";
-        QTest::newRow("a form feed and a backspace") << QByteArray("\x0c\x08") << QByteArray("m.pic")
-                                                     << "\\x0c\\x08";
-        QTest::newRow("a name with an escape sequence, missing") << QByteArray() << QByteArray("\x1b[31mred\n.pic")
-                                                                 << "\\x1b[31mred\\x0a.pic";
+        QTest::newRow("DEL and an eight-bit escape") << QByteArray(
+                                                            "7\x7f\x9b"
+                                                            "31m")
+                                                     << QByteArray("m.pic") << "7\\x7f\\x9b31m";
+        QTest::newRow("a form feed and a backspace")
+            << QByteArray("\x0c\x08") << QByteArray("m.pic") << "\\x0c\\x08";
+        QTest::newRow("a name with an escape sequence, missing")
+            << QByteArray() << QByteArray("\x1b[31mred\n.pic") << "\\x1b[31mred\\x0a.pic";
     }
     void hostileBytesStayInert() {
         QFETCH(QByteArray, field);
@@ -293,7 +316,8 @@ private slots:
         for (const QString& text : {r.detail(), r.reason()})
             for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
         if (field.isEmpty()) QVERIFY2(r.reason().contains(shown), qPrintable(r.reason()));
-        if (!field.isEmpty()) QVERIFY(modelfile::parseModel(field + records(BoxCount).mid(1)).detail().contains(shown));
+        if (!field.isEmpty())
+            QVERIFY(modelfile::parseModel(field + records(BoxCount).mid(1)).detail().contains(shown));
     }
 
     // A name that is not UTF-8 (a model opened under it) is saved under that very name, as a
@@ -303,7 +327,8 @@ private slots:
         const QByteArray bytes = QFile::encodeName(dir.path()) + "/caf\xe9 \xff.pic";
         const QString path = decodeName(bytes);
         const auto removeIt = qScopeGuard([&] { ::unlink(bytes.constData()); });  // Qt cannot name it
-        for (const std::vector<ModelRow>& model : {mixedGrid(), std::vector<ModelRow>(BoxCount, ModelRow{5, 6, 7})}) {
+        for (const std::vector<ModelRow>& model :
+             {mixedGrid(), std::vector<ModelRow>(BoxCount, ModelRow{5, 6, 7})}) {
             const modelfile::WriteResult written = modelfile::writeModelFile(path, model, BoxCount);
             QVERIFY2(written.ok(), qPrintable(written.detail()));
             const modelfile::ReadResult back = modelfile::readModelFile(path);
@@ -318,7 +343,8 @@ private slots:
         QStringList names;
         if (DIR* d = ::opendir(QFile::encodeName(dir.path()).constData())) {
             while (const dirent* entry = ::readdir(d))
-                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0) names << inert(decodeName(entry->d_name));
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    names << inert(decodeName(entry->d_name));
             ::closedir(d);
         }
         QCOMPARE(names, QStringList{QStringLiteral("caf\\xe9 \\xff.pic")});
@@ -330,8 +356,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("gone\x1b[2J\n/x\x07.pic"));
         const modelfile::WriteResult written = modelfile::writeModelFile(path, mixedGrid(), BoxCount);
         QVERIFY(!written.ok());
-        QVERIFY2(written.reason().contains(QStringLiteral("gone\\x1b[2J\\x0a")), qPrintable(written.reason()));
-        QVERIFY2(written.detail().contains(QStringLiteral("gone\\x1b[2J\\x0a/x\\x07.pic")), qPrintable(written.detail()));
+        QVERIFY2(written.reason().contains(QStringLiteral("gone\\x1b[2J\\x0a")),
+                 qPrintable(written.reason()));
+        QVERIFY2(written.detail().contains(QStringLiteral("gone\\x1b[2J\\x0a/x\\x07.pic")),
+                 qPrintable(written.detail()));
         for (const QString& text : {written.reason(), written.detail()})
             for (QChar c : text) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(text));
     }
@@ -406,7 +434,9 @@ private slots:
 
         modelfile::WriteResult written;
         {
-            const rlim_t limit = kind == QLatin1String("limit") ? 1000 : kind == QLatin1String("nothing") ? 0 : RLIM_INFINITY;
+            const rlim_t limit = kind == QLatin1String("limit")     ? 1000
+                                 : kind == QLatin1String("nothing") ? 0
+                                                                    : RLIM_INFINITY;
             std::optional<FileSizeLimit> guard;
             if (limit != RLIM_INFINITY) guard.emplace(limit);
             written = modelfile::writeModelFile(target, grid, BoxCount);
@@ -421,7 +451,9 @@ private slots:
         // No half-written file is left behind.
         QStringList expected{QStringLiteral("old.pic")};
         if (kind == QLatin1String("directory")) expected.prepend(QStringLiteral("folder.pic"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+            expected);
     }
 
     void plainFileNames_data() {
@@ -465,7 +497,8 @@ private slots:
             const QString tooLong = dir.filePath(QString(length - 4, u'n') + QStringLiteral(".pic"));
             const modelfile::WriteResult w = modelfile::writeModelFile(tooLong, emptyGrid());
             QVERIFY(!w.ok());
-            QCOMPARE(w.reason(), QStringLiteral("The name is too long: use at most %1 letters.").arg(longest));
+            QCOMPARE(w.reason(),
+                     QStringLiteral("The name is too long: use at most %1 letters.").arg(longest));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QFileInfo(fits).fileName()});

@@ -35,9 +35,12 @@ const char* const Opened = "3=4,5 7=1000,0 200=0,9";
 
 int buttonOf(QChar c) {
     switch (c.toLatin1()) {
-        case 'L': return LeftButton;
-        case 'R': return RightButton;
-        case 'M': return MiddleButton;
+        case 'L':
+            return LeftButton;
+        case 'R':
+            return RightButton;
+        case 'M':
+            return MiddleButton;
     }
     return 0;
 }
@@ -77,8 +80,9 @@ QString run(Rig& rig, const QString& events) {
             for (int i = 0; i < times; ++i) rig.table.key(keys.at(k.captured(1)));
         } else if (const auto m = pointer.match(event); m.hasMatch()) {
             const int button = buttonOf(m.captured(2).at(0));
-            const std::optional<int> box =
-                m.captured(3) == QLatin1String("-") ? std::nullopt : std::optional<int>(m.captured(3).toInt());
+            const std::optional<int> box = m.captured(3) == QLatin1String("-")
+                                               ? std::nullopt
+                                               : std::optional<int>(m.captured(3).toInt());
             if (m.captured(1) != QLatin1String("-")) rig.table.press(box, button, rig.down |= button);
             if (m.captured(1) != QLatin1String("+")) rig.table.release(box, button, rig.down &= ~button);
         } else if (const auto l = lost.match(event); l.hasMatch()) {
@@ -149,10 +153,15 @@ QString checkBoxes(const Rig& rig, const std::map<int, std::pair<int, int>>& exp
         for (std::size_t layer : {BackLayer, FrontLayer}) {
             const int shows = rig.table.shown(b, layer);
             if (shows != visible(row[layer]))
-                return QStringLiteral("box %1 layer %2 shows %3 for %4").arg(b).arg(layer).arg(shows).arg(row[layer]);
+                return QStringLiteral("box %1 layer %2 shows %3 for %4")
+                    .arg(b)
+                    .arg(layer)
+                    .arg(shows)
+                    .arg(row[layer]);
             const auto toldIt = rig.told.find({b, layer});
             const int told = toldIt == rig.told.end() ? 0 : toldIt->second;
-            if (told != shows) return QStringLiteral("box %1 layer %2: window told %3").arg(b).arg(layer).arg(told);
+            if (told != shows)
+                return QStringLiteral("box %1 layer %2: window told %3").arg(b).arg(layer).arg(told);
         }
     }
     return {};
@@ -191,59 +200,77 @@ private slots:
         QTest::addColumn<int>("changed");
 
         // Right after opening, the first release is swallowed.
-        QTest::newRow("click right after opening does nothing") << 0 << "L5" << "" << 0 << 0 << 0 << 0;
-        QTest::newRow("second click places part 0: nothing shows, model changed")
-            << 0 << "L5 L5" << "" << 0 << 0 << 0 << 1;
-        QTest::newRow("part from an earlier visit placed by the second click")
-            << 9 << "L5 L5" << "5=9,0" << 9 << 0 << 0 << 1;
-        QTest::newRow("choosing a part cancels the swallowing") << 9 << "pick7 L5" << "5=7,0" << 7 << 0 << 0 << 1;
-        QTest::newRow("the same part twice: back and front") << 9 << "pick7 L5 L5" << "5=7,7" << 7 << 0 << 0 << 1;
+        QTest::newRow("click right after opening does nothing") << 0 << "L5"
+                                                                << "" << 0 << 0 << 0 << 0;
+        QTest::newRow("second click places part 0: nothing shows, model changed") << 0 << "L5 L5"
+                                                                                  << "" << 0 << 0 << 0 << 1;
+        QTest::newRow("part from an earlier visit placed by the second click") << 9 << "L5 L5"
+                                                                               << "5=9,0" << 9 << 0 << 0 << 1;
+        QTest::newRow("choosing a part cancels the swallowing") << 9 << "pick7 L5"
+                                                                << "5=7,0" << 7 << 0 << 0 << 1;
+        QTest::newRow("the same part twice: back and front") << 9 << "pick7 L5 L5"
+                                                             << "5=7,7" << 7 << 0 << 0 << 1;
 
         // Back first, then the front, which later parts replace.
-        QTest::newRow("three clicks A B C: A in back, C in front")
-            << 0 << "pick1 L5 pick2 L5 pick3 L5" << "5=1,3" << 3 << 0 << 0 << 1;
-        QTest::newRow("same part in box after box") << 0 << "pick2 L5 L6 L25" << "5=2,0 6=2,0 25=2,0" << 2 << 0 << 0 << 1;
+        QTest::newRow("three clicks A B C: A in back, C in front") << 0 << "pick1 L5 pick2 L5 pick3 L5"
+                                                                   << "5=1,3" << 3 << 0 << 0 << 1;
+        QTest::newRow("same part in box after box") << 0 << "pick2 L5 L6 L25"
+                                                    << "5=2,0 6=2,0 25=2,0" << 2 << 0 << 0 << 1;
 
         // Erasing: front first, then back; the erase marker is parked while the button is down.
-        QTest::newRow("right press erases the front") << 0 << "pick1 L5 pick2 L5 +R5" << "5=1,0" << 1000 << 2 << 0 << 1;
-        QTest::newRow("its release brings the part back, places nothing")
-            << 0 << "pick1 L5 pick2 L5 R5" << "5=1,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("second right click erases the back") << 0 << "pick1 L5 pick2 L5 R5 R5" << "" << 2 << 2 << 0 << 1;
-        QTest::newRow("after erasing, a click places the chosen part")
-            << 0 << "pick1 L5 pick2 L5 R5 R5 L5" << "5=2,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("right click on an empty box: model changed, nothing placed")
-            << 0 << "pick2 R5" << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("right press erases the front") << 0 << "pick1 L5 pick2 L5 +R5"
+                                                      << "5=1,0" << 1000 << 2 << 0 << 1;
+        QTest::newRow("its release brings the part back, places nothing") << 0 << "pick1 L5 pick2 L5 R5"
+                                                                          << "5=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("second right click erases the back") << 0 << "pick1 L5 pick2 L5 R5 R5"
+                                                            << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("after erasing, a click places the chosen part") << 0 << "pick1 L5 pick2 L5 R5 R5 L5"
+                                                                       << "5=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("right click on an empty box: model changed, nothing placed") << 0 << "pick2 R5"
+                                                                                    << "" << 2 << 2 << 0 << 1;
 
         // A right click right after opening: its release is swallowed with the marker parked.
-        QTest::newRow("right press after opening") << 4 << "+R5" << "" << 1000 << 4 << 1 << 1;
+        QTest::newRow("right press after opening") << 4 << "+R5"
+                                                   << "" << 1000 << 4 << 1 << 1;
         QTest::newRow("right click after opening: release swallowed, marker stays")
-            << 4 << "R5" << "" << 1000 << 4 << 0 << 1;
-        QTest::newRow("the next release places nothing and restores the part")
-            << 4 << "R5 L5" << "" << 4 << 4 << 0 << 1;
-        QTest::newRow("the release after that places it") << 4 << "R5 L5 L5" << "5=4,0" << 4 << 4 << 0 << 1;
-        QTest::newRow("the chosen part survives any number of right clicks")
-            << 4 << "R5 R5 R5 R6 L5" << "5=4,0" << 4 << 4 << 0 << 1;
+            << 4 << "R5"
+            << "" << 1000 << 4 << 0 << 1;
+        QTest::newRow("the next release places nothing and restores the part") << 4 << "R5 L5"
+                                                                               << "" << 4 << 4 << 0 << 1;
+        QTest::newRow("the release after that places it") << 4 << "R5 L5 L5"
+                                                          << "5=4,0" << 4 << 4 << 0 << 1;
+        QTest::newRow("the chosen part survives any number of right clicks") << 4 << "R5 R5 R5 R6 L5"
+                                                                             << "5=4,0" << 4 << 4 << 0 << 1;
 
         // Every button releases alike; only the right one erases.
-        QTest::newRow("middle click places like the left") << 0 << "pick8 M5" << "5=8,0" << 8 << 0 << 0 << 1;
-        QTest::newRow("middle press erases nothing") << 0 << "grid5=3,4 pick8 +M5" << "5=3,4" << 8 << 0 << 0 << 0;
-        QTest::newRow("middle release places in front") << 0 << "grid5=3,4 pick8 M5" << "5=3,8" << 8 << 0 << 0 << 1;
-        QTest::newRow("left press erases nothing") << 0 << "grid5=3,4 pick8 +L5" << "5=3,4" << 8 << 0 << 0 << 0;
+        QTest::newRow("middle click places like the left") << 0 << "pick8 M5"
+                                                           << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("middle press erases nothing") << 0 << "grid5=3,4 pick8 +M5"
+                                                     << "5=3,4" << 8 << 0 << 0 << 0;
+        QTest::newRow("middle release places in front") << 0 << "grid5=3,4 pick8 M5"
+                                                        << "5=3,8" << 8 << 0 << 0 << 1;
+        QTest::newRow("left press erases nothing") << 0 << "grid5=3,4 pick8 +L5"
+                                                   << "5=3,4" << 8 << 0 << 0 << 0;
 
         // The box where the press began keeps the mouse.
-        QTest::newRow("released elsewhere: placed where pressed")
-            << 0 << "pick8 +L5 -L100" << "5=8,0" << 8 << 0 << 0 << 1;
-        QTest::newRow("released outside the boxes: placed where pressed")
-            << 0 << "pick8 +L5 -L-" << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("released elsewhere: placed where pressed") << 0 << "pick8 +L5 -L100"
+                                                                  << "5=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("released outside the boxes: placed where pressed") << 0 << "pick8 +L5 -L-"
+                                                                          << "5=8,0" << 8 << 0 << 0 << 1;
         QTest::newRow("right click released elsewhere: erased where pressed, nothing placed there")
-            << 0 << "pick8 L5 L5 +R5 -R100" << "5=8,0" << 8 << 8 << 0 << 1;
+            << 0 << "pick8 L5 L5 +R5 -R100"
+            << "5=8,0" << 8 << 8 << 0 << 1;
         QTest::newRow("second button while the first is held acts on the first box")
-            << 0 << "pick2 L5 L5 pick3 +L5 +R6 -R6 -L6" << "5=2,3" << 3 << 3 << 0 << 1;
+            << 0 << "pick2 L5 L5 pick3 +L5 +R6 -R6 -L6"
+            << "5=2,3" << 3 << 3 << 0 << 1;
         QTest::newRow("press outside the boxes does nothing, nor its release on a box")
-            << 0 << "pick8 +L- -L5 +R- -R5" << "" << 8 << 0 << 0 << 0;
+            << 0 << "pick8 +L- -L5 +R- -R5"
+            << "" << 8 << 0 << 0 << 0;
         QTest::newRow("a release whose press was not seen acts on the box under it")
-            << 0 << "pick8 -L7" << "7=8,0" << 8 << 0 << 0 << 1;
-        QTest::newRow("such a release right after opening is swallowed") << 6 << "-L7" << "" << 6 << 0 << 0 << 0;
+            << 0 << "pick8 -L7"
+            << "7=8,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("such a release right after opening is swallowed") << 6 << "-L7"
+                                                                         << "" << 6 << 0 << 0 << 0;
 
         // A release the boxes never saw: the next press with no other button down begins anew
         // on the box under the pointer.
@@ -267,15 +294,16 @@ private slots:
 
         // Boxes as a model file may leave them.
         QTest::newRow("back empty, front full: the next part goes to the back")
-            << 0 << "grid5=0,7 pick3 L5" << "5=3,7" << 3 << 0 << 0 << 1;
-        QTest::newRow("back empty, front full: right press erases the front")
-            << 0 << "grid5=0,7 pick3 R5" << "" << 3 << 3 << 0 << 1;
-        QTest::newRow("1000 in front is erased like a part")
-            << 0 << "grid5=3,1000 pick2 +R5" << "5=3,0" << 1000 << 2 << 0 << 1;
-        QTest::newRow("1000 in back takes the next part in front")
-            << 0 << "grid5=1000,0 pick2 L5" << "5=1000,2" << 2 << 0 << 0 << 1;
-        QTest::newRow("1000 in back is erased once the front is empty")
-            << 0 << "grid5=1000,2 pick2 R5 R5" << "" << 2 << 2 << 0 << 1;
+            << 0 << "grid5=0,7 pick3 L5"
+            << "5=3,7" << 3 << 0 << 0 << 1;
+        QTest::newRow("back empty, front full: right press erases the front") << 0 << "grid5=0,7 pick3 R5"
+                                                                              << "" << 3 << 3 << 0 << 1;
+        QTest::newRow("1000 in front is erased like a part") << 0 << "grid5=3,1000 pick2 +R5"
+                                                             << "5=3,0" << 1000 << 2 << 0 << 1;
+        QTest::newRow("1000 in back takes the next part in front") << 0 << "grid5=1000,0 pick2 L5"
+                                                                   << "5=1000,2" << 2 << 0 << 0 << 1;
+        QTest::newRow("1000 in back is erased once the front is empty") << 0 << "grid5=1000,2 pick2 R5 R5"
+                                                                        << "" << 2 << 2 << 0 << 1;
     }
     void sequences() {
         QFETCH(int, partBefore);
@@ -302,55 +330,68 @@ private slots:
         QTest::addColumn<int>("skip");
         QTest::addColumn<int>("changed");
 
-        QTest::newRow("nothing to undo or redo in a new work area") << "undo redo" << "" << 0 << 0 << 1 << 0;
-        QTest::newRow("undo a placement") << "pick7 L5 undo" << "" << 7 << 0 << 0 << 1;
-        QTest::newRow("redo it") << "pick7 L5 undo redo" << "5=7,0" << 7 << 0 << 0 << 1;
-        QTest::newRow("undo the front, the back stays") << "pick7 L5 pick8 L5 undo" << "5=7,0" << 8 << 0 << 0 << 1;
-        QTest::newRow("undo a replaced front brings the old front back")
-            << "pick1 L5 pick2 L5 pick3 L5 undo" << "5=1,2" << 3 << 0 << 0 << 1;
-        QTest::newRow("one step per box, undone last first")
-            << "pick1 L5 pick2 L6 pick3 L5 undo2" << "5=1,0" << 3 << 0 << 0 << 1;
-        QTest::newRow("undo past the first step stops there") << "pick1 L5 undo3 redo" << "5=1,0" << 1 << 0 << 0 << 1;
-        QTest::newRow("redo past the last step stops there")
-            << "pick1 L5 L6 undo2 redo5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
-        QTest::newRow("a new step forgets the undone ones")
-            << "pick1 L5 L6 undo2 pick2 L7 redo" << "7=2,0" << 2 << 0 << 0 << 1;
+        QTest::newRow("nothing to undo or redo in a new work area") << "undo redo"
+                                                                    << "" << 0 << 0 << 1 << 0;
+        QTest::newRow("undo a placement") << "pick7 L5 undo"
+                                          << "" << 7 << 0 << 0 << 1;
+        QTest::newRow("redo it") << "pick7 L5 undo redo"
+                                 << "5=7,0" << 7 << 0 << 0 << 1;
+        QTest::newRow("undo the front, the back stays") << "pick7 L5 pick8 L5 undo"
+                                                        << "5=7,0" << 8 << 0 << 0 << 1;
+        QTest::newRow("undo a replaced front brings the old front back") << "pick1 L5 pick2 L5 pick3 L5 undo"
+                                                                         << "5=1,2" << 3 << 0 << 0 << 1;
+        QTest::newRow("one step per box, undone last first") << "pick1 L5 pick2 L6 pick3 L5 undo2"
+                                                             << "5=1,0" << 3 << 0 << 0 << 1;
+        QTest::newRow("undo past the first step stops there") << "pick1 L5 undo3 redo"
+                                                              << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("redo past the last step stops there") << "pick1 L5 L6 undo2 redo5 undo"
+                                                             << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("a new step forgets the undone ones") << "pick1 L5 L6 undo2 pick2 L7 redo"
+                                                            << "7=2,0" << 2 << 0 << 0 << 1;
         // Every undone step is forgotten, not only the last: after two undos and a new step, undoing
         // all and redoing all brings back the step before them and the new one, nothing between.
-        QTest::newRow("a redo after two undos and a new step")
-            << "pick1 L5 L6 L7 undo2 pick2 L8 undo3 redo3" << "5=1,0 8=2,0" << 2 << 0 << 0 << 1;
+        QTest::newRow("a redo after two undos and a new step") << "pick1 L5 L6 L7 undo2 pick2 L8 undo3 redo3"
+                                                               << "5=1,0 8=2,0" << 2 << 0 << 0 << 1;
 
         // What is not a step: a release that was swallowed or ended an erase, a change that
         // changed nothing.
-        QTest::newRow("a swallowed release is no step") << "pick1 L5 skip L6 undo" << "" << 1 << 0 << 0 << 1;
-        QTest::newRow("the same part again in front is no step")
-            << "pick1 L5 L5 L5 undo" << "5=1,0" << 1 << 0 << 0 << 1;
-        QTest::newRow("a right click on an empty box is no step") << "pick1 L5 R6 undo" << "" << 1 << 1 << 0 << 1;
-        QTest::newRow("undo does not swallow or stop swallowing")
-            << "pick1 L5 L6 skip undo" << "5=1,0" << 1 << 0 << 1 << 1;
+        QTest::newRow("a swallowed release is no step") << "pick1 L5 skip L6 undo"
+                                                        << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("the same part again in front is no step") << "pick1 L5 L5 L5 undo"
+                                                                 << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("a right click on an empty box is no step") << "pick1 L5 R6 undo"
+                                                                  << "" << 1 << 1 << 0 << 1;
+        QTest::newRow("undo does not swallow or stop swallowing") << "pick1 L5 L6 skip undo"
+                                                                  << "5=1,0" << 1 << 0 << 1 << 1;
 
         // Erases.
-        QTest::newRow("undo an erase brings the front back")
-            << "pick1 L5 pick2 L5 R5 undo" << "5=1,2" << 2 << 2 << 0 << 1;
-        QTest::newRow("undo two erases") << "pick1 L5 pick2 L5 R5 R5 undo2" << "5=1,2" << 2 << 2 << 0 << 1;
-        QTest::newRow("redo an erase") << "pick1 L5 pick2 L5 R5 undo redo" << "5=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("undo an erase brings the front back") << "pick1 L5 pick2 L5 R5 undo"
+                                                             << "5=1,2" << 2 << 2 << 0 << 1;
+        QTest::newRow("undo two erases") << "pick1 L5 pick2 L5 R5 R5 undo2"
+                                         << "5=1,2" << 2 << 2 << 0 << 1;
+        QTest::newRow("redo an erase") << "pick1 L5 pick2 L5 R5 undo redo"
+                                       << "5=1,0" << 2 << 2 << 0 << 1;
         QTest::newRow("the end of an erase is no step: undo brings back the back part")
-            << "pick1 L5 R5 undo" << "5=1,0" << 1 << 1 << 0 << 1;
+            << "pick1 L5 R5 undo"
+            << "5=1,0" << 1 << 1 << 0 << 1;
 
         // An undo in the middle of an erase: the marker and the chosen part stay parked, and the
         // release ends the erase as it would have.
         QTest::newRow("undo with the right button down") << "pick2 L5 pick3 L5 +R5 undo"
                                                          << "5=2,3" << 1000 << 3 << 0 << 1;
         QTest::newRow("its release places nothing and brings the part back")
-            << "pick2 L5 pick3 L5 +R5 undo -R5" << "5=2,3" << 3 << 3 << 0 << 1;
-        QTest::newRow("the next click places the chosen part")
-            << "pick2 L5 pick3 L5 +R5 undo -R5 L6" << "5=2,3 6=3,0" << 3 << 3 << 0 << 1;
+            << "pick2 L5 pick3 L5 +R5 undo -R5"
+            << "5=2,3" << 3 << 3 << 0 << 1;
+        QTest::newRow("the next click places the chosen part") << "pick2 L5 pick3 L5 +R5 undo -R5 L6"
+                                                               << "5=2,3 6=3,0" << 3 << 3 << 0 << 1;
         QTest::newRow("undo and redo with the button down") << "pick2 L5 pick3 L5 +R5 undo redo -R5"
                                                             << "5=2,0" << 3 << 3 << 0 << 1;
         QTest::newRow("undo, then a second erase with the button still down")
-            << "pick2 L5 pick3 L5 +R5 undo +R5 -R5" << "5=2,0" << 3 << 3 << 0 << 1;
+            << "pick2 L5 pick3 L5 +R5 undo +R5 -R5"
+            << "5=2,0" << 3 << 3 << 0 << 1;
         QTest::newRow("undo with the left button down, then its release places")
-            << "pick2 L5 +L6 undo -L6 redo" << "6=2,0" << 2 << 0 << 0 << 1;
+            << "pick2 L5 +L6 undo -L6 redo"
+            << "6=2,0" << 2 << 0 << 0 << 1;
 
         // The keyboard's placing and erasing are steps like the mouse's.
         QTest::newRow("keys: undo an erase") << "pick1 Place Right Place Left Erase undo"
@@ -361,40 +402,50 @@ private slots:
                                              << "1=1,0" << 1 << 1 << 0 << 1;
 
         // Clear All.
-        QTest::newRow("clear all answered No: changes given up")
-            << "pick1 L5 L6 clear" << "" << 1 << 0 << 0 << 0;
-        QTest::newRow("clear all is one step") << "pick1 L5 L6 L6 clear undo" << "5=1,0 6=1,1" << 1 << 0 << 0 << 1;
-        QTest::newRow("and its redo empties again") << "pick1 L5 L6 clear undo redo" << "" << 1 << 0 << 0 << 1;
-        QTest::newRow("clear all of empty boxes is no step")
-            << "pick1 L5 undo clear undo" << "" << 1 << 0 << 0 << 0;
-        QTest::newRow("nor does it forget what was undone")
-            << "pick1 L5 undo clear redo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("clear all answered No: changes given up") << "pick1 L5 L6 clear"
+                                                                 << "" << 1 << 0 << 0 << 0;
+        QTest::newRow("clear all is one step") << "pick1 L5 L6 L6 clear undo"
+                                               << "5=1,0 6=1,1" << 1 << 0 << 0 << 1;
+        QTest::newRow("and its redo empties again") << "pick1 L5 L6 clear undo redo"
+                                                    << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("clear all of empty boxes is no step") << "pick1 L5 undo clear undo"
+                                                             << "" << 1 << 0 << 0 << 0;
+        QTest::newRow("nor does it forget what was undone") << "pick1 L5 undo clear redo"
+                                                            << "5=1,0" << 1 << 0 << 0 << 1;
 
         // Five parts, two erased, Clear All: eight steps back to the empty work area and again.
         const QString eight = QStringLiteral("pick1 L0 L1 pick2 L2 L3 L4 R3 R4 clear");
-        QTest::newRow("eight steps: one undo") << eight + " undo" << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("eight steps: three undos")
-            << eight + " undo3" << "0=1,0 1=1,0 2=2,0 3=2,0 4=2,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("eight steps: eight undos") << eight + " undo8" << "" << 2 << 2 << 0 << 1;
-        QTest::newRow("eight steps: a ninth undo does nothing")
-            << eight + " undo9 redo" << "0=1,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("eight steps: seven redos")
-            << eight + " undo8 redo7" << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
-        QTest::newRow("eight steps: eight redos") << eight + " undo8 redo8" << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: one undo") << eight + " undo"
+                                               << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: three undos") << eight + " undo3"
+                                                  << "0=1,0 1=1,0 2=2,0 3=2,0 4=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: eight undos") << eight + " undo8"
+                                                  << "" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: a ninth undo does nothing") << eight + " undo9 redo"
+                                                                << "0=1,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: seven redos") << eight + " undo8 redo7"
+                                                  << "0=1,0 1=1,0 2=2,0" << 2 << 2 << 0 << 1;
+        QTest::newRow("eight steps: eight redos") << eight + " undo8 redo8"
+                                                  << "" << 2 << 2 << 0 << 1;
 
         // Save keeps the history; Open and a new work area end it.
-        QTest::newRow("save") << "pick1 L5 save" << "5=1,0" << 1 << 0 << 0 << 0;
-        QTest::newRow("undo after save: changed again") << "pick1 L5 save undo" << "" << 1 << 0 << 0 << 1;
-        QTest::newRow("redo after save") << "pick1 L5 undo save redo" << "5=1,0" << 1 << 0 << 0 << 1;
+        QTest::newRow("save") << "pick1 L5 save"
+                              << "5=1,0" << 1 << 0 << 0 << 0;
+        QTest::newRow("undo after save: changed again") << "pick1 L5 save undo"
+                                                        << "" << 1 << 0 << 0 << 1;
+        QTest::newRow("redo after save") << "pick1 L5 undo save redo"
+                                         << "5=1,0" << 1 << 0 << 0 << 1;
         QTest::newRow("open") << "pick1 L5 open" << Opened << 1 << 0 << 0 << 0;
         QTest::newRow("no undo after open") << "pick1 L5 open undo" << Opened << 1 << 0 << 0 << 0;
         QTest::newRow("no redo after open") << "pick1 L5 undo open redo" << Opened << 1 << 0 << 0 << 0;
         QTest::newRow("steps after open undo to the model read")
             << "open pick2 L7 L200 R3 undo3" << Opened << 2 << 2 << 0 << 1;
-        QTest::newRow("steps after open, undone and redone")
-            << "open pick2 L7 L200 R3 undo3 redo3" << "3=4,0 7=1000,2 200=2,9" << 2 << 2 << 0 << 1;
-        QTest::newRow("no undo after exit and reopening") << "pick1 L5 exit undo" << "" << 1 << 0 << 1 << 0;
-        QTest::newRow("no redo after exit and reopening") << "pick1 L5 undo exit redo" << "" << 1 << 0 << 1 << 0;
+        QTest::newRow("steps after open, undone and redone") << "open pick2 L7 L200 R3 undo3 redo3"
+                                                             << "3=4,0 7=1000,2 200=2,9" << 2 << 2 << 0 << 1;
+        QTest::newRow("no undo after exit and reopening") << "pick1 L5 exit undo"
+                                                          << "" << 1 << 0 << 1 << 0;
+        QTest::newRow("no redo after exit and reopening") << "pick1 L5 undo exit redo"
+                                                          << "" << 1 << 0 << 1 << 0;
     }
     void history() {
         QFETCH(QString, events);
@@ -535,27 +586,46 @@ private slots:
         QTest::addColumn<QString>("boxes");
         QTest::addColumn<int>("keyboardBox");  // where the keys act at the end
 
-        QTest::newRow("arrows, then Place") << 0 << "pick7 Right Right Down Place" << "pick7 L21" << "21=7,0" << 21;
+        QTest::newRow("arrows, then Place") << 0 << "pick7 Right Right Down Place"
+                                            << "pick7 L21"
+                                            << "21=7,0" << 21;
         QTest::newRow("three parts in one box: the first in back, the last in front")
-            << 0 << "pick1 Place pick2 Place pick3 Place" << "pick1 L0 pick2 L0 pick3 L0" << "0=1,3" << 0;
+            << 0 << "pick1 Place pick2 Place pick3 Place"
+            << "pick1 L0 pick2 L0 pick3 L0"
+            << "0=1,3" << 0;
         QTest::newRow("Erase takes the front, then the back; the part stays chosen")
-            << 0 << "pick1 Place pick2 Place Erase Erase Place" << "pick1 L0 pick2 L0 R0 R0 L0" << "0=2,0" << 0;
-        QTest::newRow("Home and End go to the row's ends")
-            << 0 << "pick3 Down Right*4 End Place Home Place" << "pick3 L37 L19" << "37=3,0 19=3,0" << 19;
+            << 0 << "pick1 Place pick2 Place Erase Erase Place"
+            << "pick1 L0 pick2 L0 R0 R0 L0"
+            << "0=2,0" << 0;
+        QTest::newRow("Home and End go to the row's ends") << 0 << "pick3 Down Right*4 End Place Home Place"
+                                                           << "pick3 L37 L19"
+                                                           << "37=3,0 19=3,0" << 19;
         QTest::newRow("the arrows stop at the top and left edges")
-            << 0 << "pick3 Left Up Place Right*30 Up Place" << "pick3 L0 L18" << "0=3,0 18=3,0" << 18;
+            << 0 << "pick3 Left Up Place Right*30 Up Place"
+            << "pick3 L0 L18"
+            << "0=3,0 18=3,0" << 18;
         QTest::newRow("and at the bottom and right edges")
-            << 0 << "pick3 Down*20 Right*30 Place Left Down Place" << "pick3 L246 L245" << "246=3,0 245=3,0" << 245;
-        QTest::newRow("a click moves the keyboard's box there")
-            << 0 << "pick5 L100 Right Place" << "pick5 L100 L101" << "100=5,0 101=5,0" << 101;
+            << 0 << "pick3 Down*20 Right*30 Place Left Down Place"
+            << "pick3 L246 L245"
+            << "246=3,0 245=3,0" << 245;
+        QTest::newRow("a click moves the keyboard's box there") << 0 << "pick5 L100 Right Place"
+                                                                << "pick5 L100 L101"
+                                                                << "100=5,0 101=5,0" << 101;
         QTest::newRow("a right click too, and Erase goes on from there")
-            << 0 << "pick5 L100 L101 R100 Right Erase" << "pick5 L100 L101 R100 R101" << "" << 101;
-        QTest::newRow("a key while a mouse button is held does nothing")
-            << 0 << "pick5 +L7 Place Erase -L7" << "pick5 L7" << "7=5,0" << 7;
+            << 0 << "pick5 L100 L101 R100 Right Erase"
+            << "pick5 L100 L101 R100 R101"
+            << "" << 101;
+        QTest::newRow("a key while a mouse button is held does nothing") << 0 << "pick5 +L7 Place Erase -L7"
+                                                                         << "pick5 L7"
+                                                                         << "7=5,0" << 7;
         QTest::newRow("a box opened with its front only takes the part in back")
-            << 0 << "grid3=0,7 pick2 Right*3 Place" << "grid3=0,7 pick2 L3" << "3=2,7" << 3;
+            << 0 << "grid3=0,7 pick2 Right*3 Place"
+            << "grid3=0,7 pick2 L3"
+            << "3=2,7" << 3;
         QTest::newRow("three boxes filled, one erased")
-            << 0 << "pick52 Place Right Place Right Place Left Erase" << "pick52 L0 L1 L2 R1" << "0=52,0 2=52,0" << 1;
+            << 0 << "pick52 Place Right Place Right Place Left Erase"
+            << "pick52 L0 L1 L2 R1"
+            << "0=52,0 2=52,0" << 1;
     }
     void keysAsTheMouse() {
         QFETCH(int, partBefore);
@@ -588,16 +658,23 @@ private slots:
         QTest::addColumn<int>("currentPart");
         QTest::addColumn<int>("skip");
 
-        QTest::newRow("Place right after opening places") << 9 << "Place" << "0=9,0" << 9 << 1;
-        QTest::newRow("the mouse's release after it is still swallowed") << 9 << "Place L1" << "0=9,0" << 9 << 0;
-        QTest::newRow("and the mouse's next one places") << 9 << "Place L1 L1" << "0=9,0 1=9,0" << 9 << 0;
+        QTest::newRow("Place right after opening places") << 9 << "Place"
+                                                          << "0=9,0" << 9 << 1;
+        QTest::newRow("the mouse's release after it is still swallowed") << 9 << "Place L1"
+                                                                         << "0=9,0" << 9 << 0;
+        QTest::newRow("and the mouse's next one places") << 9 << "Place L1 L1"
+                                                         << "0=9,0 1=9,0" << 9 << 0;
         QTest::newRow("Erase right after opening ends the erase: the part comes back")
-            << 4 << "Down Erase Place" << "19=4,0" << 4 << 1;
-        QTest::newRow("Place after a Save places") << 0 << "pick3 Place save skip Right Place" << "0=3,0 1=3,0" << 3 << 1;
+            << 4 << "Down Erase Place"
+            << "19=4,0" << 4 << 1;
+        QTest::newRow("Place after a Save places") << 0 << "pick3 Place save skip Right Place"
+                                                   << "0=3,0 1=3,0" << 3 << 1;
         QTest::newRow("Erase after a Save, then the mouse's release swallowed")
-            << 0 << "pick2 Place skip Erase L0" << "" << 2 << 0;
+            << 0 << "pick2 Place skip Erase L0"
+            << "" << 2 << 0;
         QTest::newRow("a right click after a Save: its release swallowed, a key's click ends the erase")
-            << 0 << "pick2 L5 skip R5 Right Place Left Place" << "5=2,0" << 2 << 0;
+            << 0 << "pick2 L5 skip R5 Right Place Left Place"
+            << "5=2,0" << 2 << 0;
     }
     void keysAreNeverSwallowed() {
         QFETCH(int, partBefore);

@@ -85,8 +85,10 @@ struct LoggingView final : WorkAreaView {
     }
     void setCaption(const QString& caption) override { log << QStringLiteral("caption ") + caption; }
     QString printPicture(const QColor& background) override {
-        log << (background == QColor(Qt::white) ? QStringLiteral("print on white") : QStringLiteral("print on black"));
-        if (background != QColor(Qt::white) && background != QColor(Qt::black)) log << QStringLiteral("odd background");
+        log << (background == QColor(Qt::white) ? QStringLiteral("print on white")
+                                                : QStringLiteral("print on black"));
+        if (background != QColor(Qt::white) && background != QColor(Qt::black))
+            log << QStringLiteral("odd background");
         return printerFailure;
     }
     void returnToMenu() override { log << QStringLiteral("menu"); }
@@ -124,17 +126,26 @@ struct Rig {
 
     // Runs the command by its name; what a closing check or the session's end decided is logged.
     void run(const QString& command) {
-        if (command == QLatin1String("clear")) flows.clearAll();
-        else if (command == QLatin1String("exit")) flows.exitToMenu();
-        else if (command == QLatin1String("open")) flows.openFile();
-        else if (command == QLatin1String("save")) flows.saveFile();
-        else if (command == QLatin1String("print")) flows.print();
-        else if (command.startsWith(QLatin1String("drop:"))) flows.openNamedFile(scratch.path(command.mid(5)));
-        else if (command == QLatin1String("close")) log << (flows.mayClose() ? QStringLiteral("closes") : QStringLiteral("stays"));
+        if (command == QLatin1String("clear"))
+            flows.clearAll();
+        else if (command == QLatin1String("exit"))
+            flows.exitToMenu();
+        else if (command == QLatin1String("open"))
+            flows.openFile();
+        else if (command == QLatin1String("save"))
+            flows.saveFile();
+        else if (command == QLatin1String("print"))
+            flows.print();
+        else if (command.startsWith(QLatin1String("drop:")))
+            flows.openNamedFile(scratch.path(command.mid(5)));
+        else if (command == QLatin1String("close"))
+            log << (flows.mayClose() ? QStringLiteral("closes") : QStringLiteral("stays"));
         else if (command == QLatin1String("session") || command == QLatin1String("session, no work area"))
-            log << (mayEndSession(state, command == QLatin1String("session"), boxes) ? QStringLiteral("may end")
-                                                                                     : QStringLiteral("refused"));
-        else QFAIL(qPrintable(QStringLiteral("no command '%1'").arg(command)));
+            log << (mayEndSession(state, command == QLatin1String("session"), boxes)
+                        ? QStringLiteral("may end")
+                        : QStringLiteral("refused"));
+        else
+            QFAIL(qPrintable(QStringLiteral("no command '%1'").arg(command)));
     }
 };
 
@@ -164,59 +175,140 @@ private slots:
         const QString captionGood = QString::fromLatin1(caption) + QStringLiteral(" [good.pic]");
         const QString captionNew = QString::fromLatin1(caption) + QStringLiteral(" [new.pic]");
 
-        QTest::newRow("clear, nothing unsaved") << "clear" << false << "" << QString("empty|") + caption << 0 << "" << "emptied";
-        QTest::newRow("clear, No gives the changes up") << "clear" << true << "No" << QString("ask 4|empty|") + caption << 0 << "" << "emptied";
-        QTest::newRow("clear, Yes keeps them") << "clear" << true << "Yes" << "ask 4" << 1 << "m.pic" << "before";
-        QTest::newRow("clear, closed keeps them") << "clear" << true << "closed" << "ask 4" << 1 << "m.pic" << "before";
+        QTest::newRow("clear, nothing unsaved")
+            << "clear" << false << "" << QString("empty|") + caption << 0 << ""
+            << "emptied";
+        QTest::newRow("clear, No gives the changes up")
+            << "clear" << true << "No" << QString("ask 4|empty|") + caption << 0 << ""
+            << "emptied";
+        QTest::newRow("clear, Yes keeps them") << "clear" << true << "Yes"
+                                               << "ask 4" << 1 << "m.pic"
+                                               << "before";
+        QTest::newRow("clear, closed keeps them") << "clear" << true << "closed"
+                                                  << "ask 4" << 1 << "m.pic"
+                                                  << "before";
 
-        QTest::newRow("exit, nothing unsaved") << "exit" << false << "" << "menu" << 0 << "" << "before";
-        QTest::newRow("exit, No leaves") << "exit" << true << "No" << "ask 3|menu" << 0 << "" << "before";
-        QTest::newRow("exit, Yes stays") << "exit" << true << "Yes" << "ask 3" << 1 << "m.pic" << "before";
-        QTest::newRow("exit, closed stays") << "exit" << true << "closed" << "ask 3" << 1 << "m.pic" << "before";
+        QTest::newRow("exit, nothing unsaved") << "exit" << false << ""
+                                               << "menu" << 0 << ""
+                                               << "before";
+        QTest::newRow("exit, No leaves") << "exit" << true << "No"
+                                         << "ask 3|menu" << 0 << ""
+                                         << "before";
+        QTest::newRow("exit, Yes stays") << "exit" << true << "Yes"
+                                         << "ask 3" << 1 << "m.pic"
+                                         << "before";
+        QTest::newRow("exit, closed stays") << "exit" << true << "closed"
+                                            << "ask 3" << 1 << "m.pic"
+                                            << "before";
 
-        QTest::newRow("close, nothing unsaved") << "close" << false << "" << "empty|palette closed|closes" << 0 << "" << "emptied";
-        QTest::newRow("close, No closes") << "close" << true << "No" << "ask 3|empty|palette closed|closes" << 1 << "" << "emptied";
-        QTest::newRow("close, Yes stays") << "close" << true << "Yes" << "ask 3|stays" << 1 << "m.pic" << "before";
-        QTest::newRow("close, closed stays") << "close" << true << "closed" << "ask 3|stays" << 1 << "m.pic" << "before";
+        QTest::newRow("close, nothing unsaved") << "close" << false << ""
+                                                << "empty|palette closed|closes" << 0 << ""
+                                                << "emptied";
+        QTest::newRow("close, No closes") << "close" << true << "No"
+                                          << "ask 3|empty|palette closed|closes" << 1 << ""
+                                          << "emptied";
+        QTest::newRow("close, Yes stays") << "close" << true << "Yes"
+                                          << "ask 3|stays" << 1 << "m.pic"
+                                          << "before";
+        QTest::newRow("close, closed stays") << "close" << true << "closed"
+                                             << "ask 3|stays" << 1 << "m.pic"
+                                             << "before";
 
         // The session's end changes nothing itself: the changes stay marked until it really ends.
-        QTest::newRow("session, nothing unsaved") << "session" << false << "" << "may end" << 0 << "m.pic" << "before";
-        QTest::newRow("session, no work area") << "session, no work area" << true << "" << "may end" << 1 << "m.pic" << "before";
-        QTest::newRow("session, No lets it end") << "session" << true << "No" << "ask 3|may end" << 1 << "m.pic" << "before";
-        QTest::newRow("session, Yes refuses") << "session" << true << "Yes" << "ask 3|refused" << 1 << "m.pic" << "before";
-        QTest::newRow("session, closed refuses") << "session" << true << "closed" << "ask 3|refused" << 1 << "m.pic" << "before";
+        QTest::newRow("session, nothing unsaved") << "session" << false << ""
+                                                  << "may end" << 0 << "m.pic"
+                                                  << "before";
+        QTest::newRow("session, no work area") << "session, no work area" << true << ""
+                                               << "may end" << 1 << "m.pic"
+                                               << "before";
+        QTest::newRow("session, No lets it end") << "session" << true << "No"
+                                                 << "ask 3|may end" << 1 << "m.pic"
+                                                 << "before";
+        QTest::newRow("session, Yes refuses") << "session" << true << "Yes"
+                                              << "ask 3|refused" << 1 << "m.pic"
+                                              << "before";
+        QTest::newRow("session, closed refuses") << "session" << true << "closed"
+                                                 << "ask 3|refused" << 1 << "m.pic"
+                                                 << "before";
 
-        QTest::newRow("print, No") << "print" << true << "No" << "ask 1" << 1 << "m.pic" << "before";
-        QTest::newRow("print, closed") << "print" << false << "closed" << "ask 1" << 0 << "m.pic" << "before";
-        QTest::newRow("print on white") << "print" << true << "Yes|Yes" << "ask 1|ask 5|print on white" << 1 << "m.pic" << "before";
-        QTest::newRow("print on black") << "print" << false << "Yes|No" << "ask 1|ask 5|print on black" << 0 << "m.pic" << "before";
-        QTest::newRow("print, background closed: black") << "print" << false << "Yes|closed" << "ask 1|ask 5|print on black" << 0 << "m.pic" << "before";
+        QTest::newRow("print, No") << "print" << true << "No"
+                                   << "ask 1" << 1 << "m.pic"
+                                   << "before";
+        QTest::newRow("print, closed") << "print" << false << "closed"
+                                       << "ask 1" << 0 << "m.pic"
+                                       << "before";
+        QTest::newRow("print on white") << "print" << true << "Yes|Yes"
+                                        << "ask 1|ask 5|print on white" << 1 << "m.pic"
+                                        << "before";
+        QTest::newRow("print on black") << "print" << false << "Yes|No"
+                                        << "ask 1|ask 5|print on black" << 0 << "m.pic"
+                                        << "before";
+        QTest::newRow("print, background closed: black") << "print" << false << "Yes|closed"
+                                                         << "ask 1|ask 5|print on black" << 0 << "m.pic"
+                                                         << "before";
 
-        QTest::newRow("open, nothing unsaved") << "open" << false << "file:good.pic"
-                                               << "open dialog offering 'm.pic'|show|" + captionGood << 0 << "good.pic" << "opened";
-        QTest::newRow("open over changes, No") << "open" << true << "No|file:good.pic"
-                                               << "ask 7|open dialog offering 'm.pic'|show|" + captionGood << 0 << "good.pic" << "opened";
-        QTest::newRow("open over changes, Yes saves first") << "open" << true << "Yes" << "ask 7" << 1 << "m.pic" << "before";
-        QTest::newRow("open over changes, closed") << "open" << true << "closed" << "ask 7" << 1 << "m.pic" << "before";
-        QTest::newRow("open, Cancel keeps the changes") << "open" << true << "No|cancel"
-                                                        << "ask 7|open dialog offering 'm.pic'|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("open, a bad file keeps the changes") << "open" << true << "No|file:bad.pic"
-                                                            << "ask 7|open dialog offering 'm.pic'|message 13|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("open, a missing file") << "open" << false << "file:none.pic"
-                                              << "open dialog offering 'm.pic'|message 13|" + captionM << 0 << "m.pic" << "before";
+        QTest::newRow("open, nothing unsaved")
+            << "open" << false << "file:good.pic"
+            << "open dialog offering 'm.pic'|show|" + captionGood << 0 << "good.pic"
+            << "opened";
+        QTest::newRow("open over changes, No")
+            << "open" << true << "No|file:good.pic"
+            << "ask 7|open dialog offering 'm.pic'|show|" + captionGood << 0 << "good.pic"
+            << "opened";
+        QTest::newRow("open over changes, Yes saves first") << "open" << true << "Yes"
+                                                            << "ask 7" << 1 << "m.pic"
+                                                            << "before";
+        QTest::newRow("open over changes, closed") << "open" << true << "closed"
+                                                   << "ask 7" << 1 << "m.pic"
+                                                   << "before";
+        QTest::newRow("open, Cancel keeps the changes")
+            << "open" << true << "No|cancel"
+            << "ask 7|open dialog offering 'm.pic'|" + captionM << 1 << "m.pic"
+            << "before";
+        QTest::newRow("open, a bad file keeps the changes")
+            << "open" << true << "No|file:bad.pic"
+            << "ask 7|open dialog offering 'm.pic'|message 13|" + captionM << 1 << "m.pic"
+            << "before";
+        QTest::newRow("open, a missing file")
+            << "open" << false << "file:none.pic"
+            << "open dialog offering 'm.pic'|message 13|" + captionM << 0 << "m.pic"
+            << "before";
 
-        QTest::newRow("dropped, nothing unsaved") << "drop:good.pic" << false << "" << "show|" + captionGood << 0 << "good.pic" << "opened";
-        QTest::newRow("dropped over changes, No") << "drop:good.pic" << true << "No" << "ask 7|show|" + captionGood << 0 << "good.pic" << "opened";
-        QTest::newRow("dropped over changes, Yes") << "drop:good.pic" << true << "Yes" << "ask 7" << 1 << "m.pic" << "before";
-        QTest::newRow("dropped, a bad file") << "drop:bad.pic" << true << "No" << "ask 7|message 13|" + captionM << 1 << "m.pic" << "before";
+        QTest::newRow("dropped, nothing unsaved") << "drop:good.pic" << false << ""
+                                                  << "show|" + captionGood << 0 << "good.pic"
+                                                  << "opened";
+        QTest::newRow("dropped over changes, No") << "drop:good.pic" << true << "No"
+                                                  << "ask 7|show|" + captionGood << 0 << "good.pic"
+                                                  << "opened";
+        QTest::newRow("dropped over changes, Yes") << "drop:good.pic" << true << "Yes"
+                                                   << "ask 7" << 1 << "m.pic"
+                                                   << "before";
+        QTest::newRow("dropped, a bad file") << "drop:bad.pic" << true << "No"
+                                             << "ask 7|message 13|" + captionM << 1 << "m.pic"
+                                             << "before";
 
         // Save asks nothing about the changes: it is how they are kept.
-        QTest::newRow("save") << "save" << true << "file:new.pic" << "save dialog offering 'm.pic'|" + captionNew << 0 << "new.pic" << "before";
-        QTest::newRow("save, Cancel") << "save" << true << "cancel" << "save dialog offering 'm.pic'|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("save, no name") << "save" << true << "file:" << "save dialog offering 'm.pic'|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("save, a wildcard") << "save" << true << "file:*.pic" << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("save, a hidden name") << "save" << true << "file:.pic" << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic" << "before";
-        QTest::newRow("save, a folder that is gone") << "save" << true << "gone:new.pic" << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic" << "before";
+        QTest::newRow("save") << "save" << true << "file:new.pic"
+                              << "save dialog offering 'm.pic'|" + captionNew << 0 << "new.pic"
+                              << "before";
+        QTest::newRow("save, Cancel") << "save" << true << "cancel"
+                                      << "save dialog offering 'm.pic'|" + captionM << 1 << "m.pic"
+                                      << "before";
+        QTest::newRow("save, no name") << "save" << true << "file:"
+                                       << "save dialog offering 'm.pic'|" + captionM << 1 << "m.pic"
+                                       << "before";
+        QTest::newRow("save, a wildcard")
+            << "save" << true << "file:*.pic"
+            << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic"
+            << "before";
+        QTest::newRow("save, a hidden name")
+            << "save" << true << "file:.pic"
+            << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic"
+            << "before";
+        QTest::newRow("save, a folder that is gone")
+            << "save" << true << "gone:new.pic"
+            << "save dialog offering 'm.pic'|message 14|" + captionM << 1 << "m.pic"
+            << "before";
     }
     void flows() {
         QFETCH(QString, command);
@@ -230,7 +322,8 @@ private slots:
         rig.state.ModelChanged = changed ? 1 : 0;
         rig.run(command);
         QCOMPARE(rig.log.join(QLatin1Char('|')), log);
-        QVERIFY2(rig.boxes.answers.isEmpty(), qPrintable(QStringLiteral("answers left: ") + rig.boxes.answers.join(u' ')));
+        QVERIFY2(rig.boxes.answers.isEmpty(),
+                 qPrintable(QStringLiteral("answers left: ") + rig.boxes.answers.join(u' ')));
         QCOMPARE(rig.state.ModelChanged, changedAfter);
         QCOMPARE(rig.state.ModelFileName, fileAfter);
         QCOMPARE(rig.state.FileDialogMode, DialogIdle);
@@ -239,14 +332,17 @@ private slots:
             QCOMPARE(rig.state.ModelGrid[5], (ModelRow{0, 0, 0}));
         } else {
             QCOMPARE(rig.state.ModelGrid[3], (ModelRow{0, 0, 0}));
-            QCOMPARE(rig.state.ModelGrid[5], model == QLatin1String("emptied") ? (ModelRow{0, 0, 99}) : Before);
+            QCOMPARE(rig.state.ModelGrid[5],
+                     model == QLatin1String("emptied") ? (ModelRow{0, 0, 99}) : Before);
         }
         // A screen reader is told in a few words of a model saved or opened and of the boxes
         // emptied, of nothing else.
         QStringList said;
-        if (command == QLatin1String("save") && changedAfter == 0) said << QStringLiteral("Saved as ") + fileAfter;
+        if (command == QLatin1String("save") && changedAfter == 0)
+            said << QStringLiteral("Saved as ") + fileAfter;
         if (model == QLatin1String("opened")) said << QStringLiteral("Opened ") + fileAfter;
-        if (command == QLatin1String("clear") && model == QLatin1String("emptied")) said << QStringLiteral("Every box is empty");
+        if (command == QLatin1String("clear") && model == QLatin1String("emptied"))
+            said << QStringLiteral("Every box is empty");
         QCOMPARE(rig.view.said, said);
         // A failed save, and a file that is not there, say why in words for the user below
         // the message.
@@ -272,11 +368,16 @@ private slots:
     void fileCommandsSkipTheNextRelease_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("answers");
-        QTest::newRow("open, Yes to the question") << "open" << "Yes";
-        QTest::newRow("open, cancelled") << "open" << "No|cancel";
-        QTest::newRow("dropped") << "drop:good.pic" << "No";
-        QTest::newRow("save, cancelled") << "save" << "cancel";
-        QTest::newRow("saved") << "save" << "file:new.pic";
+        QTest::newRow("open, Yes to the question") << "open"
+                                                   << "Yes";
+        QTest::newRow("open, cancelled") << "open"
+                                         << "No|cancel";
+        QTest::newRow("dropped") << "drop:good.pic"
+                                 << "No";
+        QTest::newRow("save, cancelled") << "save"
+                                         << "cancel";
+        QTest::newRow("saved") << "save"
+                               << "file:new.pic";
     }
     void fileCommandsSkipTheNextRelease() {
         QFETCH(QString, command);
@@ -293,12 +394,14 @@ private slots:
         Rig rig(list("file:new.pic"));
         rig.state.ModelChanged = 1;
         rig.flows.saveFile();
-        const modelfile::ReadResult read = modelfile::readModelFile(rig.scratch.path(QStringLiteral("new.pic")), BoxCount);
+        const modelfile::ReadResult read =
+            modelfile::readModelFile(rig.scratch.path(QStringLiteral("new.pic")), BoxCount);
         QVERIFY2(read.ok(), qPrintable(read.detail()));
         QCOMPARE(read.value(), rig.state.ModelGrid);
 
         Rig again(list("file:new.pic"));
-        testing::writeBytes(again.scratch.path(QStringLiteral("new.pic")), modelfile::formatModel(rig.state.ModelGrid));
+        testing::writeBytes(again.scratch.path(QStringLiteral("new.pic")),
+                            modelfile::formatModel(rig.state.ModelGrid));
         again.state.ModelGrid[5] = ModelRow{0, 0, 0};
         again.flows.openFile();
         QCOMPARE(again.state.ModelGrid, rig.state.ModelGrid);

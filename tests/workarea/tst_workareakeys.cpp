@@ -55,10 +55,18 @@ struct Fixture : testing::OpenWorkArea {
     QWidget* focus(Focus where) {
         QWidget* widget = nullptr;
         switch (where) {
-            case Focus::Boxes: widget = display().clientArea(); break;
-            case Focus::WorkAreaButton: widget = display().HideShowGrids; break;
-            case Focus::PalettePage: widget = palette().IconFrame(0); break;
-            case Focus::PaletteButton: widget = palette().PrevFrame; break;
+            case Focus::Boxes:
+                widget = display().clientArea();
+                break;
+            case Focus::WorkAreaButton:
+                widget = display().HideShowGrids;
+                break;
+            case Focus::PalettePage:
+                widget = palette().IconFrame(0);
+                break;
+            case Focus::PaletteButton:
+                widget = palette().PrevFrame;
+                break;
             case Focus::PaletteHelp:
                 palette().Help1->click();
                 widget = palette().HelpText;
@@ -318,12 +326,13 @@ private slots:
         QTest::addColumn<int>("box");          // where the keyboard's box is after them
         QTest::addColumn<int>("back");         // what that box holds then
         QTest::addColumn<int>("front");
-        const int Enter = Qt::Key_Enter, Return = Qt::Key_Return, Right = Qt::Key_Right,
-                  Down = Qt::Key_Down, Delete = Qt::Key_Delete;
+        const int Enter = Qt::Key_Enter, Return = Qt::Key_Return, Right = Qt::Key_Right, Down = Qt::Key_Down,
+                  Delete = Qt::Key_Delete;
         QTest::newRow("keypad Enter places") << QList<int>{Enter, 1, 0} << 0 << 7 << 0;
-        QTest::newRow("keypad arrows move") << QList<int>{Right, 1, 0, Down, 1, 0, Return, 0, 0}
-                                            << grid::Columns + 1 << 7 << 0;
-        QTest::newRow("a held arrow moves with each repeat") << QList<int>{Right, 0, 3, Return, 0, 0} << 4 << 7 << 0;
+        QTest::newRow("keypad arrows move")
+            << QList<int>{Right, 1, 0, Down, 1, 0, Return, 0, 0} << grid::Columns + 1 << 7 << 0;
+        QTest::newRow("a held arrow moves with each repeat")
+            << QList<int>{Right, 0, 3, Return, 0, 0} << 4 << 7 << 0;
         QTest::newRow("a held Enter places once") << QList<int>{Return, 0, 4} << 0 << 7 << 0;
         QTest::newRow("a held keypad Enter places once") << QList<int>{Enter, 1, 4} << 0 << 7 << 0;
         QTest::newRow("a held Delete erases the front only")

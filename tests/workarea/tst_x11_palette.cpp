@@ -15,8 +15,8 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include "tests/support/x11.h"
@@ -31,7 +31,6 @@
 using namespace gridcraft;
 
 namespace {
-
 
 // Stands for another window of the desktop; counts the closes it is asked for.
 class Probe : public QWidget {
@@ -59,11 +58,14 @@ bool waitUntilManaged(testing::X11& x, WId root, QWidget* window) {
 
 // The container shown and active, then the work area opened in it, with its palette.
 WorkArea& openWorkArea(Program& program) {
-    return testing::openWorkAreaOnScreen(program, [](MDIContainer* container) { container->activateWindow(); });
+    return testing::openWorkAreaOnScreen(program,
+                                         [](MDIContainer* container) { container->activateWindow(); });
 }
 
 QImage screenShot(QRect area) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage();
 }
 
 // The picture as it must look on black, drawn at the origin of `shot`; the first wrong pixel.
@@ -210,8 +212,9 @@ private slots:
         for (int box : {0, 20, 228}) {
             const QPoint origin = grid::boxPixelRect(box).topLeft();
             QCOMPARE(origin, QPoint(11 + 32 * grid::columnOf(box), 5 + 32 * grid::rowOf(box)));
-            QTRY_COMPARE(comparePicture(screenShot(QRect(client, QSize(460, 440))), origin, shapes.picture(part)),
-                         QString());
+            QTRY_COMPARE(
+                comparePicture(screenShot(QRect(client, QSize(460, 440))), origin, shapes.picture(part)),
+                QString());
         }
         // Where the grid shows: the top line across and a line down, in dark green.
         QCOMPARE(shot.pixel(300, 5) & 0xFFFFFF, 0x008000u);
@@ -308,7 +311,8 @@ private slots:
     // outer size, and stays so when the grid button hides it and shows it again: the frame seen
     // before still holds while the window manager has not yet said it again.
     void aThinnerFrameHoldsWhenThePaletteComesBack() {
-        testing::WindowManager manager("border.width: 0\npadding.width: 1\npadding.height: 1\nwindow.handle.width: 0\n");
+        testing::WindowManager manager(
+            "border.width: 0\npadding.width: 1\npadding.height: 1\nwindow.handle.width: 0\n");
         QVERIFY2(manager.ready(), qPrintable(manager.error()));
         testing::X11 x;
         Program program{programWindows()};
@@ -340,7 +344,8 @@ private slots:
             // Framed again with the same frame (the manager may say none while it takes the
             // window back): the outer size is the design's.
             QTRY_COMPARE_WITH_TIMEOUT(x.property(shapes.winId(), "_NET_FRAME_EXTENTS"), extents, 20000);
-            QCOMPARE(shapes.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()), design);
+            QCOMPARE(shapes.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()),
+                     design);
         }
     }
 };

@@ -33,8 +33,8 @@ IconImage halved(const IconImage& icon, int* side) {
     const int half = IconSide / 2;
     for (int y = 0; y < half; ++y)
         for (int x = 0; x < half; ++x) {
-            const Colour block[4] = {icon.at(2 * x, 2 * y), icon.at(2 * x + 1, 2 * y), icon.at(2 * x, 2 * y + 1),
-                                     icon.at(2 * x + 1, 2 * y + 1)};
+            const Colour block[4] = {icon.at(2 * x, 2 * y), icon.at(2 * x + 1, 2 * y),
+                                     icon.at(2 * x, 2 * y + 1), icon.at(2 * x + 1, 2 * y + 1)};
             Colour best = block[0];
             int bestCount = 0;
             for (const Colour c : block) {
@@ -127,7 +127,8 @@ bool write(const QString& path, const QByteArray& bytes) {
 
 bool writeSet(const IconImage& icon, const QString& out, const QString& context, const QString& name) {
     for (const int size : Sizes) {
-        const QString path = QStringLiteral("%1/hicolor/%2x%2/%3/%4.png").arg(out).arg(size).arg(context, name);
+        const QString path =
+            QStringLiteral("%1/hicolor/%2x%2/%3/%4.png").arg(out).arg(size).arg(context, name);
         QDir().mkpath(QFileInfo(path).path());
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !iconAt(icon, size).save(&file, "PNG") || !file.commit()) {
@@ -146,14 +147,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     const auto icon = decodeIcon(bytes);
     if (!icon) {
         std::fprintf(stderr, "icons: %s: %s\n", argv[1], icon.reason().c_str());
         return 1;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
-    const bool ok = writeSet(*icon, out, QStringLiteral("apps"), QString::fromLocal8Bit(argv[3])) &&
-                    writeSet(modelFileIcon(*icon), out, QStringLiteral("mimetypes"), QString::fromLocal8Bit(argv[4]));
+    const bool ok =
+        writeSet(*icon, out, QStringLiteral("apps"), QString::fromLocal8Bit(argv[3])) &&
+        writeSet(modelFileIcon(*icon), out, QStringLiteral("mimetypes"), QString::fromLocal8Bit(argv[4]));
     return ok ? 0 : 1;
 }

@@ -8,8 +8,7 @@
 namespace gridcraft::art {
 
 Canvas::Canvas(int cellsWide, int cellsHigh)
-    : w_(cellsWide * IconSide), h_(cellsHigh * IconSide),
-      px_(static_cast<std::size_t>(w_ * h_), C::Clear) {}
+    : w_(cellsWide * IconSide), h_(cellsHigh * IconSide), px_(static_cast<std::size_t>(w_ * h_), C::Clear) {}
 
 Colour Canvas::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return C::Clear;
@@ -127,8 +126,7 @@ void Canvas::fillPolygon(const std::vector<Pt>& points, Colour c) {
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x + 0.5 < xs[i + 1]; ++x)
-                set(x, y, c);
+            for (int x = static_cast<int>(std::ceil(xs[i] - 0.5)); x + 0.5 < xs[i + 1]; ++x) set(x, y, c);
     }
 }
 
@@ -175,8 +173,7 @@ void Canvas::blit(const Canvas& other, int x, int y) {
 IconImage Canvas::cell(int column, int row) const {
     IconImage icon;
     for (int y = 0; y < IconSide; ++y)
-        for (int x = 0; x < IconSide; ++x)
-            icon.set(x, y, at(column * IconSide + x, row * IconSide + y));
+        for (int x = 0; x < IconSide; ++x) icon.set(x, y, at(column * IconSide + x, row * IconSide + y));
     return icon;
 }
 

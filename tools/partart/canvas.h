@@ -25,18 +25,18 @@ public:
     int width() const { return w_; }
     int height() const { return h_; }
 
-    Colour at(int x, int y) const;   // Clear outside the canvas
+    Colour at(int x, int y) const;     // Clear outside the canvas
     void set(int x, int y, Colour c);  // ignored outside the canvas
     void clear(Colour c = C::Clear);
 
     void fillRect(int x, int y, int w, int h, Colour c);
-    void rect(int x, int y, int w, int h, Colour c);  // one-pixel outline
+    void rect(int x, int y, int w, int h, Colour c);      // one-pixel outline
     void line(int x0, int y0, int x1, int y1, Colour c);  // Bresenham, both ends included
-    void thickLine(Pt a, Pt b, double width, Colour c);  // capsule of the given width
+    void thickLine(Pt a, Pt b, double width, Colour c);   // capsule of the given width
     void fillEllipse(Pt centre, double rx, double ry, Colour c);
     void ellipse(Pt centre, double rx, double ry, double thickness, Colour c);  // ring
     void fillCircle(Pt centre, double r, Colour c) { fillEllipse(centre, r, r, c); }
-    void fillPolygon(const std::vector<Pt>& points, Colour c);  // even-odd rule
+    void fillPolygon(const std::vector<Pt>& points, Colour c);            // even-odd rule
     void polygon(const std::vector<Pt>& points, double width, Colour c);  // closed outline
     void floodFill(int x, int y, Colour c);  // 4-connected, replaces the colour found at (x,y)
     // Paint `c` over every pixel of colour `from` (e.g. recolour a shape).

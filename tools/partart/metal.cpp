@@ -63,8 +63,7 @@ void perforate(Canvas& c, int margin, Colour inside) {
             bool fits = true;
             for (int j = y - 3 - margin; j <= y + 2 + margin && fits; ++j)
                 for (int i = x - 3 - margin; i <= x + 2 + margin && fits; ++i)
-                    fits = metal.at(i, j) != C::Clear && i >= 0 && j >= 0 && i < c.width() &&
-                           j < c.height();
+                    fits = metal.at(i, j) != C::Clear && i >= 0 && j >= 0 && i < c.width() && j < c.height();
             if (fits) rivetHole(c, x, y, inside);
         }
 }

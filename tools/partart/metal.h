@@ -57,8 +57,7 @@ void tube(Canvas& c, Pt a, Pt b, double width, const Ramp& ramp = GreyRamp);
 
 // A quarter of a tube ring around `centre` with the given axis radius: the quarter on the side
 // (sx, sy) of the centre, sx and sy being +1 or -1.
-void tubeBend(Canvas& c, Pt centre, double radius, double width, int sx, int sy,
-              const Ramp& ramp = GreyRamp);
+void tubeBend(Canvas& c, Pt centre, double radius, double width, int sx, int sy, const Ramp& ramp = GreyRamp);
 
 // A shaded ball (round joint).
 void ball(Canvas& c, Pt centre, double radius, const Ramp& ramp = GreyRamp);

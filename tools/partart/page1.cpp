@@ -38,10 +38,14 @@ void dome(Page& page) {
             const double hu = u + 0.35, hv = v + 0.55;
             const double b = 1.0 - std::sqrt(hu * hu + hv * hv) + 0.35 * (n - 0.5);
             Colour col = C::LightGrey;
-            if (b > 0.62) col = C::White;
-            else if (b < 0.02) col = C::DarkGrey;
-            if (n < 0.06) col = C::DarkGrey;  // the speckles
-            else if (n > 0.965) col = C::White;
+            if (b > 0.62)
+                col = C::White;
+            else if (b < 0.02)
+                col = C::DarkGrey;
+            if (n < 0.06)
+                col = C::DarkGrey;  // the speckles
+            else if (n > 0.965)
+                col = C::White;
             c.set(x, y, col);
         }
     // A dark seam along the foot of the dome.

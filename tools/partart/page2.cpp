@@ -57,8 +57,10 @@ void slabPieces(Page& page) {
             if (fromEnd + std::min(y, 31 - y) < 3) continue;
             Colour c = C::LightGrey;
             const int r = rng.next(100);
-            if (r < 9) c = C::DarkGrey;
-            else if (r < 14) c = C::White;
+            if (r < 9)
+                c = C::DarkGrey;
+            else if (r < 14)
+                c = C::White;
             if (y <= 1) c = C::White;
             if (y >= 30) c = C::DarkGrey;
             if (x - left <= 1) c = C::White;
@@ -148,12 +150,10 @@ void railingPieces(Page& page) {
 void trussPieces(Page& page) {
     Canvas cv(3, 2);
     const Pt apex{48, 6}, leftFoot{3, 51}, rightFoot{93, 51};
-    const Pt leftTop{25, 29}, rightTop{71, 29}, leftBottom{25, 51}, rightBottom{71, 51},
-        kingFoot{48, 51};
+    const Pt leftTop{25, 29}, rightTop{71, 29}, leftBottom{25, 51}, rightBottom{71, 51}, kingFoot{48, 51};
     const std::vector<std::pair<Pt, Pt>> members = {
-        {leftFoot, apex},         {rightFoot, apex},      {leftFoot, rightFoot},
-        {apex, kingFoot},         {leftTop, leftBottom},  {rightTop, rightBottom},
-        {leftTop, kingFoot},      {rightTop, kingFoot},
+        {leftFoot, apex},      {rightFoot, apex},       {leftFoot, rightFoot}, {apex, kingFoot},
+        {leftTop, leftBottom}, {rightTop, rightBottom}, {leftTop, kingFoot},   {rightTop, kingFoot},
     };
     // Dark outlines first, then the bright timbers over them, so joints merge cleanly.
     for (const auto& [a, b] : members) cv.thickLine(a, b, 6, C::DarkRed);
@@ -196,10 +196,12 @@ void tiledRoofPieces(Page& page) {
             const int v = y % 6;
             const int u = (x + (row % 2) * 4) % 8;
             Colour c = C::Yellow;
-            if (v == 5 || u == 0 || (v == 4 && (u == 1 || u == 7))) c = C::DarkYellow;
-            else if (v == 1 && u == 2) c = C::White;
+            if (v == 5 || u == 0 || (v == 4 && (u == 1 || u == 7)))
+                c = C::DarkYellow;
+            else if (v == 1 && u == 2)
+                c = C::White;
             if (fromSlope <= 2) c = fromSlope == 0 ? C::Yellow : C::DarkYellow;  // verge boards
-            if (y <= 1) c = y == 0 ? C::Yellow : C::DarkYellow;                   // ridge
+            if (y <= 1) c = y == 0 ? C::Yellow : C::DarkYellow;                  // ridge
             cv.set(x, y, c);
         }
     put(page, "tiled roof", cv);

@@ -74,8 +74,8 @@ std::vector<Pt> starPoints(Pt centre, double outer, double inner, int tips) {
 }
 
 // A ring tilted by `degrees`; `part` < 0 draws only its far (upper) half, > 0 only the near half.
-void tiltedRing(Canvas& cv, Pt c, double rx, double ry, double degrees, double thickness,
-                Colour colour, int part) {
+void tiltedRing(Canvas& cv, Pt c, double rx, double ry, double degrees, double thickness, Colour colour,
+                int part) {
     const double a = degrees * std::numbers::pi / 180.0;
     const double irx = rx - thickness, iry = ry - thickness;
     for (int y = 0; y < cv.height(); ++y)
@@ -112,39 +112,17 @@ IconImage tile(Colour c) {
 
 IconImage wolfHead() {
     Canvas cv;
-    mirroredPattern(cv, 0, 0, {
-        "................",
-        "...l............",
-        "...ll...........",
-        "...lKl..........",
-        "...lKdl.........",
-        "...lKKdl........",
-        "...lKKddl.......",
-        "...lKKdddlllllll",
-        "...ldKdddddddddd",
-        "...ldddddddddddl",
-        "..ldddddddddddll",
-        "..lddddddddddlll",
-        "..ldddYYddddllll",
-        ".lddddYKYdddllll",
-        ".lddddddYdddllll",
-        "lldddddddddlllll",
-        "llldddddddllllll",
-        ".lllddddddllllll",
-        "llllldddddllllll",
-        ".lllllddddlllWWW",
-        "..llllllddllWWWW",
-        ".llllllllllWWWWW",
-        "..lllllllllWWWWW",
-        "...llllllllWWWKK",
-        "....lllllllWWKKK",
-        ".....llllllWWWKK",
-        "......lllllWWWWK",
-        ".......lllWKKKWW",
-        "........llWWWWWW",
-        ".........llWWWWW",
-        "..........llllll",
-    });
+    mirroredPattern(cv, 0, 0,
+                    {
+                        "................", "...l............", "...ll...........", "...lKl..........",
+                        "...lKdl.........", "...lKKdl........", "...lKKddl.......", "...lKKdddlllllll",
+                        "...ldKdddddddddd", "...ldddddddddddl", "..ldddddddddddll", "..lddddddddddlll",
+                        "..ldddYYddddllll", ".lddddYKYdddllll", ".lddddddYdddllll", "lldddddddddlllll",
+                        "llldddddddllllll", ".lllddddddllllll", "llllldddddllllll", ".lllllddddlllWWW",
+                        "..llllllddllWWWW", ".llllllllllWWWWW", "..lllllllllWWWWW", "...llllllllWWWKK",
+                        "....lllllllWWKKK", ".....llllllWWWKK", "......lllllWWWWK", ".......lllWKKKWW",
+                        "........llWWWWWW", ".........llWWWWW", "..........llllll",
+                    });
     return cv.cell(0, 0);
 }
 
@@ -156,7 +134,7 @@ IconImage crescentMoon() {
     outline(cv, C::DarkYellow);
     cv.fillRect(7, 11, 3, 1, C::Black);  // sleepy eye
     cv.set(6, 10, C::Black);
-    cv.fillRect(6, 17, 2, 1, C::Red);  // cheek
+    cv.fillRect(6, 17, 2, 1, C::Red);    // cheek
     cv.line(8, 21, 10, 22, C::DarkRed);  // smile
     cv.set(11, 21, C::DarkRed);
     cv.set(5, 7, C::White);
@@ -187,7 +165,7 @@ IconImage redFrog() {
     cv.line(10, 18, 21, 18, C::DarkRed);
     cv.line(22, 18, 24, 16, C::DarkRed);
     cv.fillEllipse({16, 24}, 6, 4, C::Yellow);  // pale belly
-    cv.line(9, 21, 8, 27, C::DarkRed);  // front legs
+    cv.line(9, 21, 8, 27, C::DarkRed);          // front legs
     cv.line(22, 21, 23, 27, C::DarkRed);
     pattern(cv, 2, 29, {"r.r.r"});  // toes
     pattern(cv, 25, 29, {"r.r.r"});
@@ -205,14 +183,15 @@ IconImage birthdayCake() {
     cake.fillRect(5, 21, 22, 2, C::White);  // cream between the layers
     outline(cake, C::DarkMagenta);
     cv.blit(cake, 0, 0);
-    mirroredPattern(cv, 4, 13, {
-        "pppppppppppp",
-        "pWWWWWWWWWWW",
-        "pWWWWWWWWWWW",
-        "pWWWWWWWWWWW",
-        "pWMWWWMWWWWM",
-        "pWMMMWMMMWMM",
-    });
+    mirroredPattern(cv, 4, 13,
+                    {
+                        "pppppppppppp",
+                        "pWWWWWWWWWWW",
+                        "pWWWWWWWWWWW",
+                        "pWWWWWWWWWWW",
+                        "pWMWWWMWWWWM",
+                        "pWMMMWMMMWMM",
+                    });
     // cherries on the icing, dots on the sponge
     for (int x : {8, 15, 22}) cv.fillRect(x, 13, 2, 1, C::Red);
     for (int x : {7, 11, 15, 19, 23}) cv.fillRect(x, 25, 2, 1, C::Yellow);
@@ -243,13 +222,21 @@ IconImage christmasTree() {
     tree.line(20, 19, 25, 19, C::DarkGreen);
     cv.blit(tree, 0, 0);
     // garland and baubles
-    for (Pt p : std::vector<Pt>{{11, 16}, {13, 16.5}, {15, 17}, {17, 17.5}, {19, 18},
-                                {21, 22}, {19, 22.5}, {17, 23}, {15, 23.5}, {13, 24}})
+    for (Pt p : std::vector<Pt>{{11, 16},
+                                {13, 16.5},
+                                {15, 17},
+                                {17, 17.5},
+                                {19, 18},
+                                {21, 22},
+                                {19, 22.5},
+                                {17, 23},
+                                {15, 23.5},
+                                {13, 24}})
         cv.set(static_cast<int>(p.x), static_cast<int>(p.y), C::Yellow);
     const std::pair<Pt, Colour> baubles[] = {
-        {{13, 10}, C::Red},   {{19, 11}, C::Cyan},    {{9, 18}, C::Magenta},
-        {{22, 17}, C::Red},   {{16, 13}, C::Yellow},  {{7, 24}, C::Cyan},
-        {{24, 24}, C::Magenta}, {{12, 21}, C::Red},   {{16, 20}, C::White},
+        {{13, 10}, C::Red},     {{19, 11}, C::Cyan},   {{9, 18}, C::Magenta},
+        {{22, 17}, C::Red},     {{16, 13}, C::Yellow}, {{7, 24}, C::Cyan},
+        {{24, 24}, C::Magenta}, {{12, 21}, C::Red},    {{16, 20}, C::White},
     };
     for (const auto& [p, c] : baubles) cv.fillRect(static_cast<int>(p.x), static_cast<int>(p.y), 2, 2, c);
     cv.fillPolygon(starPoints({16, 4.5}, 4.5, 1.9, 5), C::Yellow);
@@ -274,13 +261,14 @@ IconImage sailingBoat() {
     cv.blit(hull, 0, 0);
     for (int x : {11, 16, 21}) cv.set(x, 24, C::Yellow);  // portholes
     // waves
-    pattern(cv, 0, 27, {
-        "..CC......CC......CC......CC....",
-        "CCBBCC..CCBBCC..CCBBCC..CCBBCC..",
-        "BBBBBBCCBBBBBBCCBBBBBBCCBBBBBBCC",
-        "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
-        "bBBBbBBBBBBbBBBBBBbBBBBBBbBBBBBb",
-    });
+    pattern(cv, 0, 27,
+            {
+                "..CC......CC......CC......CC....",
+                "CCBBCC..CCBBCC..CCBBCC..CCBBCC..",
+                "BBBBBBCCBBBBBBCCBBBBBBCCBBBBBBCC",
+                "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+                "bBBBbBBBBBBbBBBBBBbBBBBBBbBBBBBb",
+            });
     return cv.cell(0, 0);
 }
 
@@ -355,8 +343,17 @@ IconImage whiteRabbit() {
 
 IconImage fox() {
     Canvas cv;
-    cv.fillPolygon({{2, 2}, {12, 9}, {20, 9}, {30, 2}, {28, 13}, {31, 18}, {22, 24}, {16, 30},
-                    {10, 24}, {1, 18}, {4, 13}},
+    cv.fillPolygon({{2, 2},
+                    {12, 9},
+                    {20, 9},
+                    {30, 2},
+                    {28, 13},
+                    {31, 18},
+                    {22, 24},
+                    {16, 30},
+                    {10, 24},
+                    {1, 18},
+                    {4, 13}},
                    C::Red);
     cv.fillPolygon({{1.5, 18}, {10, 16.5}, {14, 21}, {16, 30}, {10, 24}}, C::LightGrey);  // cheeks
     cv.fillPolygon({{30.5, 18}, {22, 16.5}, {18, 21}, {16, 30}, {22, 24}}, C::LightGrey);
@@ -382,7 +379,7 @@ IconImage fish() {
     Canvas fins;
     fins.fillPolygon({{21, 16}, {30, 7}, {27.5, 16}, {30, 25}}, C::Yellow);  // tail
     fins.fillPolygon({{8, 11}, {13, 4}, {21, 6}, {20, 11}}, C::Yellow);      // back fin
-    fins.fillPolygon({{11, 21}, {16, 26}, {18, 21}}, C::Yellow);              // belly fin
+    fins.fillPolygon({{11, 21}, {16, 26}, {18, 21}}, C::Yellow);             // belly fin
     outline(fins, C::DarkYellow);
     cv.blit(fins, 0, 0);
     Canvas body;
@@ -392,7 +389,7 @@ IconImage fish() {
     cv.blit(body, 0, 0);
     cv.fillCircle({8, 14.5}, 2.3, C::White);
     cv.fillRect(7, 14, 2, 2, C::Black);
-    cv.line(4, 18, 6, 18, C::DarkRed);  // mouth
+    cv.line(4, 18, 6, 18, C::DarkRed);    // mouth
     cv.line(11, 11, 11, 20, C::DarkRed);  // gill
     cv.set(12, 10, C::DarkRed);
     cv.set(12, 21, C::DarkRed);
@@ -417,7 +414,7 @@ IconImage autumnLeaf() {
     });
     outline(cv, C::DarkRed);
     cv.thickLine({16, 22}, {15, 30}, 1.6, C::DarkYellow);  // stalk
-    cv.line(16, 22, 16, 5, C::DarkRed);                      // veins
+    cv.line(16, 22, 16, 5, C::DarkRed);                    // veins
     cv.line(16, 20, 26, 12, C::DarkRed);
     cv.line(16, 20, 6, 12, C::DarkRed);
     cv.line(16, 21, 23, 22, C::DarkRed);
@@ -436,11 +433,12 @@ IconImage clockFace() {
         const int x = static_cast<int>(std::floor(16 + 10 * std::sin(a)));
         const int y = static_cast<int>(std::floor(16 - 10 * std::cos(a)));
         if (h % 3 == 0)
-            cv.fillRect(x - (h == 9 ? 1 : 0), y - (h == 0 ? 1 : 0), h % 6 == 0 ? 1 : 2, h % 6 == 0 ? 2 : 1, C::Black);
+            cv.fillRect(x - (h == 9 ? 1 : 0), y - (h == 0 ? 1 : 0), h % 6 == 0 ? 1 : 2, h % 6 == 0 ? 2 : 1,
+                        C::Black);
         else
             cv.set(x, y, C::DarkGrey);
     }
-    cv.thickLine({16, 16}, {10.8, 13}, 2, C::Black);   // hour hand at ten
+    cv.thickLine({16, 16}, {10.8, 13}, 2, C::Black);      // hour hand at ten
     cv.thickLine({16, 16}, {23.5, 11.7}, 1.2, C::Black);  // minute hand at two
     cv.fillRect(15, 15, 2, 2, C::Red);
     cv.set(8, 6, C::White);  // shine on the rim
@@ -517,16 +515,18 @@ IconImage childFace() {
     face.fillEllipse({16, 16.5}, 8.5, 9, C::White);
     outline(face, C::LightGrey);
     cv.blit(face, 0, 0);
-    mirroredPattern(cv, 6, 6, {   // fringe
-        "..rRRRRRRR",
-        ".rRRRRRRRR",
-        ".RRRRRRRRR",
-        "rRRRRRRRRR",
-        "rRRRRRRRRr",
-        "rRRRRRrRRR",
-        "rRRrRR.rR.",
-        "rRR.r.....",
-    });
+    mirroredPattern(cv, 6, 6,
+                    {
+                        // fringe
+                        "..rRRRRRRR",
+                        ".rRRRRRRRR",
+                        ".RRRRRRRRR",
+                        "rRRRRRRRRR",
+                        "rRRRRRRRRr",
+                        "rRRRRRrRRR",
+                        "rRRrRR.rR.",
+                        "rRR.r.....",
+                    });
     cv.fillRect(11, 16, 2, 2, C::Blue);  // eyes
     cv.fillRect(19, 16, 2, 2, C::Blue);
     cv.set(12, 17, C::Black);
@@ -537,7 +537,7 @@ IconImage childFace() {
     cv.fillRect(21, 19, 2, 1, C::Magenta);
     cv.set(13, 19, C::Red);
     cv.set(18, 19, C::Red);
-    cv.set(16, 19, C::LightGrey);  // nose
+    cv.set(16, 19, C::LightGrey);         // nose
     cv.line(13, 21, 14, 22, C::DarkRed);  // smile
     cv.line(15, 22, 16, 22, C::DarkRed);
     cv.line(17, 22, 18, 21, C::DarkRed);
@@ -551,8 +551,8 @@ IconImage curlyHairWithGlasses() {
     outline(shirt, C::DarkMagenta);
     cv.blit(shirt, 0, 0);
     Canvas hair;
-    const Pt curls[] = {{16, 4.5}, {10.5, 5.5}, {21.5, 5.5}, {6.5, 9}, {25.5, 9},   {4.5, 14},
-                        {27.5, 14}, {4.5, 19}, {27.5, 19}, {6, 23.5}, {26, 23.5}};
+    const Pt curls[] = {{16, 4.5},  {10.5, 5.5}, {21.5, 5.5}, {6.5, 9},  {25.5, 9}, {4.5, 14},
+                        {27.5, 14}, {4.5, 19},   {27.5, 19},  {6, 23.5}, {26, 23.5}};
     for (Pt p : curls) hair.fillCircle(p, 3.6, C::Red);
     hair.fillEllipse({16, 14}, 11, 10, C::Red);
     outline(hair, C::DarkRed);
@@ -685,8 +685,8 @@ IconImage spaceShuttle() {
     craft.fillRect(12, 26, 3, 2, C::DarkGrey);  // engine bells
     craft.fillRect(17, 26, 3, 2, C::DarkGrey);
     outline(craft, C::LightGrey);
-    craft.fillRect(15, 1, 2, 2, C::DarkGrey);  // nose cap
-    craft.line(16, 10, 16, 17, C::LightGrey);  // seam of the cargo bay doors
+    craft.fillRect(15, 1, 2, 2, C::DarkGrey);                    // nose cap
+    craft.line(16, 10, 16, 17, C::LightGrey);                    // seam of the cargo bay doors
     craft.thickLine({11.5, 13}, {4.5, 23.5}, 1.3, C::DarkGrey);  // wing edges
     craft.thickLine({20.5, 13}, {27.5, 23.5}, 1.3, C::DarkGrey);
     craft.fillRect(5, 25, 7, 1, C::DarkGrey);
@@ -694,7 +694,7 @@ IconImage spaceShuttle() {
     craft.fillRect(14, 7, 4, 1, C::Black);  // cockpit windows
     craft.fillRect(13, 8, 6, 1, C::Black);
     craft.fillRect(15, 18, 2, 8, C::LightGrey);  // tail fin seen from above
-    craft.fillRect(7, 22, 2, 2, C::Blue);  // markings on the wings
+    craft.fillRect(7, 22, 2, 2, C::Blue);        // markings on the wings
     craft.fillRect(23, 22, 2, 2, C::Red);
     cv.blit(craft, 0, 0);
     return cv.cell(0, 0);
@@ -745,7 +745,7 @@ IconImage earth() {
         for (int x = 0; x < 32; ++x)
             if (land.at(x, y) != C::Clear && cv.at(x, y) == C::Blue) cv.set(x, y, land.at(x, y));
     recolour(cv, C::Blue, C::White, [](int, int y) { return y <= 3 || y >= 29; });  // ice caps
-    pattern(cv, 6, 17, {"WWW"});  // clouds
+    pattern(cv, 6, 17, {"WWW"});                                                    // clouds
     pattern(cv, 16, 24, {".WWW", "WWW."});
     pattern(cv, 22, 4, {"WW"});
     cv.set(7, 9, C::Cyan);
@@ -798,10 +798,8 @@ IconImage balloons() {
         Colour fill, edge;
     };
     const Balloon bunch[] = {
-        {{16, 7}, C::Blue, C::DarkBlue},
-        {{8.5, 10}, C::Red, C::DarkRed},
-        {{23.5, 10}, C::Yellow, C::DarkYellow},
-        {{13.5, 15.5}, C::Green, C::DarkGreen},
+        {{16, 7}, C::Blue, C::DarkBlue},        {{8.5, 10}, C::Red, C::DarkRed},
+        {{23.5, 10}, C::Yellow, C::DarkYellow}, {{13.5, 15.5}, C::Green, C::DarkGreen},
         {{21, 17}, C::Magenta, C::DarkMagenta},
     };
     for (const Balloon& b : bunch)

@@ -53,8 +53,10 @@ void brickBlockPieces(Page& page) {
             const int v = (y - y0) % 5;
             const int u = (x - x0 + (course % 2 ? 5 : 0)) % 10;
             Colour c = C::DarkRed;
-            if (v == 4 || u == 9) c = C::DarkGrey;  // mortar
-            else if (v == 0 || u == 0) c = C::Red;  // lit edge of each brick
+            if (v == 4 || u == 9)
+                c = C::DarkGrey;  // mortar
+            else if (v == 0 || u == 0)
+                c = C::Red;  // lit edge of each brick
             cv.set(x, y, c);
         }
     cv.fillRect(x0, y0, x1 - x0 + 1, 1, C::LightGrey);
@@ -188,8 +190,8 @@ void flame(Canvas& cv, Pt base, Pt dir, double length, double width,
                 double w = width * k * halfWidth(s);
                 w *= 1.0 + flicker * s * std::sin(s * 22.0 + (pass == 0 ? 0.0 : 2.0));
                 const double along = length * k * s;
-                outline.push_back({base.x + dir.x * along + side.x * w * sign,
-                                   base.y + dir.y * along + side.y * w * sign});
+                outline.push_back(
+                    {base.x + dir.x * along + side.x * w * sign, base.y + dir.y * along + side.y * w * sign});
             }
         cv.fillPolygon(outline, colour);
     }
@@ -198,9 +200,12 @@ void flame(Canvas& cv, Pt base, Pt dir, double length, double width,
 // 212: a jet of flame from a small nozzle at the left, pointing right.
 IconImage flameJet() {
     Canvas cv;
-    flame(cv, {4, 16}, {1, 0}, 28, 8,
-          [](double s) { return (0.4 + 0.6 * std::sin(Pi * std::min(1.0, s * 1.4) / 2)) * std::pow(1 - s, 0.7); },
-          0.18);
+    flame(
+        cv, {4, 16}, {1, 0}, 28, 8,
+        [](double s) {
+            return (0.4 + 0.6 * std::sin(Pi * std::min(1.0, s * 1.4) / 2)) * std::pow(1 - s, 0.7);
+        },
+        0.18);
     for (int i = 0; i < 8; ++i) cv.fillRect(0, 12 + i, 5, 1, tubeShade(i, 8));
     cv.fillRect(4, 12, 1, 8, C::DarkGrey);
     return cv.cell(0, 0);
@@ -231,9 +236,12 @@ IconImage flameDown() {
 // `place(along, across)` maps the coil's own coordinates into the canvas.
 void coil(Canvas& cv, double start, double end, double radius, double pitch,
           const std::function<Pt(double, double)>& place) {
-    static const std::array<std::pair<Colour, Colour>, 6> colours = {{
-        {C::Red, C::DarkRed}, {C::Yellow, C::DarkYellow}, {C::Green, C::DarkGreen},
-        {C::Cyan, C::DarkCyan}, {C::Blue, C::DarkBlue}, {C::Magenta, C::DarkMagenta}}};
+    static const std::array<std::pair<Colour, Colour>, 6> colours = {{{C::Red, C::DarkRed},
+                                                                      {C::Yellow, C::DarkYellow},
+                                                                      {C::Green, C::DarkGreen},
+                                                                      {C::Cyan, C::DarkCyan},
+                                                                      {C::Blue, C::DarkBlue},
+                                                                      {C::Magenta, C::DarkMagenta}}};
     const double turns = (end - start) / pitch;
     for (int front = 0; front < 2; ++front)
         for (double t = 0; t <= turns; t += 0.004) {
@@ -284,9 +292,9 @@ IconImage circuitBoard() {
     cv.clear(C::DarkGreen);
     cv.rect(0, 0, 32, 32, C::Green);
     // tracks
-    const std::vector<std::array<int, 4>> tracks = {
-        {4, 6, 4, 24}, {4, 24, 10, 24}, {22, 12, 27, 12}, {27, 12, 27, 24}, {14, 20, 14, 26},
-        {20, 20, 20, 24}, {20, 24, 24, 24}, {8, 4, 22, 4}, {22, 4, 22, 8}};
+    const std::vector<std::array<int, 4>> tracks = {{4, 6, 4, 24},    {4, 24, 10, 24},  {22, 12, 27, 12},
+                                                    {27, 12, 27, 24}, {14, 20, 14, 26}, {20, 20, 20, 24},
+                                                    {20, 24, 24, 24}, {8, 4, 22, 4},    {22, 4, 22, 8}};
     for (const auto& t : tracks) cv.line(t[0], t[1], t[2], t[3], C::DarkYellow);
     for (const auto& t : tracks) {
         cv.fillRect(t[0], t[1], 2, 2, C::Yellow);
@@ -354,9 +362,12 @@ void pointedArchPieces(Page& page) {
             const double d = std::max(dl, dr) - r;  // depth into the band
             if (d < 0 || d > band) continue;
             Colour c = C::LightGrey;
-            if (d < 1) c = C::DarkGrey;
-            else if (d < 3) c = C::White;
-            else if (d > band - 1) c = C::DarkGrey;
+            if (d < 1)
+                c = C::DarkGrey;
+            else if (d < 3)
+                c = C::White;
+            else if (d > band - 1)
+                c = C::DarkGrey;
             cv.set(x, y, c);
         }
     cv.fillRect(31, 3, 2, 2, C::White);  // the point
@@ -385,8 +396,8 @@ void wavePieces(Page& page) {
         if (py >= 32) return false;
         const double u = (px - 68) / 24, v = (py - 20) / 20;
         const double h = (px - curl.x) / curlRx, k = (py - curl.y) / curlRy;
-        if (u * u + v * v > 1) return false;  // beyond the crest
-        if (h * h + k * k < 1) return false;  // the hollow
+        if (u * u + v * v > 1) return false;       // beyond the crest
+        if (h * h + k * k < 1) return false;       // the hollow
         if (px > curl.x && py > 27) return false;  // the falling lip ends in a point
         if (px > 67 && py > 29) return false;      // open water under the lip
         return true;
@@ -424,8 +435,10 @@ void latticeDiamondPieces(Page& page) {
             // slats parallel to the frame's sides, 8 apart
             const int a = ((x + y) % 8 + 8) % 8;
             const int b = ((x - y) % 8 + 8) % 8;
-            if (a < 2) cv.set(x, y, a == 0 ? C::Yellow : C::DarkYellow);
-            else if (b < 2) cv.set(x, y, b == 0 ? C::Yellow : C::DarkYellow);
+            if (a < 2)
+                cv.set(x, y, a == 0 ? C::Yellow : C::DarkYellow);
+            else if (b < 2)
+                cv.set(x, y, b == 0 ? C::Yellow : C::DarkYellow);
         }
     put(page, "lattice diamond", cv);
 }

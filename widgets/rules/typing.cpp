@@ -13,10 +13,12 @@ bool typesCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& tex
     switch (key) {
         case Qt::Key_Backspace:
         case Qt::Key_Return:
-        case Qt::Key_Enter: return true;
+        case Qt::Key_Enter:
+            return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-        case Qt::Key_Delete: return false;
+        case Qt::Key_Delete:
+            return false;
     }
     return !text.isEmpty();
 }

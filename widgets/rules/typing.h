@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <qnamespace.h>
+#include <QString>
 
 namespace gridcraft {
 

@@ -15,7 +15,8 @@ namespace gridcraft::grid {
 // numbered row by row from the top left. Twips are in the work area's client area.
 constexpr int Columns = 19;
 constexpr int Rows = 13;
-static_assert(BoxCount == Columns * Rows, "every box of the model has its square in the grid, and every square its box");
+static_assert(BoxCount == Columns * Rows,
+              "every box of the model has its square in the grid, and every square its box");
 constexpr int BoxSide = 480;
 constexpr int Left = 170;
 constexpr int Top = 80;

@@ -9,9 +9,7 @@ namespace {
 // Room for a quarter more than is held, and a little at least, so that a step does not need
 // new memory each time; the memory is given back once a third of it lies unused, so it stays
 // below one and a half times what is held.
-std::size_t roomFor(std::size_t count) {
-    return count + count / 4 + 16;
-}
+std::size_t roomFor(std::size_t count) { return count + count / 4 + 16; }
 
 }  // namespace
 

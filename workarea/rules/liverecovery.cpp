@@ -47,7 +47,8 @@ std::optional<QString> copyBase(const QString& entry) {
     if (end < 0 || !name.first(end).startsWith(CopyPrefix)) return std::nullopt;
     const QStringView numbers = name.first(end).sliced(CopyPrefix.size());
     const auto digits = [](QStringView text) {
-        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return !text.isEmpty() &&
+               std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     const qsizetype dash = numbers.indexOf(u'-');
     if (dash < 0 ? !digits(numbers) : !digits(numbers.first(dash)) || !digits(numbers.sliced(dash + 1)))
@@ -256,9 +257,7 @@ LiveRecovery::LiveRecovery(const ProgramState& state, std::function<bool()> work
     writer_ = std::thread([this] { work(); });
 }
 
-LiveRecovery::~LiveRecovery() {
-    finish();
-}
+LiveRecovery::~LiveRecovery() { finish(); }
 
 void LiveRecovery::finish() {
     if (!isActive() || !writer_.joinable()) return;
@@ -273,9 +272,7 @@ void LiveRecovery::finish() {
     if (!asked_) folder_->remove(base_ + recovery::LockSuffix);
 }
 
-QString LiveRecovery::path() const {
-    return isActive() ? folder_->path() + u'/' + name() : QString();
-}
+QString LiveRecovery::path() const { return isActive() ? folder_->path() + u'/' + name() : QString(); }
 
 bool LiveRecovery::needsCopy() const {
     return recovery::hasUnsavedModel(state_, workAreaOpen_()) && keptElsewhere_ != state_.ModelGrid;

@@ -19,14 +19,14 @@ QString nameFault(const QString& name) {
     if (name.contains(u'/')) return QCoreApplication::translate("ModelFile", "A name cannot hold \"/\".");
     if (name.contains(u'*') || name.contains(u'?'))
         return QCoreApplication::translate("ModelFile", "A name cannot hold \"*\" or \"?\".");
-    if (name.contains(QChar(0))) return QCoreApplication::translate("ModelFile", "A name cannot hold that character.");
+    if (name.contains(QChar(0)))
+        return QCoreApplication::translate("ModelFile", "A name cannot hold that character.");
     if (name.startsWith(u'.'))
-        return QCoreApplication::translate("ModelFile", "A name cannot begin with a dot: the file would be hidden.");
+        return QCoreApplication::translate("ModelFile",
+                                           "A name cannot begin with a dot: the file would be hidden.");
     return {};
 }
 
-bool isPlainFileName(const QString& name) {
-    return nameFault(name).isEmpty();
-}
+bool isPlainFileName(const QString& name) { return nameFault(name).isEmpty(); }
 
 }  // namespace gridcraft::modelfile

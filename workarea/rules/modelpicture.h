@@ -18,7 +18,8 @@ struct RgbPicture {
     std::vector<std::uint8_t> rgb;  // width * height * 3 bytes
 
     RgbPicture() = default;
-    RgbPicture(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3) {}
+    RgbPicture(int w, int h)
+        : width(w), height(h), rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3) {}
     std::uint8_t* pixel(int x, int y) { return rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
     const std::uint8_t* pixel(int x, int y) const {
         return rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;

@@ -29,13 +29,15 @@ bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 QString contentsReason(ReadError error) {
     switch (error) {
         case ReadError::TooFewFields:
-            return QCoreApplication::translate("ModelFile", "The file ends too soon: a part of the model is missing.");
+            return QCoreApplication::translate("ModelFile",
+                                               "The file ends too soon: a part of the model is missing.");
         case ReadError::BadField:
             return QCoreApplication::translate("ModelFile", "The file holds something that is not a number.");
         case ReadError::OutOfRange:
             return QCoreApplication::translate("ModelFile", "The file holds a number that is too big.");
         case ReadError::BadPart:
-            return QCoreApplication::translate("ModelFile", "The file holds a part number that does not exist.");
+            return QCoreApplication::translate("ModelFile",
+                                               "The file holds a part number that does not exist.");
         case ReadError::TooLong:
             return QCoreApplication::translate("ModelFile", "The file holds something that is not a number.");
         default:
@@ -43,7 +45,9 @@ QString contentsReason(ReadError error) {
     }
 }
 
-QString tooBigReason() { return QCoreApplication::translate("ModelFile", "The file is too big to be a model."); }
+QString tooBigReason() {
+    return QCoreApplication::translate("ModelFile", "The file is too big to be a model.");
+}
 
 bool isLayerValue(int v) { return v == 0 || v == EraseMarker || (v >= 1 && v <= Catalogue::PartCount); }
 
@@ -73,7 +77,8 @@ public:
         }
         if (state_ == State::NeedMore && within.size() < piece.size()) {
             fail(ReadError::TooLong, QStringLiteral("more than %1 bytes before field %2")
-                                         .arg(MaxReadBytes).arg(values_.size() + 1));
+                                         .arg(MaxReadBytes)
+                                         .arg(values_.size() + 1));
             failure_.reason = tooBigReason();
         }
         return state_;
@@ -105,7 +110,8 @@ private:
         inField_ = true;
         if (fieldLength_ >= MaxFieldLength) {
             fail(ReadError::TooLong, QStringLiteral("field %1 is longer than %2 characters")
-                                         .arg(values_.size() + 1).arg(MaxFieldLength));
+                                         .arg(values_.size() + 1)
+                                         .arg(MaxFieldLength));
             return;
         }
         field_[static_cast<std::size_t>(fieldLength_++)] = c;
@@ -131,16 +137,18 @@ private:
         long value = 0;
         for (char d : digits) {
             if (d < '0' || d > '9') {
-                fail(ReadError::BadField,
-                     QStringLiteral("field %1 holds \"%2\"").arg(number).arg(inert(QString::fromLatin1(text))));
+                fail(ReadError::BadField, QStringLiteral("field %1 holds \"%2\"")
+                                              .arg(number)
+                                              .arg(inert(QString::fromLatin1(text))));
                 return;
             }
             if (value <= 32768) value = value * 10 + (d - '0');  // past 32768 it is too big anyway
         }
         if (negative) value = -value;
         if (value < -32768 || value > 32767) {
-            fail(ReadError::OutOfRange,
-                 QStringLiteral("field %1 is %2, outside -32768..32767").arg(number).arg(QString::fromLatin1(text)));
+            fail(ReadError::OutOfRange, QStringLiteral("field %1 is %2, outside -32768..32767")
+                                            .arg(number)
+                                            .arg(QString::fromLatin1(text)));
             return;
         }
         values_.push_back(static_cast<std::int16_t>(value));
@@ -217,9 +225,11 @@ ReadResult readModelFile(const QString& path, int boxes) {
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) return cannotOpen(errno);
     if (!S_ISREG(st.st_mode))
-        return failure(ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
-                       S_ISDIR(st.st_mode) ? QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shown)
-                                           : QCoreApplication::translate("ModelFile", "%1 is not an ordinary file.").arg(shown));
+        return failure(
+            ReadError::NotAFile, shown + QStringLiteral(" is not a regular file"),
+            S_ISDIR(st.st_mode)
+                ? QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shown)
+                : QCoreApplication::translate("ModelFile", "%1 is not an ordinary file.").arg(shown));
 
     FieldReader reader(boxes);
     char buffer[4096];

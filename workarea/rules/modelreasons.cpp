@@ -38,17 +38,15 @@ bool mayWrite(const QString& path) {
 }
 
 QString saidBySystem(int error) {
-    return error != 0 ? QCoreApplication::translate("ModelFile", "The computer says: %1.").arg(systemError(error))
-                      : QCoreApplication::translate("ModelFile", "The computer gave no reason.");
+    return error != 0
+               ? QCoreApplication::translate("ModelFile", "The computer says: %1.").arg(systemError(error))
+               : QCoreApplication::translate("ModelFile", "The computer gave no reason.");
 }
 
 }  // namespace
 
-
 // The folder that holds the file, as the user would read it.
-QString folderOf(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absolutePath());
-}
+QString folderOf(const QString& path) { return QDir::cleanPath(QFileInfo(path).absolutePath()); }
 
 QString readReason(const QString& name, int error) {
     // A name is quoted as it is shown anywhere else: with its control characters made harmless.
@@ -63,9 +61,11 @@ QString readReason(const QString& name, int error) {
             return QCoreApplication::translate("ModelFile", "The folder %1 is not there.").arg(folder);
         case EACCES:
         case EPERM:
-            return QCoreApplication::translate("ModelFile", "The program is not allowed to read %1.").arg(path);
+            return QCoreApplication::translate("ModelFile", "The program is not allowed to read %1.")
+                .arg(path);
         case EIO:
-            return QCoreApplication::translate("ModelFile", "The disk could not be read. It may have been taken out, or be damaged.");
+            return QCoreApplication::translate(
+                "ModelFile", "The disk could not be read. It may have been taken out, or be damaged.");
         case ENAMETOOLONG:
             return QCoreApplication::translate("ModelFile", "The name is too long.");
     }
@@ -77,13 +77,19 @@ QString writeReason(const QString& path, int error, qint64 size) {
     // Names are quoted with their control characters made harmless, as everywhere.
     const QString shownPath = inert(path);
     const QString shownFolder = inert(folder);
-    if (isFolder(path)) return QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shownPath);
-    if (!exists(folder)) return QCoreApplication::translate("ModelFile", "The folder %1 is not there any more.").arg(shownFolder);
-    if (!isFolder(folder)) return QCoreApplication::translate("ModelFile", "%1 is a file, not a folder.").arg(shownFolder);
+    if (isFolder(path))
+        return QCoreApplication::translate("ModelFile", "%1 is a folder, not a file.").arg(shownPath);
+    if (!exists(folder))
+        return QCoreApplication::translate("ModelFile", "The folder %1 is not there any more.")
+            .arg(shownFolder);
+    if (!isFolder(folder))
+        return QCoreApplication::translate("ModelFile", "%1 is a file, not a folder.").arg(shownFolder);
     struct statvfs disk {};
     const bool known = ::statvfs(encodeName(folder).constData(), &disk) == 0;
     if (error == EROFS || (known && (disk.f_flag & ST_RDONLY)))
-        return QCoreApplication::translate("ModelFile", "The disk that holds the folder %1 can only be read, not written.").arg(shownFolder);
+        return QCoreApplication::translate("ModelFile",
+                                           "The disk that holds the folder %1 can only be read, not written.")
+            .arg(shownFolder);
     if (error == EACCES || error == EPERM || !mayWrite(folder)) {
         if (exists(path) && !mayWrite(path))
             return QCoreApplication::translate("ModelFile", "The file %1 is read-only.").arg(shownPath);
@@ -94,7 +100,8 @@ QString writeReason(const QString& path, int error, qint64 size) {
                          static_cast<qint64>(limit.rlim_cur) < size;
     if (error == EFBIG && limited)
         return QCoreApplication::translate(
-                   "ModelFile", "This computer lets the program write files of only %1 bytes, and the model needs %2.")
+                   "ModelFile",
+                   "This computer lets the program write files of only %1 bytes, and the model needs %2.")
             .arg(limit.rlim_cur)
             .arg(size);
     if (error == ENOSPC ||
@@ -102,11 +109,13 @@ QString writeReason(const QString& path, int error, qint64 size) {
         return QCoreApplication::translate("ModelFile", "There is no space left on the disk.");
     switch (error) {
         case EDQUOT:
-            return QCoreApplication::translate("ModelFile", "You have used all the space you may use on the disk.");
+            return QCoreApplication::translate("ModelFile",
+                                               "You have used all the space you may use on the disk.");
         case EFBIG:
             return QCoreApplication::translate("ModelFile", "The file would be too large for the disk.");
         case ENAMETOOLONG:
-            return QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longestName(folder));
+            return QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.")
+                .arg(longestName(folder));
         case EIO:
             return QCoreApplication::translate(
                 "ModelFile", "The disk could not be written. It may have been taken out, or be damaged.");

@@ -135,14 +135,30 @@ void ModelTable::key(BoxKey key) {
         finishClick(keyboardBox_);
     };
     switch (key) {
-        case BoxKey::Left: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Left); break;
-        case BoxKey::Right: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Right); break;
-        case BoxKey::Up: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Up); break;
-        case BoxKey::Down: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Down); break;
-        case BoxKey::Home: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowStart); break;
-        case BoxKey::End: keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowEnd); break;
-        case BoxKey::Place: click(LeftButton); break;
-        case BoxKey::Erase: click(RightButton); break;
+        case BoxKey::Left:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Left);
+            break;
+        case BoxKey::Right:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Right);
+            break;
+        case BoxKey::Up:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Up);
+            break;
+        case BoxKey::Down:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::Down);
+            break;
+        case BoxKey::Home:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowStart);
+            break;
+        case BoxKey::End:
+            keyboardBox_ = grid::stepFrom(keyboardBox_, grid::BoxStep::RowEnd);
+            break;
+        case BoxKey::Place:
+            click(LeftButton);
+            break;
+        case BoxKey::Erase:
+            click(RightButton);
+            break;
     }
 }
 

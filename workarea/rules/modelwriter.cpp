@@ -82,12 +82,14 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
     const QString name = QFileInfo(path).fileName();
     const int longest = longestName(folderOf(path));
     if (encodeName(name).size() > longest)
-        return Failure{QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.").arg(longest),
-                       QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
-                                      "temporary file")
-                           .arg(inert(path))
-                           .arg(encodeName(name).size())
-                           .arg(longest)};
+        return Failure{
+            QCoreApplication::translate("ModelFile", "The name is too long: use at most %1 letters.")
+                .arg(longest),
+            QStringLiteral("cannot write %1: the name has %2 bytes, at most %3 leave room for the "
+                           "temporary file")
+                .arg(inert(path))
+                .arg(encodeName(name).size())
+                .arg(longest)};
 
     // Qt writes a name through its own UTF-8, which makes a byte that is not UTF-8 (a model opened
     // under such a name) into another character and the name into another file's: such a name is
@@ -98,7 +100,8 @@ WriteResult writeModelFile(const QString& path, const std::vector<ModelRow>& gri
         if (!::realpath(encodeName(place.folder).constData(), resolved))
             return fail(QStringLiteral("cannot find the folder of"), systemError(errno), errno);
         auto folder = OpenFolder::open(decodeName(resolved));
-        if (!folder) return fail(QStringLiteral("cannot open the folder of"), folder.detail(), folder.kind().number);
+        if (!folder)
+            return fail(QStringLiteral("cannot open the folder of"), folder.detail(), folder.kind().number);
         const auto old = folder->status(place.name);
         const mode_t mode = old ? (old->st_mode & 07777) : 0666;
         const FolderWriteResult written = writeInFolder(*folder, place.name, text, Existing::Replace, mode);
@@ -142,9 +145,10 @@ FolderWriteResult writeInFolder(const OpenFolder& folder, const QString& name, c
                                 Existing existing, mode_t mode) {
     const QString path = folder.path() + u'/' + name;
     auto fail = [&](const QString& what, int error) {
-        return FolderWriteResult(Failure{writeReason(path, error, text.size()),
-                                         QStringLiteral("%1 %2: %3").arg(what, inert(path), systemError(error))},
-                                 SystemError{error});
+        return FolderWriteResult(
+            Failure{writeReason(path, error, text.size()),
+                    QStringLiteral("%1 %2: %3").arg(what, inert(path), systemError(error))},
+            SystemError{error});
     };
     // A temporary name of this program's own: a file of that name that someone else made is
     // never opened, another name is tried.

@@ -67,7 +67,8 @@ Result<QString> keepModel(const OpenFolder& folder, const std::vector<ModelRow>&
         if (written.kind().number != EEXIST) return Failure{written.reason(), written.detail()};
     }
     return Failure{
-        QCoreApplication::translate("Recovery", "The folder %1 holds too many kept models of this minute.").arg(inert(folder.path())),
+        QCoreApplication::translate("Recovery", "The folder %1 holds too many kept models of this minute.")
+            .arg(inert(folder.path())),
         QStringLiteral("every name %1 .. %2 is taken in %3")
             .arg(keptName(when), keptName(when, MostAttempts), inert(folder.path()))};
 }
@@ -138,7 +139,8 @@ Result<QString> keepSafely(const SafePlaces& places, const std::vector<ModelRow>
         if (path.isEmpty()) return std::nullopt;
         auto opened = openPlace(path, mode, places.samples);
         if (!opened.ok()) {
-            reasons << QCoreApplication::translate("Recovery", "The folder %1 cannot be used.").arg(inert(path));
+            reasons
+                << QCoreApplication::translate("Recovery", "The folder %1 cannot be used.").arg(inert(path));
             details << opened.detail();
             return std::nullopt;
         }

@@ -12,7 +12,8 @@ namespace gridcraft {
 QString workAreaCaption(const ProgramState& state) {
     QString caption = state.ProgramTitle;
     // A name is shown with its control characters made harmless: no line end in a title bar.
-    if (!state.ModelFileName.isEmpty()) caption += QStringLiteral(" [") + inert(state.ModelFileName) + QLatin1Char(']');
+    if (!state.ModelFileName.isEmpty())
+        caption += QStringLiteral(" [") + inert(state.ModelFileName) + QLatin1Char(']');
     return caption;
 }
 
@@ -133,7 +134,8 @@ void WorkAreaFlows::saveFile() {
         const modelfile::WriteResult written =
             fault.isEmpty()
                 ? modelfile::writeModelFile(path, state_.ModelGrid, state_.LastBox + 1)
-                : Failure{fault, QStringLiteral("not saved under \"%1\": %2").arg(inert(state_.ChosenFile), fault)};
+                : Failure{fault,
+                          QStringLiteral("not saved under \"%1\": %2").arg(inert(state_.ChosenFile), fault)};
         if (written.ok()) {
             qCDebug(lcFiles).noquote() << "saved" << inert(path);
             state_.ModelFileName = state_.ChosenFile;
@@ -146,7 +148,8 @@ void WorkAreaFlows::saveFile() {
     }
 
     finishFileCommand();
-    if (saved) view_.say(QCoreApplication::translate("gridcraft::Display", "Saved as %1").arg(state_.ModelFileName));
+    if (saved)
+        view_.say(QCoreApplication::translate("gridcraft::Display", "Saved as %1").arg(state_.ModelFileName));
 }
 
 }  // namespace gridcraft
