@@ -52,6 +52,19 @@ int Descriptor::close() {
     return result == 0 ? 0 : errno;
 }
 
+int writeWhole(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO;
+        done += n;
+    }
+    return 0;
+}
+
 Outcome<OpenFolder> OpenFolder::open(const QString& path) {
     const QString name = path.isEmpty() ? QStringLiteral(".") : path;
     const QString shown = inert(name);

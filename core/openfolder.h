@@ -29,6 +29,10 @@ private:
     int fd_ = -1;
 };
 
+// Writes every byte from the start of the file, whatever the system takes at a time: 0, or the
+// system's error number (EIO when it takes nothing).
+int writeWhole(int fd, const QByteArray& bytes);
+
 // The system's error number behind a failed step (ENOENT, EEXIST, ELOOP ...), for callers that
 // act on it; the failure's detail says the same in words, with the names, for the log.
 struct SystemError {

@@ -34,21 +34,6 @@ QByteArray head(int fd, qint64 size) {
     return bytes;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 void empty(int fd) {
     while (::ftruncate(fd, 0) != 0 && errno == EINTR) {
     }
@@ -166,8 +151,8 @@ OutputResult writeInPlace(const QByteArray& bytes, const OutputPlace& place, con
             return refuse(QCoreApplication::translate("Thumbnailer", "it holds a model"));
     }
 
-    if (::ftruncate(file.get(), 0) != 0 || !writeAll(file.get(), bytes)) {
-        const int error = errno;
+    const int error = ::ftruncate(file.get(), 0) != 0 ? errno : writeWhole(file.get(), bytes);
+    if (error != 0) {
         // A part of a picture is no picture: nothing is left rather than that.
         empty(file.get());
         undo();

@@ -34,21 +34,6 @@ int syncFolder(const QString& folder) {
     return error;
 }
 
-// Writes every byte, whatever the system takes at a time. 0, or the system's error number.
-int writeAll(int fd, const QByteArray& text) {
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + done, static_cast<size_t>(text.size() - done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return EIO;
-        done += n;
-    }
-    return 0;
-}
-
 }  // namespace
 
 QByteArray formatModel(const std::vector<ModelRow>& grid, int boxes) {
@@ -168,7 +153,8 @@ FolderWriteResult writeInFolder(const OpenFolder& folder, const QString& name, c
         folder.remove(temporary);
         return fail(what, error);
     };
-    if (const int error = writeAll(file.get(), text)) return throwAway(QStringLiteral("cannot write"), error);
+    if (const int error = writeWhole(file.get(), text))
+        return throwAway(QStringLiteral("cannot write"), error);
     if (::fsync(file.get()) != 0) return throwAway(QStringLiteral("cannot write to the disk"), errno);
     if (const int error = file.close()) return throwAway(QStringLiteral("cannot write"), error);
     const auto named = existing == Existing::Replace ? folder.rename(temporary, name)
